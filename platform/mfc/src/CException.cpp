@@ -1,0 +1,10 @@
+#include "mfc/CException.h"
+
+void CException::Delete() {
+    if (m_autoDelete) delete this;
+}
+
+void AfxThrowInvalidArgException() {
+    static CInvalidArgException instance(false);
+    throw static_cast<CException*>(&instance);
+}
