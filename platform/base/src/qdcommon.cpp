@@ -1,0 +1,77 @@
+#include "base/qdcommon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace qdcommon {
+
+int CompareDbl(double a, double b, double tol) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b) ? 0 : 1;
+    if (a == b || std::abs(a - b) <= tol) return 0;
+    return a < b ? -1 : 1;
+}
+
+int CompareDblArray(const AcGeDoubleArray& a, const AcGeDoubleArray& b, double tol) {
+    if (a.length() != b.length()) return a.length() < b.length() ? -1 : 1;
+    for (int i = 0; i < a.length(); ++i)
+        if (const int c = CompareDbl(a[i], b[i], tol)) return c;
+    return 0;
+}
+
+double GetNear(double x) {
+    if (!std::isfinite(x)) return 0.0;
+    return std::round(x);  // std::round rounds halves away from zero
+}
+
+bool IsSamePt(const AcGePoint3d& p, const AcGePoint3d& q, double tol) { return p.distanceTo(q) <= tol; }
+bool IsSamePt(const AcGePoint2d& p, const AcGePoint2d& q, double tol) { return p.distanceTo(q) <= tol; }
+
+bool IsSameDirc(const AcGeVector3d& u, const AcGeVector3d& v, double angTol) {
+    if (u.isZeroLength() || v.isZeroLength()) return false;
+    return u.angleTo(v) < angTol;
+}
+
+bool IsParallel(const AcGeVector3d& u, const AcGeVector3d& v, double angTol) {
+    if (u.isZeroLength() || v.isZeroLength()) return false;
+    const double a = u.angleTo(v);
+    return a < angTol || std::numbers::pi - a < angTol;
+}
+
+bool IsRangeInsect(double a1, double a2, double b1, double b2, int mode, double tol) {
+    const double aLo = std::min(a1, a2), aHi = std::max(a1, a2);
+    const double bLo = std::min(b1, b2), bHi = std::max(b1, b2);
+    const double overlap = std::min(aHi, bHi) - std::max(aLo, bLo);
+    if (std::isnan(overlap)) return false;
+    return mode == 1 ? overlap >= -tol : overlap > tol;
+}
+
+double GetAngleOnXY(const AcGeVector3d& v) {
+    if (!std::isfinite(v.x) || !std::isfinite(v.y)) return 0.0;
+    return v.convert2d().angle();
+}
+
+namespace {
+// Angle between the line of v and the x axis, in [0, pi/2].
+double angleToXAxis(const AcGeVector3d& v) {
+    const double a = std::atan2(std::abs(v.y), std::abs(v.x));
+    return std::isnan(a) ? std::numbers::pi / 2 : a;
+}
+}  // namespace
+
+bool IsFirstCloseXAixs(const AcGeVector3d& u, const AcGeVector3d& v) {
+    return CompareDbl(angleToXAxis(u), angleToXAxis(v), 1e-9) <= 0;
+}
+
+void Change2DptsTo3D(const AcGePoint2dArray& in, AcGePoint3dArray& out) {
+    out.removeAll();
+    for (const AcGePoint2d& p : in) out.append(AcGePoint3d(p.x, p.y, 0.0));
+}
+
+AcGePoint3dArray Change2DptsTo3D(const AcGePoint2dArray& in) {
+    AcGePoint3dArray out;
+    Change2DptsTo3D(in, out);
+    return out;
+}
+
+}  // namespace qdcommon

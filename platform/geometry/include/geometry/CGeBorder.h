@@ -1,0 +1,151 @@
+#pragma once
+
+// One plan segment, straight or a circular arc given by its bulge (the tangent of a quarter of
+// the included angle, positive counterclockwise, as in a polyline vertex), running from its
+// begin to its end. It carries an attached object id and two 64-bit tags through every copy
+// and operation. A border shorter than 1e-6, or with a non-finite value, is null.
+//
+// Points are plan points: z is ignored on input and 0 on output. Tolerances are distances.
+
+#include <cstdint>
+
+#include "corvane_export.h"
+#include "host/AcArray.h"
+#include "host/AcDbObjectId.h"
+#include "host/AcGe.h"
+#include "mfc/CArray.h"
+
+class AcGeCurve2d;
+class CGePolyline;
+
+class CV_EXPORT CGeBorder {
+public:
+    // The part of a border's track an intersection looks at. On an arc every nonzero side
+    // means the full circle.
+    enum EXTENDSIDE { EXTEND_NONE = 0, EXTEND_BEGIN = 1, EXTEND_END = 2, EXTEND_BOTH = 3 };
+
+    CGeBorder() = default;  // null
+    CGeBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge = 0.0);
+    CGeBorder(const AcGePoint2d& begin, const AcGePoint2d& end, double bulge = 0.0);
+
+    // ---- reads
+    AcGePoint3d GetPointBegin() const;
+    AcGePoint3d GetPointEnd() const;
+    double GetBulge() const { return m_bulge; }
+    bool IsNull() const;
+    bool IsArc() const;
+    double GetLength() const;  // along the arc; 0 when null
+    double GetRadius() const;  // 0 for a straight or null border
+    AcGePoint3d GetPointLCent() const;  // middle point on the border
+    AcGePoint3d GetPointCent() const;   // arc centre; the middle of a straight border
+    int GetPointCent(AcGePoint3d& centre) const;  // 1 with the centre of an arc, else 0
+    // Unit vectors in the running sense (zero for a null border): tangents at the begin, the
+    // end and the middle, the chord direction, the tangent at p's foot on the full line or
+    // circle, and the left normal at the middle (towards the centre of a counterclockwise arc).
+    AcGeVector3d GetVectorBegin() const;
+    AcGeVector3d GetVectorEnd() const;
+    AcGeVector3d GetVectorLCent() const;
+    AcGeVector3d GetDirectVct() const;
+    AcGeVector3d GetTanVct(const AcGePoint3d& p) const;
+    AcGeVector3d GetLeftVector() const;
+
+    // ---- edits; each answers 1 when done and otherwise 0, leaving the border unchanged
+    void SetPointBegin(const AcGePoint3d& p) { m_begin = p.convert2d(); }
+    void SetPointEnd(const AcGePoint3d& p) { m_end = p.convert2d(); }
+    void SetBulge(double bulge) { m_bulge = bulge; }
+    void Set(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge);
+    void Reverse();  // swaps the ends and negates the bulge
+    // Moves the begin (atBegin 1) or the end (0) to p's foot on the border's own line or
+    // circle. An arc keeps its centre, radius and sense: its end goes on from the begin in
+    // the arc's sense to the point (its begin back from the end against it).
+    int Extend(int atBegin, const AcGePoint3d& p);
+    // Lengthens the begin (atBegin 1) or the end (0) by len (negative shortens); out is the
+    // new end point. An arc may not reach a full circle.
+    int Extend(double len, int atBegin, AcGePoint3d& out);
+    // Lays the border from p1 to p2 on its own line or circle. On an arc, when both points
+    // lie on it, the piece between them on the arc (negated bulge when run against the arc's
+    // sense); otherwise the piece that leaves p1 in the arc's sense.
+    int ResignInTrack(const AcGePoint3d& p1, const AcGePoint3d& p2);
+    // A straight border moves by distance along the normalised direction. An arc is offset:
+    // the radius grows by distance when the direction points away from the centre at the
+    // middle, shrinks otherwise; the ends stay on their radii. Fails when the radius would
+    // reach 0 or the direction is zero.
+    int MoveByZoom(const AcGeVector3d& direction, double distance);
+    int TransformBy(const AcGeMatrix3d& m);  // a mirroring negates the bulge
+
+    // ---- intersections: the points are put in pts (replacing its contents), nearest first
+    // to the moving end: the end named by ext1 (1 begin, 2 end), else by ext2 on the other
+    // border, else this border's begin; equal distances by position along this border.
+    // A point counts when it lies within tol of both borders' named parts.
+    int IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, int ext1 = 0, int ext2 = 0,
+                      double tol = 1.0) const;
+    // flag 1: both borders as their full lines or circles; 0: as they are.
+    int IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, int flag, double tol) const;
+    // Count and the first two points; the result is the count.
+    int IntersectWith(const CGeBorder& other, int& count, AcGePoint3d& p1, AcGePoint3d& p2, int ext1 = 0,
+                      int ext2 = 0, double tol = 1.0) const;
+    // Sides as above, with a tolerance of 1e-6.
+    int IntersectSides(const CGeBorder& other, int ext1, int ext2, AcGePoint2dArray& pts) const;
+    int IntersectSides(const CGeBorder& other, int ext1, int ext2, AcGePoint3dArray& pts) const;
+    // extendThis 1 extends this border both ways, extendOther 1 the other.
+    int IntersectExtend(const CGeBorder& other, int extendThis, int extendOther, AcGePoint3dArray& pts,
+                        double tol = 1.0) const;
+
+    // ---- point queries; flag 0 on the border, 1 on its full line or circle
+    bool IsPtOn(const AcGePoint3d& p, double tol = 1.0) const;
+    bool IsLeft(const AcGePoint3d& p) const;  // strict; on an arc left of the tangent at p's foot
+    AcGePoint3d GetClosestPoint(const AcGePoint3d& p, int flag = 0) const;
+    double GetClosestDist(const AcGePoint3d& p, int flag = 0) const;
+    int GetClosestSide(const AcGePoint3d& p) const;  // 1 the begin, 2 the end; 1 on a tie
+    AcGePoint3d GetClosestSidePt(const AcGePoint3d& p) const;
+    // The end of each border nearest the other border, 1 or 2 (ties 1); answers 1, or 0 for
+    // a null border.
+    int GetCloseSide(const CGeBorder& other, int& sideThis, int& sideOther) const;
+    // 1 when p lies within 1.0 of the border, param the length fraction of its foot.
+    int GetParamAtPoint(const AcGePoint3d& p, double& param) const;
+    int GetPointAtParam(double param, AcGePoint3d& p) const;  // param in [0, 1]
+    int GetPointAtDist(double dist, AcGePoint3d& p) const;    // dist in [0, length] from the begin
+    // As GetPointAtDist, also giving the length fraction. The base point is not used: the
+    // distance always runs from the begin.
+    int GetPtAtDist(const AcGePoint3d& base, double dist, AcGePoint3d& p, double& param) const;
+    double GetDistAtPoint(const AcGePoint3d& p) const;  // length times the point's param
+    // Signed length from the begin to p's foot on the full line or circle. On an arc a point
+    // off the arc lies past the end when nearer the end along the circle, otherwise before
+    // the begin (negative).
+    double GetSortParamAtPoint(const AcGePoint3d& p) const;
+    double GetDistAtExtend(const AcGePoint3d& p) const { return GetSortParamAtPoint(p); }
+
+    // ---- relations
+    // Anti-parallel counts; a line and an arc never are; two arcs are when their centres lie
+    // within distTol.
+    bool IsParallelTo(const CGeBorder& other, double angTol, double distTol) const;
+    bool IsJoinWith(const CGeBorder& other, double tol) const;  // an end within tol of an end
+    bool IsJoinWith(const CGeBorder& other, double tol, AcGePoint3dArray& joints) const;
+    // Chords within a right angle; two arcs when they turn the same way.
+    bool IsSameDirc(const CGeBorder& other) const;
+    bool IsEqual(const CGeBorder& other, double tol) const;  // same ends in the same order, same bulge
+    bool IsBorderSubOn(const CGeBorder& piece, double tol) const;  // the piece lies on this border
+
+    // ---- pieces and curves
+    // The pieces between the points (those on the border within tol and not at its ends) in
+    // running order; the whole border when none cuts it. Nothing for a null border.
+    int Split(const AcGePoint3dArray& pts, CArray<CGeBorder>& pieces, double tol = 1.0) const;
+    void GetPoly(CGePolyline& poly) const;  // the two-vertex polyline
+    AcGeCurve2d* CreateGeCurve2D() const;   // a segment or an arc owned by the caller; null when null
+
+    // ---- carried data
+    AcDbObjectId GetAttachObj() const { return m_attach; }
+    void SetAttachObj(const AcDbObjectId& id) { m_attach = id; }
+    std::int64_t GetTag1() const { return m_tag1; }
+    void SetTag1(std::int64_t tag) { m_tag1 = tag; }
+    std::int64_t GetTag2() const { return m_tag2; }
+    void SetTag2(std::int64_t tag) { m_tag2 = tag; }
+
+private:
+    AcGePoint2d m_begin, m_end;
+    double m_bulge = 0.0;
+    AcDbObjectId m_attach;
+    std::int64_t m_tag1 = 0, m_tag2 = 0;
+};
+
+using CGeBorderArray = CArray<CGeBorder>;

@@ -1,0 +1,78 @@
+#include "geometry/AcGeCurve2d.h"
+
+#include <cmath>
+
+#include "CurveTrack.h"
+
+namespace gek {
+
+Track trackOf(const AcGeCurve2d& curve) {
+    Track t;
+    if (const auto* arc = dynamic_cast<const AcGeCircArc2d*>(&curve)) {
+        t.isArc = true;
+        t.c = arc->center();
+        t.r = std::abs(arc->radius());
+        t.a0 = normAngle(arc->startAng());
+        t.sweep = arc->sweep();
+        t.b = arc->startPoint();
+        t.e = arc->endPoint();
+        t.ext = arc->isClosed() ? 3 : 0;
+        return t;
+    }
+    const auto& lin = dynamic_cast<const AcGeLinearEnt2d&>(curve);
+    t.b = lin.pointOnLine();
+    if (const auto* seg = dynamic_cast<const AcGeLineSeg2d*>(&curve)) {
+        t.e = seg->endPoint();
+        return t;
+    }
+    t.e = t.b + lin.direction();
+    t.ext = dynamic_cast<const AcGeRay2d*>(&curve) ? 2 : 3;
+    return t;
+}
+
+namespace {
+bool usable(const Track& t) {
+    return isFinite(t.b) && isFinite(t.e) && (t.isArc ? t.r > 0.0 && std::isfinite(t.r) : t.b.distanceTo(t.e) > 0.0);
+}
+}  // namespace
+
+}  // namespace gek
+
+AcGePoint2d AcGeCurve2d::closestPointTo(const AcGePoint2d& p) const {
+    const gek::Track t = gek::trackOf(*this);
+    return gek::usable(t) ? t.closestPoint(p) : t.b;
+}
+
+int AcGeCurve2d::intersectWith(const AcGeCurve2d& other, AcGePoint2d& p1, AcGePoint2d& p2,
+                               const AcGeTol& tol) const {
+    const gek::Track a = gek::trackOf(*this), b = gek::trackOf(other);
+    if (!gek::usable(a) || !gek::usable(b)) return 0;
+    const std::vector<AcGePoint2d> pts = gek::cross(a, b, tol.equalPoint());
+    if (!pts.empty()) p1 = pts[0];
+    if (pts.size() > 1) p2 = pts[1];
+    return static_cast<int>(pts.size());
+}
+
+bool AcGeLinearEnt2d::intersectWith(const AcGeLinearEnt2d& other, AcGePoint2d& p, const AcGeTol& tol) const {
+    AcGePoint2d unused;
+    return AcGeCurve2d::intersectWith(other, p, unused, tol) > 0;
+}
+
+AcGeCircArc2d::AcGeCircArc2d(const AcGePoint2d& centre, double radius, double startAng, double endAng,
+                             bool isClockWise)
+    : m_centre(centre), m_radius(radius), m_start(startAng) {
+    const double span = gek::normAngle(isClockWise ? startAng - endAng : endAng - startAng);
+    const double sweep = span == 0.0 ? gek::kTwoPi : span;
+    m_sweep = isClockWise ? -sweep : sweep;
+}
+
+bool AcGeCircArc2d::isClosed() const { return std::abs(m_sweep) >= gek::kTwoPi - 1e-12; }
+
+AcGePoint2d AcGeCircArc2d::startPoint() const {
+    return {m_centre.x + m_radius * std::cos(m_start), m_centre.y + m_radius * std::sin(m_start)};
+}
+
+AcGePoint2d AcGeCircArc2d::endPoint() const {
+    const double a = m_start + m_sweep;
+    return {m_centre.x + m_radius * std::cos(a), m_centre.y + m_radius * std::sin(a)};
+}

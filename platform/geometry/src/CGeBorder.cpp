@@ -1,0 +1,172 @@
+#include "geometry/CGeBorder.h"
+
+#include <cmath>
+
+#include "BorderTrack.h"
+
+using gek::to3d;
+using gek::Track;
+
+CGeBorder::CGeBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge)
+    : m_begin(begin.convert2d()), m_end(end.convert2d()), m_bulge(bulge) {}
+
+CGeBorder::CGeBorder(const AcGePoint2d& begin, const AcGePoint2d& end, double bulge)
+    : m_begin(begin), m_end(end), m_bulge(bulge) {}
+
+AcGePoint3d CGeBorder::GetPointBegin() const { return to3d(m_begin); }
+AcGePoint3d CGeBorder::GetPointEnd() const { return to3d(m_end); }
+
+bool CGeBorder::IsNull() const {
+    if (!gek::isFinite(m_begin) || !gek::isFinite(m_end) || !std::isfinite(m_bulge)) return true;
+    const Track t = gek::trackOf(*this);
+    return !(t.length() >= gek::kNullLength) || (t.isArc && !std::isfinite(t.r));
+}
+
+bool CGeBorder::IsArc() const { return !IsNull() && gek::trackOf(*this).isArc; }
+double CGeBorder::GetLength() const { return IsNull() ? 0.0 : gek::trackOf(*this).length(); }
+double CGeBorder::GetRadius() const { return IsArc() ? gek::trackOf(*this).r : 0.0; }
+
+AcGePoint3d CGeBorder::GetPointLCent() const {
+    if (IsNull()) return to3d(m_begin);
+    return to3d(gek::trackOf(*this).pointAtFraction(0.5));
+}
+
+AcGePoint3d CGeBorder::GetPointCent() const {
+    AcGePoint3d c;
+    return GetPointCent(c) ? c : GetPointLCent();
+}
+
+int CGeBorder::GetPointCent(AcGePoint3d& centre) const {
+    if (!IsArc()) return 0;
+    centre = to3d(gek::trackOf(*this).c);
+    return 1;
+}
+
+AcGeVector3d CGeBorder::GetVectorBegin() const {
+    return IsNull() ? AcGeVector3d() : to3d(gek::trackOf(*this).tangentAt(m_begin));
+}
+
+AcGeVector3d CGeBorder::GetVectorEnd() const {
+    return IsNull() ? AcGeVector3d() : to3d(gek::trackOf(*this).tangentAt(m_end));
+}
+
+AcGeVector3d CGeBorder::GetVectorLCent() const {
+    if (IsNull()) return {};
+    const Track t = gek::trackOf(*this);
+    return to3d(t.tangentAt(t.pointAtFraction(0.5)));
+}
+
+AcGeVector3d CGeBorder::GetDirectVct() const { return IsNull() ? AcGeVector3d() : to3d((m_end - m_begin).normal()); }
+
+AcGeVector3d CGeBorder::GetTanVct(const AcGePoint3d& p) const {
+    if (IsNull() || !gek::isFinite(p.convert2d())) return GetVectorLCent();
+    return to3d(gek::trackOf(*this).tangentAt(p.convert2d()));
+}
+
+AcGeVector3d CGeBorder::GetLeftVector() const {
+    const AcGeVector3d t = GetVectorLCent();
+    return {-t.y, t.x, 0.0};
+}
+
+void CGeBorder::Set(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge) {
+    m_begin = begin.convert2d();
+    m_end = end.convert2d();
+    m_bulge = bulge;
+}
+
+void CGeBorder::Reverse() {
+    std::swap(m_begin, m_end);
+    m_bulge = -m_bulge;
+}
+
+namespace {
+// Accepts the new geometry only when it makes a usable border.
+int adopt(CGeBorder& border, const AcGePoint2d& b, const AcGePoint2d& e, double bulge) {
+    CGeBorder trial = border;
+    trial.Set(to3d(b), to3d(e), bulge);
+    if (trial.IsNull()) return 0;
+    border = trial;
+    return 1;
+}
+}  // namespace
+
+int CGeBorder::Extend(int atBegin, const AcGePoint3d& p) {
+    const AcGePoint2d q = p.convert2d();
+    if (IsNull() || !gek::isFinite(q)) return 0;
+    const Track t = gek::trackOf(*this, EXTEND_BOTH);
+    if (!t.isArc) {
+        const AcGePoint2d foot = t.closestPoint(q);
+        return atBegin ? adopt(*this, foot, m_end, 0.0) : adopt(*this, m_begin, foot, 0.0);
+    }
+    if (q.distanceTo(t.c) == 0.0) return 0;
+    const AcGePoint2d foot = t.closestPoint(q);
+    if (atBegin) {
+        const Track back = gek::makeTrack(m_end, m_begin, -m_bulge);
+        const double span = back.arcOffset(foot);
+        return adopt(*this, foot, m_end, gek::bulgeOfSweep(span * t.sense()));
+    }
+    return adopt(*this, m_begin, foot, gek::bulgeOfSweep(t.arcOffset(foot) * t.sense()));
+}
+
+int CGeBorder::Extend(double len, int atBegin, AcGePoint3d& out) {
+    if (IsNull() || !std::isfinite(len)) return 0;
+    const Track t = gek::trackOf(*this);
+    CGeBorder trial = *this;
+    if (!t.isArc) {
+        const AcGeVector2d d = (m_end - m_begin).normal();
+        if (len <= -t.length()) return 0;
+        if (atBegin) trial.m_begin = m_begin - d * len;
+        else trial.m_end = m_end + d * len;
+    } else {
+        const double span = std::abs(t.sweep) + len / t.r;
+        if (span <= 0.0 || span >= gek::kTwoPi) return 0;
+        if (atBegin) trial.m_begin = gek::makeTrack(m_end, m_begin, -m_bulge).pointAtOffset(span);
+        else trial.m_end = t.pointAtOffset(span);
+        trial.m_bulge = gek::bulgeOfSweep(span * t.sense());
+    }
+    if (trial.IsNull()) return 0;
+    *this = trial;
+    out = to3d(atBegin ? m_begin : m_end);
+    return 1;
+}
+
+int CGeBorder::ResignInTrack(const AcGePoint3d& p1, const AcGePoint3d& p2) {
+    const AcGePoint2d q1 = p1.convert2d(), q2 = p2.convert2d();
+    if (IsNull() || !gek::isFinite(q1) || !gek::isFinite(q2)) return 0;
+    const Track full = gek::trackOf(*this, EXTEND_BOTH);
+    const AcGePoint2d f1 = full.closestPoint(q1), f2 = full.closestPoint(q2);
+    if (!full.isArc) return adopt(*this, f1, f2, 0.0);
+    const Track arc = gek::trackOf(*this);
+    const double u1 = arc.arcOffset(f1), u2 = arc.arcOffset(f2);
+    const double angTol = 1e-6 / arc.r;
+    const double span = std::abs(arc.sweep) + angTol;
+    double sweep;  // of the new piece in the arc's sense
+    if ((u1 <= span || u1 >= gek::kTwoPi - angTol) && (u2 <= span || u2 >= gek::kTwoPi - angTol)) {
+        const double a1 = u1 > span ? 0.0 : u1, a2 = u2 > span ? 0.0 : u2;
+        sweep = a2 - a1;  // negative: run against the arc's sense
+    } else {
+        sweep = gek::normAngle(u2 - u1);
+    }
+    return adopt(*this, f1, f2, gek::bulgeOfSweep(sweep * arc.sense()));
+}
+
+int CGeBorder::MoveByZoom(const AcGeVector3d& direction, double distance) {
+    const AcGeVector2d dir = direction.convert2d();
+    const double len = dir.length();
+    if (IsNull() || !(len > 0.0) || !std::isfinite(len) || !std::isfinite(distance)) return 0;
+    const AcGeVector2d unit = dir / len;
+    const Track t = gek::trackOf(*this);
+    if (!t.isArc) return adopt(*this, m_begin + unit * distance, m_end + unit * distance, m_bulge);
+    const AcGeVector2d outward = t.pointAtFraction(0.5) - t.c;
+    const double r = t.r + (unit.dotProduct(outward) > 0.0 ? distance : -distance);
+    if (!(r > gek::kNullLength)) return 0;
+    const double k = r / t.r;
+    return adopt(*this, t.c + (m_begin - t.c) * k, t.c + (m_end - t.c) * k, m_bulge);
+}
+
+int CGeBorder::TransformBy(const AcGeMatrix3d& m) {
+    AcGePoint3d b = GetPointBegin(), e = GetPointEnd();
+    b.transformBy(m);
+    e.transformBy(m);
+    return adopt(*this, b.convert2d(), e.convert2d(), m.scale() < 0.0 ? -m_bulge : m_bulge);
+}

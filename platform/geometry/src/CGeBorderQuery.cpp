@@ -1,0 +1,256 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "BorderTrack.h"
+#include "geometry/AcGeCurve2d.h"
+#include "geometry/CGePolyline.h"
+
+using gek::to3d;
+using gek::Track;
+
+namespace {
+
+constexpr double kSidesTol = 1e-6;
+
+// The moving end named by the sides, or this border's begin.
+AcGePoint2d movingEnd(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2) {
+    if (ext1 == CGeBorder::EXTEND_BEGIN) return a.GetPointBegin().convert2d();
+    if (ext1 == CGeBorder::EXTEND_END) return a.GetPointEnd().convert2d();
+    if (ext1 == CGeBorder::EXTEND_NONE) {
+        if (ext2 == CGeBorder::EXTEND_BEGIN) return b.GetPointBegin().convert2d();
+        if (ext2 == CGeBorder::EXTEND_END) return b.GetPointEnd().convert2d();
+    }
+    return a.GetPointBegin().convert2d();
+}
+
+int validSide(int ext) { return ext >= 0 && ext <= 3 ? ext : 0; }
+
+std::vector<AcGePoint2d> crossings(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2, double tol) {
+    if (a.IsNull() || b.IsNull() || !(tol >= 0.0)) return {};
+    ext1 = validSide(ext1);
+    ext2 = validSide(ext2);
+    const Track ta = gek::trackOf(a, ext1), tb = gek::trackOf(b, ext2);
+    std::vector<AcGePoint2d> pts = gek::cross(ta, tb, tol);
+    const AcGePoint2d ref = movingEnd(a, b, ext1, ext2);
+    std::sort(pts.begin(), pts.end(), [&](const AcGePoint2d& p, const AcGePoint2d& q) {
+        const double dp = p.distanceTo(ref), dq = q.distanceTo(ref);
+        if (std::abs(dp - dq) > 1e-9 * std::max(1.0, dp)) return dp < dq;
+        return ta.sortParam(p) < ta.sortParam(q);
+    });
+    return pts;
+}
+
+void fill(const std::vector<AcGePoint2d>& in, AcGePoint3dArray& out) {
+    out.removeAll();
+    for (const AcGePoint2d& p : in) out.append(to3d(p));
+}
+
+bool finitePt(const AcGePoint3d& p) { return gek::isFinite(p.convert2d()); }
+
+}  // namespace
+
+int CGeBorder::IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, int ext1, int ext2, double tol) const {
+    fill(crossings(*this, other, ext1, ext2, tol), pts);
+    return pts.length();
+}
+
+int CGeBorder::IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, int flag, double tol) const {
+    const int side = flag == 1 ? EXTEND_BOTH : EXTEND_NONE;
+    return IntersectWith(other, pts, side, side, tol);
+}
+
+int CGeBorder::IntersectWith(const CGeBorder& other, int& count, AcGePoint3d& p1, AcGePoint3d& p2, int ext1,
+                             int ext2, double tol) const {
+    AcGePoint3dArray pts;
+    count = IntersectWith(other, pts, ext1, ext2, tol);
+    if (count > 0) p1 = pts[0];
+    if (count > 1) p2 = pts[1];
+    return count;
+}
+
+int CGeBorder::IntersectSides(const CGeBorder& other, int ext1, int ext2, AcGePoint2dArray& pts) const {
+    pts.removeAll();
+    for (const AcGePoint2d& p : crossings(*this, other, ext1, ext2, kSidesTol)) pts.append(p);
+    return pts.length();
+}
+
+int CGeBorder::IntersectSides(const CGeBorder& other, int ext1, int ext2, AcGePoint3dArray& pts) const {
+    fill(crossings(*this, other, ext1, ext2, kSidesTol), pts);
+    return pts.length();
+}
+
+int CGeBorder::IntersectExtend(const CGeBorder& other, int extendThis, int extendOther, AcGePoint3dArray& pts,
+                               double tol) const {
+    return IntersectWith(other, pts, extendThis == 1 ? EXTEND_BOTH : EXTEND_NONE,
+                         extendOther == 1 ? EXTEND_BOTH : EXTEND_NONE, tol);
+}
+
+bool CGeBorder::IsPtOn(const AcGePoint3d& p, double tol) const {
+    if (IsNull() || !finitePt(p)) return false;
+    return gek::trackOf(*this).distanceTo(p.convert2d()) <= tol;
+}
+
+bool CGeBorder::IsLeft(const AcGePoint3d& p) const {
+    if (IsNull() || !finitePt(p)) return false;
+    const Track t = gek::trackOf(*this);
+    const AcGePoint2d q = p.convert2d();
+    if (!t.isArc) {
+        const AcGeVector2d d = (t.e - t.b).normal();
+        return d.crossProduct(q - t.b) > 1e-9;
+    }
+    const double toCentre = q.distanceTo(t.c) - t.r;  // negative inside the circle
+    return t.sweep > 0.0 ? toCentre < -1e-9 : toCentre > 1e-9;
+}
+
+AcGePoint3d CGeBorder::GetClosestPoint(const AcGePoint3d& p, int flag) const {
+    if (IsNull() || !finitePt(p)) return GetPointBegin();
+    return to3d(gek::trackOf(*this, flag == 1 ? EXTEND_BOTH : EXTEND_NONE).closestPoint(p.convert2d()));
+}
+
+double CGeBorder::GetClosestDist(const AcGePoint3d& p, int flag) const {
+    if (IsNull() || !finitePt(p)) return HUGE_VAL;
+    return GetClosestPoint(p, flag).distanceTo(AcGePoint3d(p.x, p.y, 0.0));
+}
+
+int CGeBorder::GetClosestSide(const AcGePoint3d& p) const {
+    const AcGePoint2d q = p.convert2d();
+    const double db = q.distanceTo(m_begin), de = q.distanceTo(m_end);
+    return de < db - 1e-6 ? 2 : 1;
+}
+
+AcGePoint3d CGeBorder::GetClosestSidePt(const AcGePoint3d& p) const {
+    return GetClosestSide(p) == 1 ? GetPointBegin() : GetPointEnd();
+}
+
+int CGeBorder::GetCloseSide(const CGeBorder& other, int& sideThis, int& sideOther) const {
+    if (IsNull() || other.IsNull()) return 0;
+    const auto nearer = [](const CGeBorder& border, const CGeBorder& to) {
+        const double db = to.GetClosestDist(border.GetPointBegin()), de = to.GetClosestDist(border.GetPointEnd());
+        return de < db - 1e-6 ? 2 : 1;
+    };
+    sideThis = nearer(*this, other);
+    sideOther = nearer(other, *this);
+    return 1;
+}
+
+int CGeBorder::GetParamAtPoint(const AcGePoint3d& p, double& param) const {
+    if (!IsPtOn(p, 1.0)) return 0;
+    const Track t = gek::trackOf(*this);
+    const double s = t.sortParam(t.closestPoint(p.convert2d()));
+    param = std::clamp(s / t.length(), 0.0, 1.0);
+    return 1;
+}
+
+int CGeBorder::GetPointAtParam(double param, AcGePoint3d& p) const {
+    if (IsNull() || !(param >= -1e-12 && param <= 1.0 + 1e-12)) return 0;
+    p = to3d(gek::trackOf(*this).pointAtFraction(param));
+    return 1;
+}
+
+int CGeBorder::GetPointAtDist(double dist, AcGePoint3d& p) const {
+    const double len = GetLength();
+    if (IsNull() || !(dist >= -1e-9 && dist <= len + 1e-9)) return 0;
+    return GetPointAtParam(std::clamp(dist / len, 0.0, 1.0), p);
+}
+
+int CGeBorder::GetPtAtDist(const AcGePoint3d& /*base*/, double dist, AcGePoint3d& p, double& param) const {
+    if (!GetPointAtDist(dist, p)) return 0;
+    param = std::clamp(dist / GetLength(), 0.0, 1.0);
+    return 1;
+}
+
+double CGeBorder::GetDistAtPoint(const AcGePoint3d& p) const {
+    double param = 0.0;
+    return GetParamAtPoint(p, param) ? param * GetLength() : 0.0;
+}
+
+double CGeBorder::GetSortParamAtPoint(const AcGePoint3d& p) const {
+    if (IsNull() || !finitePt(p)) return 0.0;
+    const Track full = gek::trackOf(*this, EXTEND_BOTH);
+    return full.sortParam(full.closestPoint(p.convert2d()));
+}
+
+bool CGeBorder::IsParallelTo(const CGeBorder& other, double angTol, double distTol) const {
+    if (IsNull() || other.IsNull() || IsArc() != other.IsArc()) return false;
+    if (IsArc()) return GetPointCent().distanceTo(other.GetPointCent()) <= distTol;
+    const double a = GetDirectVct().angleTo(other.GetDirectVct());
+    return a <= angTol || gek::kPi - a <= angTol;
+}
+
+bool CGeBorder::IsJoinWith(const CGeBorder& other, double tol) const {
+    AcGePoint3dArray joints;
+    return IsJoinWith(other, tol, joints);
+}
+
+bool CGeBorder::IsJoinWith(const CGeBorder& other, double tol, AcGePoint3dArray& joints) const {
+    joints.removeAll();
+    if (IsNull() || other.IsNull()) return false;
+    for (const AcGePoint3d& mine : {GetPointBegin(), GetPointEnd()})
+        for (const AcGePoint3d& theirs : {other.GetPointBegin(), other.GetPointEnd()})
+            if (mine.distanceTo(theirs) <= tol) {
+                joints.append(mine);
+                break;
+            }
+    return !joints.isEmpty();
+}
+
+bool CGeBorder::IsSameDirc(const CGeBorder& other) const {
+    if (IsNull() || other.IsNull()) return false;
+    if (IsArc() && other.IsArc()) return (m_bulge > 0.0) == (other.m_bulge > 0.0);
+    return GetDirectVct().dotProduct(other.GetDirectVct()) > 0.0;
+}
+
+bool CGeBorder::IsEqual(const CGeBorder& other, double tol) const {
+    if (IsNull() || other.IsNull()) return false;
+    return GetPointBegin().distanceTo(other.GetPointBegin()) <= tol &&
+           GetPointEnd().distanceTo(other.GetPointEnd()) <= tol &&
+           GetPointLCent().distanceTo(other.GetPointLCent()) <= tol;
+}
+
+bool CGeBorder::IsBorderSubOn(const CGeBorder& piece, double tol) const {
+    if (IsNull() || piece.IsNull()) return false;
+    return IsPtOn(piece.GetPointBegin(), tol) && IsPtOn(piece.GetPointEnd(), tol) &&
+           IsPtOn(piece.GetPointLCent(), tol);
+}
+
+int CGeBorder::Split(const AcGePoint3dArray& pts, CArray<CGeBorder>& pieces, double tol) const {
+    pieces.RemoveAll();
+    if (IsNull()) return 0;
+    const Track t = gek::trackOf(*this);
+    const double len = t.length();
+    std::vector<double> cuts;  // lengths from the begin
+    for (const AcGePoint3d& p : pts) {
+        if (!IsPtOn(p, tol)) continue;
+        const double s = t.sortParam(t.closestPoint(p.convert2d()));
+        if (s > gek::kNullLength && s < len - gek::kNullLength) cuts.push_back(s);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.push_back(len);
+    double from = 0.0;
+    AcGePoint2d start = m_begin;
+    for (double to : cuts) {
+        if (to - from < gek::kNullLength) continue;
+        CGeBorder piece = *this;
+        const AcGePoint2d stop = to >= len ? m_end : t.pointAtFraction(to / len);
+        const double bulge = t.isArc ? gek::bulgeOfSweep((to - from) / t.r * t.sense()) : 0.0;
+        piece.Set(to3d(start), to3d(stop), t.isArc ? bulge : m_bulge);
+        pieces.Add(piece);
+        from = to;
+        start = stop;
+    }
+    return pieces.GetSize();
+}
+
+void CGeBorder::GetPoly(CGePolyline& poly) const {
+    poly = CGePolyline();
+    poly.addVertex(m_begin, m_bulge);
+    poly.addVertex(m_end, 0.0);
+}
+
+AcGeCurve2d* CGeBorder::CreateGeCurve2D() const {
+    if (IsNull()) return nullptr;
+    const Track t = gek::trackOf(*this);
+    if (!t.isArc) return new AcGeLineSeg2d(m_begin, m_end);
+    return new AcGeCircArc2d(t.c, t.r, t.a0, t.a0 + t.sweep, t.sweep < 0.0);
+}

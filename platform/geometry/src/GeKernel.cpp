@@ -1,0 +1,166 @@
+#include "GeKernel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gek {
+
+bool isFinite(const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+double normAngle(double a) {
+    if (!std::isfinite(a)) return 0.0;
+    a = std::fmod(a, kTwoPi);
+    if (a < 0.0) a += kTwoPi;
+    return a >= kTwoPi ? 0.0 : a;
+}
+
+double bulgeOfSweep(double sweep) { return std::tan(sweep / 4.0); }
+
+Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ext) {
+    Track t;
+    t.b = b;
+    t.e = e;
+    t.ext = ext;
+    const AcGeVector2d chord = e - b;
+    const double c = chord.length();
+    if (bulge == 0.0 || !std::isfinite(bulge) || c <= 0.0) return t;
+    const double sweep = 4.0 * std::atan(bulge);
+    const double sagitta = std::abs(bulge) * c / 2.0;
+    if (sagitta < 1e-9) return t;  // indistinguishable from the chord
+    const AcGePoint2d mid(b.x + chord.x / 2.0, b.y + chord.y / 2.0);
+    const AcGeVector2d left = chord.perpVector() / c;
+    const double toCentre = c * (1.0 - bulge * bulge) / (4.0 * bulge);
+    t.isArc = true;
+    t.c = mid + left * toCentre;
+    t.r = c * (1.0 + bulge * bulge) / (4.0 * std::abs(bulge));
+    t.a0 = (b - t.c).angle();
+    t.sweep = sweep;
+    return t;
+}
+
+double Track::length() const { return isArc ? r * std::abs(sweep) : b.distanceTo(e); }
+
+double Track::arcOffset(const AcGePoint2d& p) const {
+    const AcGeVector2d v = p - c;
+    if (v.length() == 0.0) return 0.0;
+    return normAngle((v.angle() - a0) * sense());
+}
+
+AcGePoint2d Track::pointAtOffset(double u) const {
+    const double a = a0 + u * sense();
+    return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
+}
+
+AcGePoint2d Track::pointAtFraction(double t) const {
+    if (t <= 0.0) return b;
+    if (t >= 1.0) return e;
+    if (isArc) return pointAtOffset(std::abs(sweep) * t);
+    return b + (e - b) * t;
+}
+
+AcGeVector2d Track::tangentAt(const AcGePoint2d& p) const {
+    if (!isArc) return (e - b).normal();
+    AcGeVector2d radial = p - c;
+    if (radial.length() == 0.0) radial = b - c;
+    const AcGeVector2d tan = radial.perpVector().normal();
+    return sweep > 0.0 ? tan : -tan;
+}
+
+AcGePoint2d Track::closestPoint(const AcGePoint2d& p) const {
+    if (!isArc) {
+        const AcGeVector2d d = e - b;
+        const double len2 = d.lengthSqrd();
+        double t = len2 > 0.0 ? (p - b).dotProduct(d) / len2 : 0.0;
+        if (ext == 0 || ext == 2) t = std::max(t, 0.0);
+        if (ext == 0 || ext == 1) t = std::min(t, 1.0);
+        return b + d * t;
+    }
+    const AcGeVector2d v = p - c;
+    const double len = v.length();
+    const AcGePoint2d onCircle = len > 0.0 ? c + v * (r / len) : b;
+    if (ext != 0 || arcOffset(onCircle) <= std::abs(sweep)) return onCircle;
+    return p.distanceTo(b) <= p.distanceTo(e) ? b : e;
+}
+
+double Track::sortParam(const AcGePoint2d& p) const {
+    if (!isArc) {
+        const AcGeVector2d d = e - b;
+        const double len = d.length();
+        return len > 0.0 ? (p - b).dotProduct(d) / len : 0.0;
+    }
+    const double u = arcOffset(p);
+    const double span = std::abs(sweep);
+    if (u <= span || u - span < kTwoPi - u) return r * u;
+    return -r * (kTwoPi - u);
+}
+
+namespace {
+
+void lineLine(const Track& a, const Track& b, std::vector<AcGePoint2d>& out) {
+    const AcGeVector2d da = a.e - a.b, db = b.e - b.b;
+    const double den = da.crossProduct(db);
+    if (std::abs(den) <= 1e-12 * da.length() * db.length()) return;  // parallel
+    const double t = (b.b - a.b).crossProduct(db) / den;
+    out.push_back(a.b + da * t);
+}
+
+void lineCircle(const Track& line, const Track& arc, double tol, std::vector<AcGePoint2d>& out) {
+    const AcGeVector2d d = (line.e - line.b).normal();
+    const AcGePoint2d foot = line.b + d * (arc.c - line.b).dotProduct(d);
+    const double h = foot.distanceTo(arc.c);
+    if (h > arc.r + tol) return;
+    const double half = h >= arc.r ? 0.0 : std::sqrt(arc.r * arc.r - h * h);
+    if (half <= 1e-9 * std::max(1.0, arc.r)) {
+        out.push_back(foot);  // tangent, or a near miss within tol
+        return;
+    }
+    out.push_back(foot - d * half);
+    out.push_back(foot + d * half);
+}
+
+void circleCircle(const Track& a, const Track& b, double tol, std::vector<AcGePoint2d>& out) {
+    const AcGeVector2d v = b.c - a.c;
+    const double d = v.length();
+    if (d <= 1e-12 * std::max(1.0, a.r)) return;  // concentric
+    const AcGeVector2d u = v / d;
+    const double outerGap = d - (a.r + b.r);
+    const double innerGap = std::abs(a.r - b.r) - d;
+    if (outerGap > tol || innerGap > tol) return;
+    if (outerGap >= 0.0) {
+        out.push_back(a.c + u * (a.r + outerGap / 2.0));
+        return;
+    }
+    if (innerGap >= 0.0) {
+        const bool aBig = a.r >= b.r;
+        const AcGePoint2d big = aBig ? a.c : b.c;
+        const double rBig = aBig ? a.r : b.r;
+        out.push_back(big + (aBig ? u : -u) * (rBig - innerGap / 2.0));
+        return;
+    }
+    const double along = (d * d + a.r * a.r - b.r * b.r) / (2.0 * d);
+    const double h = std::sqrt(std::max(0.0, a.r * a.r - along * along));
+    const AcGePoint2d base = a.c + u * along;
+    if (h <= 1e-9 * std::max(1.0, a.r)) {
+        out.push_back(base);
+        return;
+    }
+    const AcGeVector2d n = u.perpVector();
+    out.push_back(base + n * h);
+    out.push_back(base - n * h);
+}
+
+}  // namespace
+
+std::vector<AcGePoint2d> cross(const Track& a, const Track& b, double tol) {
+    std::vector<AcGePoint2d> found;
+    if (!a.isArc && !b.isArc) lineLine(a, b, found);
+    else if (!a.isArc) lineCircle(a, b, tol, found);
+    else if (!b.isArc) lineCircle(b, a, tol, found);
+    else circleCircle(a, b, tol, found);
+    std::vector<AcGePoint2d> kept;
+    for (const AcGePoint2d& p : found)
+        if (isFinite(p) && a.distanceTo(p) <= tol && b.distanceTo(p) <= tol) kept.push_back(p);
+    return kept;
+}
+
+}  // namespace gek

@@ -1,0 +1,51 @@
+#pragma once
+
+// Plane kernel shared by the border, the area and the host's 2-D curves: one straight or
+// circular piece with the part of its track that counts, and the crossings of two tracks.
+
+#include <vector>
+
+#include "host/AcGe.h"
+
+namespace gek {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTwoPi = 2.0 * kPi;
+constexpr double kNullLength = 1e-6;  // a piece shorter than this is null
+
+bool isFinite(const AcGePoint2d& p);
+double normAngle(double a);  // into [0, 2pi)
+
+struct Track {
+    bool isArc = false;
+    AcGePoint2d b, e;  // ends in the running sense
+    AcGePoint2d c;     // arc centre
+    double r = 0.0;    // arc radius
+    double a0 = 0.0;   // angle of b seen from c
+    double sweep = 0.0;  // signed: positive counterclockwise
+    int ext = 0;  // 0 the piece, 1 also beyond b, 2 also beyond e, 3 both; on an arc nonzero is the circle
+
+    double sense() const { return sweep < 0.0 ? -1.0 : 1.0; }
+    double length() const;
+    // Offset of p's direction from b, in the arc's sense, in [0, 2pi).
+    double arcOffset(const AcGePoint2d& p) const;
+    AcGePoint2d pointAtOffset(double u) const;  // arc point u radians from b in the arc's sense
+    AcGePoint2d pointAtFraction(double t) const;
+    AcGeVector2d tangentAt(const AcGePoint2d& p) const;  // unit, running sense; arcs at p's direction
+    AcGePoint2d closestPoint(const AcGePoint2d& p) const;  // on the part named by ext
+    double distanceTo(const AcGePoint2d& p) const { return p.distanceTo(closestPoint(p)); }
+    // Signed length from b to p's foot on the full line or circle (see CGeBorder::GetSortParamAtPoint).
+    double sortParam(const AcGePoint2d& p) const;
+};
+
+// The piece from b to e with the bulge; a bulge that is zero, or too small to leave the chord,
+// gives a straight piece. Callers make sure the ends are finite and apart.
+Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ext = 0);
+double bulgeOfSweep(double sweep);
+
+// Crossings of the two full tracks, counting as a touch a near miss within tol; then kept
+// only where within tol of both parts named by the tracks' ext. Parallel lines and
+// concentric circles give none.
+std::vector<AcGePoint2d> cross(const Track& a, const Track& b, double tol);
+
+}  // namespace gek
