@@ -117,6 +117,10 @@ public:
     void FormatV(const wchar_t* format, va_list args);
     void AppendFormatV(const wchar_t* format, va_list args);
 
+    // The string of this id from the string tables along the resource search order; FALSE
+    // (and the string unchanged) when there is none.
+    BOOL LoadString(UINT id);
+
     // UTF-8.
     std::string ToUtf8() const;
     static CString FromUtf8(std::string_view utf8);
