@@ -5,6 +5,7 @@
 
 #include "base/CQDTryCatch.h"
 
+#if !defined(__SANITIZE_ADDRESS__)
 namespace {
 
 CQDTryCatch::SaveFun g_recoverySave;
@@ -38,6 +39,7 @@ void OnFatalSignal(int signal) {
 }
 
 }  // namespace
+#endif
 
 bool CQDTryCatch::InstallFatalSignalGuard(SaveFun recoverySave, unsigned timeLimitSeconds) {
 #if defined(__SANITIZE_ADDRESS__)
