@@ -79,8 +79,13 @@ int FlexToUnIntersect(const CGeBorder& fixed, CGeBorder& moved, int side, double
         Track a = ahead.track, f = fixedTrack;
         a.ext = 3;
         f.ext = 3;
-        for (const AcGePoint2d& p : gek::cross(a, f, 1e-9))
-            if (!target || p.distanceTo(moving) < target->distanceTo(moving)) target = p;
+        // Nearest the moving end; of two equally near, the one nearer the staying end.
+        for (const AcGePoint2d& p : gek::cross(a, f, 1e-9)) {
+            const double d = p.distanceTo(moving);
+            if (!target || d < target->distanceTo(moving) - 1e-9 ||
+                (d <= target->distanceTo(moving) + 1e-9 && ahead.of(p) < ahead.of(*target)))
+                target = p;
+        }
     }
     if (!target || ahead.of(*target) <= (ahead.track.isArc ? 1e-9 : gek::kNullLength)) return 0;
     const AcGePoint3d p = to3d(*target);

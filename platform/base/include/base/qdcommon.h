@@ -6,6 +6,7 @@
 #include "corvane_export.h"
 #include "host/AcArray.h"
 #include "host/AcGe.h"
+#include "base/qdcommonStr.h"  // the text helpers
 
 namespace qdcommon {
 

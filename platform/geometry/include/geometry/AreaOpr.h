@@ -18,7 +18,8 @@ CV_EXPORT int GetBorderFrom(const CGePolyline& poly, CArray<CGeBorder>& borders)
 // - Tracks collinear within tol (arcs: the same circle): the moving end goes to the end of
 //   `fixed` at which the two touch end to end without overlapping (the whole of `fixed` then
 //   lies ahead of that end, seen from the staying end).
-// - Tracks not parallel: the moving end goes to their crossing nearest it.
+// - Tracks not parallel: the moving end goes to their crossing nearest it (of two equally
+//   near, the one nearer the staying end along the track).
 // - Parallel and farther apart than tol, or a new point at or beyond the staying end: 0.
 // Answers 1 when it moved `moved`, otherwise 0 with `moved` unchanged. Tags and the attached
 // id are kept.

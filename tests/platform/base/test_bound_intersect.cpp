@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+
+#include "base/CBoundIntersect.h"
+
+namespace {
+struct Rect {
+    double x0, y0, x1, y1;
+};
+bool overlap(const Rect& a, const Rect& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+}  // namespace
+
+TEST(BoundIntersect, MatchesBruteForceInAddOrder) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> pos(0, 1000), size(0, 80);
+    std::uniform_int_distribution<int> grid(0, 50);
+    std::vector<Rect> rects;
+    CBoundIntersect index;
+    for (int i = 0; i < 600; ++i) {
+        // Half the rectangles sit on a grid of 20 so that many only touch.
+        Rect r;
+        if (i % 2) {
+            r.x0 = grid(rng) * 20.0;
+            r.y0 = grid(rng) * 20.0;
+            r.x1 = r.x0 + 20.0;
+            r.y1 = r.y0 + 20.0;
+        } else {
+            r.x0 = pos(rng);
+            r.y0 = pos(rng);
+            r.x1 = r.x0 + size(rng);
+            r.y1 = r.y0 + size(rng);
+        }
+        rects.push_back(r);
+        const std::int64_t key = 1000 - i;  // keys not in index order
+        if (i % 3) index.AddRegion(key, r.x0, r.y0, r.x1, r.y1);
+        else index.AddRegion(key, r.x1, r.y1, r.x0, r.y0);  // corners swapped
+    }
+    const std::vector<_boundInItem> items = index.GetInBound();
+    ASSERT_EQ(items.size(), rects.size());
+    for (size_t i = 0; i < rects.size(); ++i) {
+        EXPECT_EQ(items[i].key, 1000 - static_cast<std::int64_t>(i));
+        std::vector<std::int64_t> expected;
+        for (size_t j = 0; j < rects.size(); ++j)
+            if (overlap(rects[i], rects[j])) expected.push_back(1000 - static_cast<std::int64_t>(j));
+        EXPECT_EQ(items[i].inKeys, expected) << i;
+    }
+}
+
+TEST(BoundIntersect, TouchingCountsAndNonFiniteRegionsStandAlone) {
+    CBoundIntersect index;
+    index.AddRegion(1, 0, 0, 10, 10);
+    index.AddRegion(2, 10, 10, 20, 20);  // touches at a corner
+    index.AddRegion(3, std::numeric_limits<double>::quiet_NaN(), 0, 5, 5);
+    index.AddRegion(4, 30, 30, 40, 40);
+    const std::vector<_boundInItem> items = index.GetInBound();
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].inKeys, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(items[1].inKeys, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(items[2].inKeys, (std::vector<std::int64_t>{3}));
+    EXPECT_EQ(items[3].inKeys, (std::vector<std::int64_t>{4}));
+    EXPECT_TRUE(CBoundIntersect().GetInBound().empty());
+}

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <numbers>
+
+#include "geometry/AcGeCurve2d.h"
+#include "geometry/CGeBorder.h"
+#include "geometry/CGePolyline.h"
+
+namespace {
+
+using P = AcGePoint3d;
+constexpr double kPi = std::numbers::pi;
+
+template <typename PointOrVector>
+void expectPt(const PointOrVector& p, double x, double y, double tol = 1e-9) {
+    EXPECT_NEAR(p.x, x, tol);
+    EXPECT_NEAR(p.y, y, tol);
+}
+
+// Quarter circle, counterclockwise, centre (0,0), radius 10, from (10,0) to (0,10).
+CGeBorder quarter() {
+    CGeBorder b(P(10, 0, 0), P(0, 10, 0), std::tan(kPi / 8));
+    b.SetTag1(185);
+    b.SetTag2(-7);
+    return b;
+}
+
+void expectCentreAndCarried(const CGeBorder& b) {
+    AcGePoint3d c;
+    ASSERT_EQ(b.GetPointCent(c), 1);
+    expectPt(c, 0, 0, 1e-9);
+    EXPECT_EQ(b.GetTag1(), 185);
+    EXPECT_EQ(b.GetTag2(), -7);
+}
+
+}  // namespace
+
+TEST(BorderArc, ReadsOfAQuarterCircle) {
+    const CGeBorder b = quarter();
+    EXPECT_TRUE(b.IsArc());
+    EXPECT_NEAR(b.GetRadius(), 10.0, 1e-12);
+    EXPECT_NEAR(b.GetLength(), 5 * kPi, 1e-12);
+    expectPt(b.GetPointLCent(), 10 / std::sqrt(2.0), 10 / std::sqrt(2.0));
+    expectPt(b.GetVectorBegin(), 0, 1);
+    expectPt(b.GetVectorEnd(), -1, 0);
+    expectPt(b.GetLeftVector(), -1 / std::sqrt(2.0), -1 / std::sqrt(2.0));  // towards the centre
+    expectPt(b.GetTanVct(P(0, -20, 0)), 1, 0);  // at the foot on the circle
+    EXPECT_TRUE(b.IsLeft(P(1, 1, 0)));
+    EXPECT_FALSE(b.IsLeft(P(20, 20, 0)));
+    EXPECT_FALSE(b.IsLeft(P(10, 0, 0)));  // on the circle: not left
+    CGeBorder cw = b;
+    cw.Reverse();
+    EXPECT_FALSE(cw.IsLeft(P(1, 1, 0)));
+    EXPECT_TRUE(cw.IsLeft(P(20, 20, 0)));
+}
+
+TEST(BorderArc, ClosestPointsAndParameters) {
+    const CGeBorder b = quarter();
+    expectPt(b.GetClosestPoint(P(20, 20, 0)), 10 / std::sqrt(2.0), 10 / std::sqrt(2.0));
+    expectPt(b.GetClosestPoint(P(5, -20, 0)), 10, 0);   // off the arc: the nearer end
+    expectPt(b.GetClosestPoint(P(0, -20, 0), 1), 0, -10);  // flag 1: the full circle
+    EXPECT_NEAR(b.GetClosestDist(P(0, -20, 0), 1), 10.0, 1e-9);
+    EXPECT_EQ(b.GetClosestSide(P(9, 1, 0)), 1);
+    EXPECT_EQ(b.GetClosestSide(P(1, 9, 0)), 2);
+    EXPECT_EQ(b.GetClosestSide(P(5, 5, 0)), 1);  // tie
+    double param = -1;
+    ASSERT_EQ(b.GetParamAtPoint(P(10.5 * std::cos(kPi / 6), 10.5 * std::sin(kPi / 6), 0), param), 1);
+    EXPECT_NEAR(param, 1.0 / 3.0, 1e-12);
+    param = -1;
+    EXPECT_EQ(b.GetParamAtPoint(P(0, -10, 0), param), 0);
+    EXPECT_EQ(param, -1);
+    AcGePoint3d p;
+    EXPECT_EQ(b.GetPointAtParam(1.5, p), 0);
+    EXPECT_EQ(b.GetPointAtDist(b.GetLength() + 1, p), 0);
+    ASSERT_EQ(b.GetPointAtDist(b.GetLength() / 2, p), 1);
+    expectPt(p, 10 / std::sqrt(2.0), 10 / std::sqrt(2.0));
+    double t = 0;
+    ASSERT_EQ(b.GetPtAtDist(P(), b.GetLength() / 4, p, t), 1);
+    EXPECT_NEAR(t, 0.25, 1e-12);
+    // Positions on the circle: past the end when nearer the end, else before the begin.
+    EXPECT_NEAR(b.GetSortParamAtPoint(P(-10, 0, 0)), 10 * kPi, 1e-9);       // 90 deg past the end
+    EXPECT_NEAR(b.GetSortParamAtPoint(P(0, -10, 0)), -10 * kPi / 2, 1e-9);  // 90 deg before the begin
+    EXPECT_NEAR(b.GetDistAtPoint(P(0, 10, 0)), b.GetLength(), 1e-9);
+}
+
+TEST(BorderArc, ExtendKeepsCentreSenseAndCarriedData) {
+    CGeBorder b = quarter();
+    b.SetAttachObj(AcDbObjectId::kNull);
+    ASSERT_EQ(b.Extend(0, P(-20, 0, 0)), 1);  // end on to (-10,0): a half circle
+    expectPt(b.GetPointEnd(), -10, 0);
+    EXPECT_NEAR(b.GetBulge(), 1.0, 1e-12);
+    expectCentreAndCarried(b);
+    ASSERT_EQ(b.Extend(1, P(0, -3, 0)), 1);  // begin back to (0,-10)
+    expectPt(b.GetPointBegin(), 0, -10);
+    EXPECT_NEAR(b.GetLength(), 10 * kPi * 1.5, 1e-9);
+    expectCentreAndCarried(b);
+    AcGePoint3d out;
+    ASSERT_EQ(b.Extend(-10 * kPi, 0, out), 1);  // shorten the end by a half circle
+    expectPt(out, 10, 0);
+    EXPECT_EQ(b.Extend(20 * kPi, 0, out), 0);  // would pass a full circle
+    EXPECT_EQ(b.Extend(-100.0, 1, out), 0);    // would vanish
+    expectPt(b.GetPointEnd(), 10, 0);
+}
+
+TEST(BorderArc, ResignInTrackOnAndOffTheArc) {
+    const double c = 10 / std::sqrt(2.0);
+    CGeBorder b = quarter();
+    ASSERT_EQ(b.ResignInTrack(P(c, c, 0), P(0, 10, 0)), 1);  // both on the arc, with its sense
+    EXPECT_NEAR(b.GetBulge(), std::tan(kPi / 16), 1e-12);
+    expectCentreAndCarried(b);
+    b = quarter();
+    ASSERT_EQ(b.ResignInTrack(P(0, 10, 0), P(10, 0, 0)), 1);  // both on it, against its sense
+    EXPECT_NEAR(b.GetBulge(), -std::tan(kPi / 8), 1e-12);
+    expectCentreAndCarried(b);
+    b = quarter();
+    ASSERT_EQ(b.ResignInTrack(P(0, 20, 0), P(20, 0, 0)), 1);  // p1 on, p2 on the arc's start
+    b = quarter();
+    ASSERT_EQ(b.ResignInTrack(P(-10, 0, 0), P(0, -10, 0)), 1);  // both off: leave p1 in the arc's sense
+    EXPECT_NEAR(b.GetBulge(), std::tan(kPi / 8), 1e-12);
+    expectCentreAndCarried(b);
+    EXPECT_EQ(b.ResignInTrack(P(-10, 0, 0), P(-10, 0, 0)), 0);
+}
+
+TEST(BorderArc, MoveByZoomOffsetsArcsAndTranslatesLines) {
+    CGeBorder b = quarter();
+    ASSERT_EQ(b.MoveByZoom(AcGeVector3d(3, 3, 0), 2.0), 1);  // away from the centre: grows
+    EXPECT_NEAR(b.GetRadius(), 12.0, 1e-9);
+    expectPt(b.GetPointBegin(), 12, 0);
+    EXPECT_NEAR(b.GetBulge(), std::tan(kPi / 8), 1e-12);
+    expectCentreAndCarried(b);
+    ASSERT_EQ(b.MoveByZoom(b.GetLeftVector(), 2.0), 1);  // towards the centre: shrinks
+    EXPECT_NEAR(b.GetRadius(), 10.0, 1e-9);
+    EXPECT_EQ(b.MoveByZoom(AcGeVector3d(-1, -1, 0), 10.0), 0);  // would reach radius 0
+    EXPECT_NEAR(b.GetRadius(), 10.0, 1e-9);
+    EXPECT_EQ(b.MoveByZoom(AcGeVector3d(), 1.0), 0);
+
+    CGeBorder line(P(0, 0, 0), P(10, 0, 0));
+    ASSERT_EQ(line.MoveByZoom(AcGeVector3d(0, 5, 0), 20.0), 1);  // the direction is normalised
+    expectPt(line.GetPointBegin(), 0, 20);
+    expectPt(line.GetPointEnd(), 10, 20);
+}
+
+TEST(BorderArc, SplitReverseAndCurves) {
+    const CGeBorder b = quarter();
+    AcGePoint3dArray cuts{P(0, 10, 0), P(10 / std::sqrt(2.0), 10 / std::sqrt(2.0), 0), P(0, -10, 0)};
+    CArray<CGeBorder> pieces;
+    ASSERT_EQ(b.Split(cuts, pieces), 2);  // the end and a point off the arc do not cut
+    expectPt(pieces[0].GetPointEnd(), 10 / std::sqrt(2.0), 10 / std::sqrt(2.0));
+    for (const CGeBorder& piece : pieces) {
+        EXPECT_NEAR(piece.GetLength(), b.GetLength() / 2, 1e-9);
+        expectCentreAndCarried(piece);
+    }
+    CGeBorder r = b;
+    r.Reverse();
+    expectPt(r.GetPointBegin(), 0, 10);
+    expectCentreAndCarried(r);
+
+    std::unique_ptr<AcGeCurve2d> curve(b.CreateGeCurve2D());
+    ASSERT_TRUE(dynamic_cast<AcGeCircArc2d*>(curve.get()));
+    EXPECT_TRUE(curve->isOn(AcGePoint2d(0, 10)));
+    EXPECT_FALSE(curve->isOn(AcGePoint2d(0, -10)));
+    CGePolyline poly;
+    b.GetPoly(poly);
+    ASSERT_EQ(poly.numVerts(), 2);
+    EXPECT_EQ(poly.bulgeAt(0), b.GetBulge());
+}
+
+TEST(BorderArc, RelationsOfBorders) {
+    const CGeBorder a(P(0, 0, 0), P(10, 0, 0));
+    const CGeBorder back(P(10, 1, 0), P(0, 1.1, 0));
+    EXPECT_TRUE(a.IsParallelTo(back, 0.087, 1.0));  // anti-parallel counts
+    EXPECT_FALSE(a.IsSameDirc(back));
+    EXPECT_FALSE(a.IsParallelTo(quarter(), 0.087, 1.0));
+    CGeBorder wider = quarter();
+    wider.MoveByZoom(AcGeVector3d(1, 1, 0), 5.0);
+    EXPECT_TRUE(quarter().IsParallelTo(wider, 0.087, 1.0));  // concentric arcs
+    int s1 = 0, s2 = 0;
+    ASSERT_EQ(a.GetCloseSide(CGeBorder(P(12, -5, 0), P(12, 5, 0)), s1, s2), 1);
+    EXPECT_EQ(s1, 2);
+    EXPECT_EQ(s2, 1);  // equally near: the begin
+    AcGePoint3dArray joints;
+    EXPECT_TRUE(a.IsJoinWith(CGeBorder(P(10, 0, 0), P(10, 5, 0)), 1e-6, joints));
+    ASSERT_EQ(joints.length(), 1);
+    expectPt(joints[0], 10, 0);
+    EXPECT_FALSE(a.IsJoinWith(CGeBorder(P(5, 0, 0), P(5, 5, 0)), 1e-6));  // a T is no joint
+}
+
+TEST(BorderBadInput, NullZeroLengthHugeAndNonFiniteBordersFailQuietly) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const CGeBorder ok(P(0, 0, 0), P(10, 0, 0));
+    const CGeBorder bad[] = {
+        CGeBorder(),
+        CGeBorder(P(1, 1, 0), P(1, 1 + 1e-7, 0)),
+        CGeBorder(P(nan, 0, 0), P(10, 0, 0)),
+        CGeBorder(P(0, 0, 0), P(inf, 0, 0)),
+        CGeBorder(P(0, 0, 0), P(10, 0, 0), nan),
+        CGeBorder(P(0, 0, 0), P(10, 0, 0), 1e300),
+    };
+    for (const CGeBorder& b : bad) {
+        EXPECT_TRUE(b.IsNull());
+        CGeBorder m = b;
+        AcGePoint3dArray pts;
+        AcGePoint3d p;
+        double t = 0;
+        EXPECT_EQ(m.IntersectWith(ok, pts, 3, 3, 1.0), 0);
+        EXPECT_EQ(ok.IntersectWith(m, pts, 3, 3, 1.0), 0);
+        EXPECT_EQ(m.Extend(0, P(5, 5, 0)), 0);
+        EXPECT_EQ(m.Extend(5.0, 0, p), 0);
+        EXPECT_EQ(m.MoveByZoom(AcGeVector3d(0, 1, 0), 1), 0);
+        EXPECT_EQ(m.ResignInTrack(P(0, 0, 0), P(5, 0, 0)), 0);
+        EXPECT_EQ(m.GetParamAtPoint(P(0, 0, 0), t), 0);
+        EXPECT_EQ(m.GetPointAtDist(0.0, p), 0);
+        EXPECT_EQ(m.CreateGeCurve2D(), nullptr);
+        CArray<CGeBorder> pieces;
+        EXPECT_EQ(m.Split(AcGePoint3dArray{P(1, 0, 0)}, pieces), 0);
+        EXPECT_FALSE(m.IsPtOn(P(0, 0, 0)));
+    }
+    // Non-finite points and tolerances against a good border.
+    CGeBorder m = ok;
+    AcGePoint3dArray pts;
+    EXPECT_EQ(m.Extend(0, P(nan, 0, 0)), 0);
+    EXPECT_EQ(m.MoveByZoom(AcGeVector3d(inf, 0, 0), 1.0), 0);
+    EXPECT_EQ(ok.IntersectWith(CGeBorder(P(5, -5, 0), P(5, 5, 0)), pts, 0, 0, nan), 0);
+    EXPECT_FALSE(ok.IsLeft(P(nan, nan, 0)));
+    expectPt(m.GetPointEnd(), 10, 0);
+    // A bulge huge but finite makes a near full circle of a huge radius, still usable.
+    const CGeBorder big(P(0, 0, 0), P(10, 0, 0), 1e6);
+    EXPECT_FALSE(big.IsNull());
+    EXPECT_GT(big.GetLength(), 1e6);
+    EXPECT_GE(big.IntersectWith(CGeBorder(P(5, -1e8, 0), P(5, 1e8, 0)), pts, 0, 0, 1.0), 1);
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "geometry/CGeBorder.h"
+
+namespace {
+
+using P = AcGePoint3d;
+
+struct Case {
+    const char* name;
+    CGeBorder a, b;
+    int ext1, ext2;
+    std::vector<P> expected;  // in the expected order
+};
+
+// Bulge of a counterclockwise half circle.
+constexpr double kHalf = 1.0;
+
+std::vector<Case> cases() {
+    const CGeBorder horiz(P(0, 0, 0), P(10, 0, 0));
+    const CGeBorder vertFar(P(20, -5, 0), P(20, 5, 0));   // meets horiz beyond its end
+    const CGeBorder vertNear(P(-6, -5, 0), P(-6, 5, 0));  // meets horiz before its begin
+    const CGeBorder vertIn(P(4, -5, 0), P(4, 5, 0));
+    // Upper half of the circle centre (5,0) radius 5, run clockwise from (0,0) to (10,0).
+    const CGeBorder upperArc(P(0, 0, 0), P(10, 0, 0), -kHalf);
+    const CGeBorder lineY3(P(-10, 3, 0), P(20, 3, 0));
+    const CGeBorder lineYm3(P(-10, -3, 0), P(20, -3, 0));  // meets only the lower half
+    const CGeBorder tangentTop(P(-10, 5, 0), P(20, 5, 0));
+    // Lower half of the circle centre (10,0) radius 5, counterclockwise from (5,0) to (15,0).
+    const CGeBorder lowerArc2(P(5, 0, 0), P(15, 0, 0), kHalf);
+    const double h = std::sqrt(25.0 - 6.25);
+    return {
+        {"crossing lines", horiz, vertIn, 0, 0, {P(4, 0, 0)}},
+        {"lines meeting beyond the end, not extended", horiz, vertFar, 0, 0, {}},
+        {"lines meeting beyond the end, end extended", horiz, vertFar, 2, 0, {P(20, 0, 0)}},
+        {"lines meeting beyond the end, begin extended", horiz, vertFar, 1, 0, {}},
+        {"lines meeting before the begin, begin extended", horiz, vertNear, 1, 0, {P(-6, 0, 0)}},
+        {"lines meeting before the begin, full line", horiz, vertNear, 3, 0, {P(-6, 0, 0)}},
+        {"second border extended", vertNear, horiz, 0, 1, {P(-6, 0, 0)}},
+        {"parallel lines", horiz, CGeBorder(P(0, 2, 0), P(10, 2, 0)), 3, 3, {}},
+        {"collinear overlapping lines", horiz, CGeBorder(P(5, 0, 0), P(15, 0, 0)), 0, 0, {}},
+        {"line across an arc, from the begin", upperArc, lineY3, 0, 0, {P(1, 3, 0), P(9, 3, 0)}},
+        {"line across an arc, from the end", upperArc, lineY3, 2, 0, {P(9, 3, 0), P(1, 3, 0)}},
+        {"line meeting only the rest of the circle", upperArc, lineYm3, 0, 0, {}},
+        {"line meeting only the rest of the circle, extended", upperArc, lineYm3, 2, 0, {P(9, -3, 0), P(1, -3, 0)}},
+        {"tangent line", upperArc, tangentTop, 0, 0, {P(5, 5, 0)}},
+        {"line missing the arc within the tolerance", upperArc, CGeBorder(P(-10, 5.5, 0), P(20, 5.5, 0)), 0, 0,
+         {P(5, 5.5, 0)}},
+        {"arc and arc", upperArc, lowerArc2, 0, 0, {}},
+        {"arc and arc, both full circles", upperArc, lowerArc2, 3, 3, {P(7.5, h, 0), P(7.5, -h, 0)}},
+        {"arc and arc, the second as its circle", upperArc, lowerArc2, 0, 2, {P(7.5, h, 0)}},
+        {"first not extended: the second's begin names the order", lineY3, upperArc, 0, 1,
+         {P(1, 3, 0), P(9, 3, 0)}},
+        {"first not extended: the second's end names the order", lineY3, upperArc, 0, 2,
+         {P(9, 3, 0), P(1, 3, 0)}},
+        {"touching circles", upperArc, CGeBorder(P(10, 0, 0), P(20, 0, 0), -kHalf), 3, 3, {P(10, 0, 0)}},
+    };
+}
+
+}  // namespace
+
+TEST(BorderIntersect, TableOfKindsAndSidesGivesPointsNearestTheMovingEndFirst) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        AcGePoint3dArray pts;
+        ASSERT_EQ(c.a.IntersectWith(c.b, pts, c.ext1, c.ext2, 1.0), static_cast<int>(c.expected.size()));
+        for (size_t i = 0; i < c.expected.size(); ++i) {
+            EXPECT_NEAR(pts[static_cast<int>(i)].x, c.expected[i].x, 1e-9) << i;
+            EXPECT_NEAR(pts[static_cast<int>(i)].y, c.expected[i].y, 1e-9) << i;
+        }
+    }
+}
+
+TEST(BorderIntersect, SidesFormsAgreeAndUseATightTolerance) {
+    const CGeBorder a(P(0, 0, 0), P(10, 0, 0));
+    const CGeBorder nearMiss(P(10.5, -5, 0), P(10.5, 5, 0));
+    AcGePoint2dArray p2;
+    AcGePoint3dArray p3;
+    EXPECT_EQ(a.IntersectSides(nearMiss, 0, 0, p2), 0);  // within 1.0, but not within 1e-6
+    EXPECT_EQ(a.IntersectWith(nearMiss, p3, 0, 0, 1.0), 1);
+    EXPECT_EQ(a.IntersectSides(nearMiss, 2, 0, p3), 1);
+    EXPECT_NEAR(p3[0].x, 10.5, 1e-12);
+
+    int n = 0;
+    AcGePoint3d q1, q2;
+    const CGeBorder arc(P(0, 0, 0), P(10, 0, 0), -1.0);
+    EXPECT_EQ(arc.IntersectWith(CGeBorder(P(-10, 3, 0), P(20, 3, 0)), n, q1, q2), 2);
+    EXPECT_EQ(n, 2);
+    EXPECT_NEAR(q1.x, 1.0, 1e-9);
+    EXPECT_NEAR(q2.x, 9.0, 1e-9);
+}
+
+TEST(BorderIntersect, FlagOneAndIntersectExtendUseFullTracks) {
+    const CGeBorder a(P(0, 0, 0), P(10, 0, 0));
+    const CGeBorder b(P(20, 5, 0), P(20, 10, 0));
+    AcGePoint3dArray pts;
+    EXPECT_EQ(a.IntersectWith(b, pts, 0, 1.0), 0);
+    EXPECT_EQ(a.IntersectWith(b, pts, 1, 1.0), 1);
+    EXPECT_NEAR(pts[0].x, 20.0, 1e-12);
+    EXPECT_EQ(a.IntersectExtend(b, 1, 0, pts), 0);  // b is not extended down to y = 0
+    EXPECT_EQ(a.IntersectExtend(b, 1, 1, pts), 1);
+    EXPECT_EQ(b.IntersectExtend(a, 1, 0, pts), 0);
+}
