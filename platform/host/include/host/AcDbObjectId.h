@@ -44,6 +44,9 @@ public:
     // A 64-bit value that is unique while the process runs; used as a region key.
     std::int64_t asOldId() const { return static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(m_stub)); }
     AcDbStub* stub() const { return m_stub; }
+    // True when object is the object this id names now (after handOverTo, the old object no
+    // longer is). Compares addresses only; object may be gone.
+    bool holds(const void* object) const;
 
     bool operator==(const AcDbObjectId& o) const { return m_stub == o.m_stub; }
     bool operator!=(const AcDbObjectId& o) const { return m_stub != o.m_stub; }

@@ -1,0 +1,55 @@
+#pragma once
+
+// An ellipse or elliptical arc in the plan: centre, major axis (vector from the centre to the
+// major end), ratio of minor to major, and start and end parameters. Point at parameter t:
+// centre + cos t * major + sin t * minor, minor being the major axis turned a quarter
+// counterclockwise and scaled by the ratio.
+
+#include "host/AcDbCurve.h"
+
+class CV_EXPORT AcDbEllipse : public AcDbCurve {
+public:
+    ACRX_DECLARE_MEMBERS(AcDbEllipse);
+
+    AcDbEllipse() = default;
+    AcDbEllipse(const AcGePoint3d& center, const AcGeVector3d& unitNormal, const AcGeVector3d& majorAxis,
+                double radiusRatio, double startParam = 0.0, double endParam = 2 * 3.14159265358979323846);
+
+    AcGePoint3d center() const { assertReadEnabled(); return m_center; }
+    AcGeVector3d majorAxis() const { assertReadEnabled(); return m_major; }
+    AcGeVector3d minorAxis() const;
+    double radiusRatio() const { assertReadEnabled(); return m_ratio; }
+    AcGeVector3d normal() const { return {0, 0, 1}; }
+    // eInvalidInput for a zero major axis or a ratio outside (0, 1].
+    Acad::ErrorStatus set(const AcGePoint3d& center, const AcGeVector3d& unitNormal, const AcGeVector3d& majorAxis,
+                          double radiusRatio, double startParam = 0.0, double endParam = 2 * 3.14159265358979323846);
+    Acad::ErrorStatus setStartParam(double param);
+    Acad::ErrorStatus setEndParam(double param);
+
+    bool isClosed() const override;
+    Acad::ErrorStatus getStartParam(double& param) const override;
+    Acad::ErrorStatus getEndParam(double& param) const override;
+    Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
+    Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+    Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
+    Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest,
+                                        bool extend = false) const override;
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+
+protected:
+    bool subWorldDraw(AcGiWorldDraw* mode) const override;
+    double closestParam(const AcGePoint3d& given) const override;
+
+private:
+    double endParamAbove() const;  // the end parameter taken above the start
+    AcGePoint3d m_center;
+    AcGeVector3d m_major{1, 0, 0};
+    double m_ratio = 1.0;
+    double m_startParam = 0.0, m_endParam = 2 * 3.14159265358979323846;
+};

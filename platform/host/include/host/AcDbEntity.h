@@ -1,0 +1,82 @@
+#pragma once
+
+// Entities: objects of model space with layer, colour, line type and geometry.
+
+#include <string>
+
+#include "corvane_export.h"
+#include "host/AcCmColor.h"
+#include "host/AcDbObject.h"
+#include "host/AcGe.h"
+#include "host/AcGiWorldDraw.h"
+
+class CV_EXPORT AcDbExtents {
+public:
+    AcDbExtents() = default;
+    AcDbExtents(const AcGePoint3d& min, const AcGePoint3d& max) : m_min(min), m_max(max), m_empty(false) {}
+    const AcGePoint3d& minPoint() const { return m_min; }
+    const AcGePoint3d& maxPoint() const { return m_max; }
+    bool isEmpty() const { return m_empty; }
+    void addPoint(const AcGePoint3d& p);
+    void addExt(const AcDbExtents& other);
+
+private:
+    AcGePoint3d m_min, m_max;
+    bool m_empty = true;
+};
+
+class CV_EXPORT AcDbEntity : public AcDbObject {
+public:
+    ACRX_DECLARE_MEMBERS(AcDbEntity);
+
+    // The layer by name. setLayer fails with eKeyNotFound when the layer is missing from the
+    // entity's database (the working database for an entity outside any), or when it is
+    // hidden and allowHiddenLayer is false; the entity is then unchanged.
+    const ACHAR* layer() const { assertReadEnabled(); return m_layer.c_str(); }
+    AcDbObjectId layerId() const;
+    Acad::ErrorStatus setLayer(const ACHAR* name, bool doSubents = true, bool allowHiddenLayer = false);
+
+    AcCmColor color() const { assertReadEnabled(); return m_color; }
+    Acad::ErrorStatus setColor(const AcCmColor& color, bool doSubents = true);
+    int colorIndex() const { return color().colorIndex(); }
+    Acad::ErrorStatus setColorIndex(int index, bool doSubents = true);
+    const ACHAR* linetype() const { assertReadEnabled(); return m_linetype.c_str(); }
+    Acad::ErrorStatus setLinetype(const ACHAR* name, bool doSubents = true);
+    double linetypeScale() const { assertReadEnabled(); return m_linetypeScale; }
+    Acad::ErrorStatus setLinetypeScale(double scale, bool doSubents = true);
+    int lineWeight() const { assertReadEnabled(); return m_lineWeight; }
+    Acad::ErrorStatus setLineWeight(int weight, bool doSubents = true);
+    bool visibility() const { assertReadEnabled(); return m_visible; }
+    Acad::ErrorStatus setVisibility(bool visible, bool doSubents = true);
+    // Takes layer, colour, line type, line-type scale, line weight and visibility from another
+    // entity.
+    Acad::ErrorStatus setPropertiesFrom(const AcDbEntity* other, bool doSubents = true);
+
+    virtual Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform);
+    virtual Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
+
+    // Draws with the entity's colour (by-layer resolved through its layer) and layer on the
+    // traits, then calls subWorldDraw.
+    bool worldDraw(AcGiWorldDraw* mode) const;
+
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    void list() const override;
+
+protected:
+    virtual bool subWorldDraw(AcGiWorldDraw* mode) const;
+
+private:
+    std::wstring m_layer = L"0";
+    AcCmColor m_color;
+    std::wstring m_linetype = L"ByLayer";
+    double m_linetypeScale = 1.0;
+    int m_lineWeight = -1;  // by layer
+    bool m_visible = true;
+};
+
+// The entity open: eNotThatKindOfClass when the object is not an entity.
+CV_EXPORT Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& ent, AcDbObjectId id, AcDb::OpenMode mode,
+                                               bool openErased = false);

@@ -1,0 +1,195 @@
+#pragma once
+
+// Filers: the binary filer (dwgInFields/dwgOutFields; copies, deep copies and undo snapshots)
+// and the DXF filer (dxfInFields/dxfOutFields; drawing files). Every read answers a status and
+// leaves its output untouched on failure, so reading past the end or reading the wrong kind of
+// value is reported, never undefined.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "corvane_export.h"
+#include "host/AcDbObjectId.h"
+#include "host/AcDbStatus.h"
+#include "host/AcDbTypedValue.h"
+#include "host/AcGe.h"
+
+class AcDbDatabase;
+
+class CV_EXPORT AcDbDwgFiler {
+public:
+    virtual ~AcDbDwgFiler() = default;
+
+    virtual AcDb::FilerType filerType() const = 0;
+    Acad::ErrorStatus filerStatus() const { return m_status; }
+    void setFilerStatus(Acad::ErrorStatus s) { m_status = s; }
+    void resetFilerStatus() { m_status = Acad::eOk; }
+
+    virtual Acad::ErrorStatus writeBool(bool v) = 0;
+    virtual Acad::ErrorStatus writeInt16(std::int16_t v) = 0;
+    virtual Acad::ErrorStatus writeInt32(std::int32_t v) = 0;
+    virtual Acad::ErrorStatus writeInt64(std::int64_t v) = 0;
+    virtual Acad::ErrorStatus writeDouble(double v) = 0;
+    virtual Acad::ErrorStatus writePoint2d(const AcGePoint2d& p) = 0;
+    virtual Acad::ErrorStatus writePoint3d(const AcGePoint3d& p) = 0;
+    virtual Acad::ErrorStatus writeVector3d(const AcGeVector3d& v) = 0;
+    virtual Acad::ErrorStatus writeString(const std::wstring& s) = 0;
+    virtual Acad::ErrorStatus writeHandle(AcDbHandle h) = 0;
+    virtual Acad::ErrorStatus writeObjectId(const AcDbObjectId& id) = 0;
+    // The host's reference kinds; all file the same way here.
+    Acad::ErrorStatus writeHardOwnershipId(const AcDbObjectId& id) { return writeObjectId(id); }
+    Acad::ErrorStatus writeSoftOwnershipId(const AcDbObjectId& id) { return writeObjectId(id); }
+    Acad::ErrorStatus writeHardPointerId(const AcDbObjectId& id) { return writeObjectId(id); }
+    Acad::ErrorStatus writeSoftPointerId(const AcDbObjectId& id) { return writeObjectId(id); }
+
+    virtual Acad::ErrorStatus readBool(bool* v) = 0;
+    virtual Acad::ErrorStatus readInt16(std::int16_t* v) = 0;
+    virtual Acad::ErrorStatus readInt32(std::int32_t* v) = 0;
+    virtual Acad::ErrorStatus readInt64(std::int64_t* v) = 0;
+    virtual Acad::ErrorStatus readDouble(double* v) = 0;
+    virtual Acad::ErrorStatus readPoint2d(AcGePoint2d* p) = 0;
+    virtual Acad::ErrorStatus readPoint3d(AcGePoint3d* p) = 0;
+    virtual Acad::ErrorStatus readVector3d(AcGeVector3d* v) = 0;
+    virtual Acad::ErrorStatus readString(std::wstring* s) = 0;
+    virtual Acad::ErrorStatus readHandle(AcDbHandle* h) = 0;
+    virtual Acad::ErrorStatus readObjectId(AcDbObjectId* id) = 0;
+    Acad::ErrorStatus readHardOwnershipId(AcDbObjectId* id) { return readObjectId(id); }
+    Acad::ErrorStatus readSoftOwnershipId(AcDbObjectId* id) { return readObjectId(id); }
+    Acad::ErrorStatus readHardPointerId(AcDbObjectId* id) { return readObjectId(id); }
+    Acad::ErrorStatus readSoftPointerId(AcDbObjectId* id) { return readObjectId(id); }
+
+    // A list of typed values (extended data, data records): count, then code, kind and value.
+    Acad::ErrorStatus writeTypedValues(const AcDbTypedValueList& values);
+    Acad::ErrorStatus readTypedValues(AcDbTypedValueList* values);
+
+protected:
+    // Keeps the first failure: later calls answer it too.
+    Acad::ErrorStatus fail(Acad::ErrorStatus s) {
+        if (m_status == Acad::eOk) m_status = s;
+        return s;
+    }
+
+private:
+    Acad::ErrorStatus m_status = Acad::eOk;
+};
+
+// The binary filer over a byte buffer in memory. Each value is tagged with its kind, so a read
+// of the wrong kind or past the end answers eEndOfFile/eFilerError instead of reading garbage.
+// Object ids are kept as the ids themselves: a buffer is only read in the process that wrote it.
+class CV_EXPORT AcDbMemoryFiler : public AcDbDwgFiler {
+public:
+    explicit AcDbMemoryFiler(AcDb::FilerType type = AcDb::kCopyFiler) : m_type(type) {}
+
+    AcDb::FilerType filerType() const override { return m_type; }
+    const std::vector<std::uint8_t>& buffer() const { return m_bytes; }
+    void setBuffer(std::vector<std::uint8_t> bytes) { m_bytes = std::move(bytes); m_pos = 0; }
+    void rewind() { m_pos = 0; resetFilerStatus(); }
+    bool atEnd() const { return m_pos >= m_bytes.size(); }
+
+    Acad::ErrorStatus writeBool(bool v) override;
+    Acad::ErrorStatus writeInt16(std::int16_t v) override;
+    Acad::ErrorStatus writeInt32(std::int32_t v) override;
+    Acad::ErrorStatus writeInt64(std::int64_t v) override;
+    Acad::ErrorStatus writeDouble(double v) override;
+    Acad::ErrorStatus writePoint2d(const AcGePoint2d& p) override;
+    Acad::ErrorStatus writePoint3d(const AcGePoint3d& p) override;
+    Acad::ErrorStatus writeVector3d(const AcGeVector3d& v) override;
+    Acad::ErrorStatus writeString(const std::wstring& s) override;
+    Acad::ErrorStatus writeHandle(AcDbHandle h) override;
+    Acad::ErrorStatus writeObjectId(const AcDbObjectId& id) override;
+
+    Acad::ErrorStatus readBool(bool* v) override;
+    Acad::ErrorStatus readInt16(std::int16_t* v) override;
+    Acad::ErrorStatus readInt32(std::int32_t* v) override;
+    Acad::ErrorStatus readInt64(std::int64_t* v) override;
+    Acad::ErrorStatus readDouble(double* v) override;
+    Acad::ErrorStatus readPoint2d(AcGePoint2d* p) override;
+    Acad::ErrorStatus readPoint3d(AcGePoint3d* p) override;
+    Acad::ErrorStatus readVector3d(AcGeVector3d* v) override;
+    Acad::ErrorStatus readString(std::wstring* s) override;
+    Acad::ErrorStatus readHandle(AcDbHandle* h) override;
+    Acad::ErrorStatus readObjectId(AcDbObjectId* id) override;
+
+private:
+    enum class Tag : std::uint8_t { kBool = 1, kInt16, kInt32, kInt64, kDouble, kString, kHandle, kId };
+    void put(Tag tag, const void* data, size_t size);
+    Acad::ErrorStatus take(Tag tag, void* data, size_t size);
+    Acad::ErrorStatus takeDoubles(double* out, int n);
+    void putDoubles(const double* v, int n);
+
+    AcDb::FilerType m_type;
+    std::vector<std::uint8_t> m_bytes;
+    size_t m_pos = 0;
+};
+
+// The DXF filer: a sequence of (group code, typed value) items. Writers call writeItem (or the
+// typed helpers); readers call readItem until it answers eEndOfFile, and may push the last item
+// back once. Points are single items (group 10 holds x, y and z); object ids are written as
+// handle references and read back through idForHandle. A file reader and writer derive from
+// this class; AcDbDxfMemoryFiler keeps the items in memory.
+class CV_EXPORT AcDbDxfFiler {
+public:
+    virtual ~AcDbDxfFiler() = default;
+
+    virtual AcDbDatabase* database() const = 0;
+    virtual Acad::ErrorStatus writeItem(const AcDbTypedValue& item) = 0;
+    virtual Acad::ErrorStatus readItem(AcDbTypedValue& item) = 0;  // eEndOfFile at the end
+    virtual Acad::ErrorStatus pushBackItem() = 0;                  // the last item read comes again
+    virtual bool atEOF() = 0;
+    // The id a handle of the file stands for; by default the database's object of that handle.
+    virtual AcDbObjectId idForHandle(AcDbHandle h) const;
+
+    Acad::ErrorStatus filerStatus() const { return m_status; }
+    void resetFilerStatus() { m_status = Acad::eOk; m_error.clear(); }
+    // Records a failure with a printf-style message (wide format) kept for the reader's report.
+    void setError(Acad::ErrorStatus status, const wchar_t* format, ...);
+    const std::wstring& errorMessage() const { return m_error; }
+
+    // Typed writing helpers.
+    Acad::ErrorStatus writeInt16(int code, std::int16_t v) { return writeItem({code, int{v}}); }
+    Acad::ErrorStatus writeInt32(int code, std::int32_t v) { return writeItem({code, int{v}}); }
+    Acad::ErrorStatus writeInt64(int code, std::int64_t v) { return writeItem({code, v}); }
+    Acad::ErrorStatus writeBool(int code, bool v) { return writeItem({code, v ? 1 : 0}); }
+    Acad::ErrorStatus writeDouble(int code, double v) { return writeItem({code, v}); }
+    Acad::ErrorStatus writePoint2d(int code, const AcGePoint2d& p) { return writeItem({code, p}); }
+    Acad::ErrorStatus writePoint3d(int code, const AcGePoint3d& p) { return writeItem({code, p}); }
+    Acad::ErrorStatus writeVector3d(int code, const AcGeVector3d& v) {
+        return writeItem({code, AcGePoint3d(v.x, v.y, v.z)});
+    }
+    Acad::ErrorStatus writeString(int code, const std::wstring& s) { return writeItem({code, s}); }
+    Acad::ErrorStatus writeObjectId(int code, const AcDbObjectId& id) { return writeItem({code, id.handle()}); }
+    Acad::ErrorStatus writeSubclassMarker(const wchar_t* name) { return writeItem({100, name}); }
+
+    // Reads the next item when it is the subclass marker (group 100) of that name; otherwise
+    // pushes it back and answers false.
+    bool atSubclassData(const wchar_t* name);
+
+protected:
+    void setStatus(Acad::ErrorStatus s) { m_status = s; }
+
+private:
+    Acad::ErrorStatus m_status = Acad::eOk;
+    std::wstring m_error;
+};
+
+class CV_EXPORT AcDbDxfMemoryFiler : public AcDbDxfFiler {
+public:
+    explicit AcDbDxfMemoryFiler(AcDbDatabase* db = nullptr, AcDbTypedValueList items = {})
+        : m_db(db), m_items(std::move(items)) {}
+
+    AcDbDatabase* database() const override { return m_db; }
+    Acad::ErrorStatus writeItem(const AcDbTypedValue& item) override;
+    Acad::ErrorStatus readItem(AcDbTypedValue& item) override;
+    Acad::ErrorStatus pushBackItem() override;
+    bool atEOF() override { return m_pos >= m_items.size(); }
+
+    const AcDbTypedValueList& items() const { return m_items; }
+    void rewind() { m_pos = 0; m_canPushBack = false; resetFilerStatus(); }
+
+private:
+    AcDbDatabase* m_db;
+    AcDbTypedValueList m_items;
+    size_t m_pos = 0;
+    bool m_canPushBack = false;
+};

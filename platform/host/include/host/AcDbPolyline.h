@@ -1,0 +1,86 @@
+#pragma once
+
+// The lightweight polyline: plan vertices, each with the bulge of the segment that starts at it
+// (tan of a quarter of the segment's included angle, positive counterclockwise) and start and
+// end widths; closed or open. Its parameter at vertex i is i; inside a segment it grows with the
+// length along the segment. Vertex indices outside the polyline answer eInvalidIndex.
+
+#include <vector>
+
+#include "host/AcDbCurve.h"
+#include "host/AcGeSegments.h"
+
+class CV_EXPORT AcDbPolyline : public AcDbCurve {
+public:
+    ACRX_DECLARE_MEMBERS(AcDbPolyline);
+
+    enum SegType { kLine, kArc, kCoincident, kPoint, kEmpty };
+
+    AcDbPolyline() = default;
+    explicit AcDbPolyline(unsigned int numVerts) { m_verts.reserve(numVerts); }
+    // Copies the geometry and the entity properties, not the id.
+    AcDbPolyline(const AcDbPolyline& other);
+    AcDbPolyline& operator=(const AcDbPolyline& other);
+
+    unsigned int numVerts() const { assertReadEnabled(); return static_cast<unsigned int>(m_verts.size()); }
+    // Inserts before index (numVerts() appends); widths below 0 mean 0.
+    Acad::ErrorStatus addVertexAt(unsigned int index, const AcGePoint2d& pt, double bulge = 0.0,
+                                  double startWidth = -1.0, double endWidth = -1.0);
+    Acad::ErrorStatus removeVertexAt(unsigned int index);
+    Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint2d& pt) const;
+    Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint3d& pt) const;  // at the elevation
+    Acad::ErrorStatus setPointAt(unsigned int index, const AcGePoint2d& pt);
+    Acad::ErrorStatus getBulgeAt(unsigned int index, double& bulge) const;
+    Acad::ErrorStatus setBulgeAt(unsigned int index, double bulge);
+    Acad::ErrorStatus getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const;
+    Acad::ErrorStatus setWidthsAt(unsigned int index, double startWidth, double endWidth);
+    void reset(bool reuse, unsigned int numVerts);  // keeps the first numVerts when reuse, else none
+    bool isClosed() const override { assertReadEnabled(); return m_closed; }
+    void setClosed(bool closed);
+    double elevation() const { assertReadEnabled(); return m_elevation; }
+    void setElevation(double elevation);
+    bool hasBulges() const;
+
+    // The segment starting at vertex index (the closing segment for the last vertex of a
+    // closed polyline).
+    SegType segType(unsigned int index) const;
+    Acad::ErrorStatus getLineSegAt(unsigned int index, AcGeLineSeg2d& seg) const;  // eInvalidInput on an arc
+    Acad::ErrorStatus getArcSegAt(unsigned int index, AcGeCircArc2d& arc) const;   // eInvalidInput on a line
+    unsigned int numSegments() const;
+    double getLength() const;
+
+    Acad::ErrorStatus getStartParam(double& param) const override;
+    Acad::ErrorStatus getEndParam(double& param) const override;
+    Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
+    Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
+    Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
+    Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest,
+                                        bool extend = false) const override;
+    Acad::ErrorStatus setStartPoint(const AcGePoint3d& point) override;
+    Acad::ErrorStatus setEndPoint(const AcGePoint3d& point) override;
+    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+
+protected:
+    bool subWorldDraw(AcGiWorldDraw* mode) const override;
+    double closestParam(const AcGePoint3d& given) const override;
+
+private:
+    struct Vertex {
+        AcGePoint2d point;
+        double bulge = 0.0, startWidth = 0.0, endWidth = 0.0;
+    };
+    bool validIndex(unsigned int index) const { return index < m_verts.size(); }
+    double segmentLength(unsigned int index) const;
+    AcGePoint2d pointOnSegment(unsigned int index, double fraction) const;
+    double closestFraction(unsigned int index, const AcGePoint2d& p) const;
+
+    std::vector<Vertex> m_verts;
+    bool m_closed = false;
+    double m_elevation = 0.0;
+};

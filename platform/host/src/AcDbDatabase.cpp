@@ -1,0 +1,238 @@
+#include "host/AcDbDatabase.h"
+
+#include <algorithm>
+#include <cwctype>
+
+#include "AcDbStub.h"
+#include "host/AcDbEntity.h"
+#include "host/AcDbLayerTableRecord.h"
+
+AcDbDatabase::AcDbDatabase() {
+    AcDbLayerInfo zero;
+    zero.name = L"0";
+    auto* record = new AcDbLayerTableRecord(zero);
+    AcDbObjectId id;
+    add(record, id, 0, false);
+    record->close();
+    m_layers[layerKey(L"0")] = id;
+}
+
+AcDbDatabase::~AcDbDatabase() {
+    acdbHostApplicationServices()->databaseDestroyed(this);
+    m_marks.clear();
+    m_handedOver.clear();
+    m_stubs.clear();
+}
+
+Acad::ErrorStatus AcDbDatabase::add(AcDbObject* obj, AcDbObjectId& id, std::uint64_t handle, bool modelSpace) {
+    if (obj == nullptr) return Acad::eNullObjectPointer;
+    if (obj->isDatabaseResident() || obj->wasHandedOver()) return Acad::eAlreadyInDb;
+    if (handle == 0) handle = m_nextHandle;
+    else if (m_stubs.count(handle) != 0) return Acad::eHandleInUse;
+    auto stub = std::make_unique<AcDbStub>(this, AcDbHandle(handle));
+    stub->object.reset(obj);
+    AcDbStubAccess::stub(*obj) = stub.get();
+    AcDbStubAccess::resetOpenState(*obj);
+    AcDbStubAccess::writer(*obj) = true;
+    id = AcDbObjectId(stub.get());
+    if (Mark* mark = currentMark()) mark->appended.push_back(stub.get());
+    m_stubs[handle] = std::move(stub);
+    m_nextHandle = std::max(m_nextHandle, handle + 1);
+    if (modelSpace) m_modelSpace.push_back(id);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* obj, AcDbObjectId& id) {
+    return addAcDbObject(obj, id, AcDbHandle());
+}
+
+Acad::ErrorStatus AcDbDatabase::appendToModelSpace(AcDbEntity* ent, AcDbObjectId& id) {
+    return appendToModelSpace(ent, id, AcDbHandle());
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* obj, AcDbObjectId& id, AcDbHandle handle) {
+    if (obj != nullptr && cvhost::detail::TakeAppendFault()) return Acad::eOutOfMemory;
+    return add(obj, id, handle.value(), false);
+}
+
+Acad::ErrorStatus AcDbDatabase::appendToModelSpace(AcDbEntity* ent, AcDbObjectId& id, AcDbHandle handle) {
+    if (ent != nullptr && cvhost::detail::TakeAppendFault()) return Acad::eOutOfMemory;
+    return add(ent, id, handle.value(), true);
+}
+
+Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, AcDbHandle handle) const {
+    const auto it = m_stubs.find(handle.value());
+    if (it == m_stubs.end() || it->second->object == nullptr) return Acad::eUnknownHandle;
+    id = AcDbObjectId(it->second.get());
+    return Acad::eOk;
+}
+
+void AcDbDatabase::setNextHandle(AcDbHandle h) {
+    const std::uint64_t lowest = m_stubs.empty() ? 1 : m_stubs.rbegin()->first + 1;
+    m_nextHandle = std::max(h.value(), lowest);
+}
+
+int AcDbDatabase::numObjects() const { return static_cast<int>(m_stubs.size()); }
+
+AcDbStub* AcDbDatabase::stubOf(const AcDbObjectId& id) const {
+    return id.isValid() && id.stub()->database == this ? id.stub() : nullptr;
+}
+
+void AcDbDatabase::keepHandedOver(std::unique_ptr<AcDbObject> old) { m_handedOver.push_back(std::move(old)); }
+
+AcDbBlockTableRecordIterator* AcDbDatabase::newModelSpaceIterator() const {
+    return new AcDbBlockTableRecordIterator(this);
+}
+
+Acad::ErrorStatus AcDbDatabase::deepCloneObject(AcDbObjectId sourceId, AcDbObjectId& copyId) {
+    AcDbObject* source = nullptr;
+    Acad::ErrorStatus es = acdbOpenObject(source, sourceId, AcDb::kForRead);
+    if (es != Acad::eOk) return es;
+    AcDbObject* copy = AcDbObject::cast(source->clone());
+    const AcDbObjectId owner = source->ownerId();
+    if (copy == nullptr) {
+        source->close();
+        return Acad::eNotApplicable;
+    }
+    AcDbEntity* ent = AcDbEntity::cast(copy);
+    es = ent != nullptr ? appendToModelSpace(ent, copyId) : addAcDbObject(copy, copyId);
+    if (es != Acad::eOk) {
+        source->close();
+        delete copy;
+        return es;
+    }
+    if (ent == nullptr) copy->setOwnerId(owner);
+    es = copy->copyExtensionDictionaryFrom(*source);
+    source->close();
+    copy->close();
+    return es;
+}
+
+std::wstring AcDbDatabase::layerKey(const ACHAR* name) {
+    std::wstring key = name ? name : L"";
+    for (wchar_t& c : key) c = static_cast<wchar_t>(std::towupper(static_cast<std::wint_t>(c)));
+    return key;
+}
+
+bool AcDbDatabase::isValidLayerName(const ACHAR* name) {
+    if (name == nullptr || name[0] == 0) return false;
+    for (const ACHAR* p = name; *p; ++p)
+        if (std::wcschr(L"<>/\\\":;?*|=`", *p) != nullptr) return false;
+    return true;
+}
+
+AcDbObjectId AcDbDatabase::layerId(const ACHAR* name) const {
+    const auto it = m_layers.find(layerKey(name));
+    return it == m_layers.end() || !it->second.isValid() || it->second.isErased() ? AcDbObjectId::kNull : it->second;
+}
+
+bool AcDbDatabase::hasLayer(const ACHAR* name) const { return !layerId(name).isNull(); }
+
+bool AcDbDatabase::getLayer(const ACHAR* name, AcDbLayerInfo& info) const {
+    const AcDbObjectId id = layerId(name);
+    if (id.isNull()) return false;
+    info = static_cast<const AcDbLayerTableRecord*>(id.stub()->object.get())->info();
+    return true;
+}
+
+Acad::ErrorStatus AcDbDatabase::addLayer(const AcDbLayerInfo& info, AcDbObjectId* idOut) {
+    if (!isValidLayerName(info.name.c_str())) return Acad::eInvalidInput;
+    if (hasLayer(info.name.c_str())) return Acad::eDuplicateRecordName;
+    auto* record = new AcDbLayerTableRecord(info);
+    AcDbObjectId id;
+    const Acad::ErrorStatus es = addAcDbObject(record, id);
+    if (es != Acad::eOk) {
+        delete record;
+        return es;
+    }
+    record->close();
+    m_layers[layerKey(info.name.c_str())] = id;
+    if (idOut != nullptr) *idOut = id;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setLayer(const AcDbLayerInfo& info) {
+    AcDbLayerTableRecord* record = nullptr;
+    const AcDbObjectId id = layerId(info.name.c_str());
+    if (id.isNull()) return Acad::eKeyNotFound;
+    const Acad::ErrorStatus es = acdbOpenObject(record, id, AcDb::kForWrite);
+    if (es != Acad::eOk) return es;
+    record->setInfo(info);
+    record->close();
+    return Acad::eOk;
+}
+
+std::vector<std::wstring> AcDbDatabase::layerNames() const {
+    std::vector<std::wstring> names;
+    for (const auto& [key, id] : m_layers) {
+        AcDbLayerInfo info;
+        if (id.isValid() && !id.isErased()) names.push_back(static_cast<const AcDbLayerTableRecord*>(id.stub()->object.get())->info().name);
+    }
+    return names;
+}
+
+Acad::ErrorStatus AcDbDatabase::setClayer(const ACHAR* name) {
+    AcDbLayerInfo info;
+    if (!getLayer(name, info)) return Acad::eKeyNotFound;
+    m_clayer = info.name;
+    return Acad::eOk;
+}
+
+AcDbBlockTableRecordIterator::AcDbBlockTableRecordIterator(const AcDbDatabase* db, bool skipErased) : m_db(db) {
+    start(true, skipErased);
+}
+
+void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipErased) {
+    m_index = atBeginning ? 0 : static_cast<long>(m_db->modelSpace().size()) - 1;
+    skip(atBeginning, skipErased);
+}
+
+bool AcDbBlockTableRecordIterator::done() const {
+    return m_index < 0 || m_index >= static_cast<long>(m_db->modelSpace().size());
+}
+
+void AcDbBlockTableRecordIterator::step(bool forward, bool skipErased) {
+    if (done()) return;
+    m_index += forward ? 1 : -1;
+    skip(forward, skipErased);
+}
+
+void AcDbBlockTableRecordIterator::skip(bool forward, bool skipErased) {
+    while (!done()) {
+        const AcDbObjectId& id = m_db->modelSpace()[static_cast<size_t>(m_index)];
+        if (id.isValid() && !(skipErased && id.isErased())) return;
+        m_index += forward ? 1 : -1;
+    }
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& id) const {
+    if (done()) return Acad::eInvalidIndex;
+    id = m_db->modelSpace()[static_cast<size_t>(m_index)];
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& ent, AcDb::OpenMode mode, bool openErased) const {
+    ent = nullptr;
+    AcDbObjectId id;
+    const Acad::ErrorStatus es = getEntityId(id);
+    return es != Acad::eOk ? es : acdbOpenAcDbEntity(ent, id, mode, openErased);
+}
+
+AcDbDatabase* AcDbHostApplicationServices::workingDatabase() {
+    if (m_working != nullptr) return m_working;
+    if (!m_default) {
+        m_default = std::make_unique<AcDbDatabase>();
+    }
+    return m_default.get();
+}
+
+void AcDbHostApplicationServices::setWorkingDatabase(AcDbDatabase* db) { m_working = db; }
+
+void AcDbHostApplicationServices::databaseDestroyed(AcDbDatabase* db) {
+    if (m_working == db) m_working = nullptr;
+}
+
+AcDbHostApplicationServices* acdbHostApplicationServices() {
+    static AcDbHostApplicationServices services;
+    return &services;
+}

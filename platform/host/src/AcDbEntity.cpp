@@ -1,0 +1,182 @@
+#include "host/AcDbEntity.h"
+
+#include <algorithm>
+
+#include "FilingHelpers.h"
+#include "host/AcDbDatabase.h"
+#include "host/CommandLine.h"
+
+ACRX_DEFINE_ABSTRACT_MEMBERS(AcDbEntity, AcDbObject);
+
+void AcDbExtents::addPoint(const AcGePoint3d& p) {
+    if (m_empty) {
+        m_min = m_max = p;
+        m_empty = false;
+        return;
+    }
+    m_min = {std::min(m_min.x, p.x), std::min(m_min.y, p.y), std::min(m_min.z, p.z)};
+    m_max = {std::max(m_max.x, p.x), std::max(m_max.y, p.y), std::max(m_max.z, p.z)};
+}
+
+void AcDbExtents::addExt(const AcDbExtents& other) {
+    if (other.isEmpty()) return;
+    addPoint(other.minPoint());
+    addPoint(other.maxPoint());
+}
+
+namespace {
+AcDbDatabase* databaseFor(const AcDbEntity& e) {
+    return e.database() != nullptr ? e.database() : acdbHostApplicationServices()->workingDatabase();
+}
+}  // namespace
+
+AcDbObjectId AcDbEntity::layerId() const { return databaseFor(*this)->layerId(layer()); }
+
+Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* name, bool, bool allowHiddenLayer) {
+    AcDbLayerInfo info;
+    if (name == nullptr || !databaseFor(*this)->getLayer(name, info)) return Acad::eKeyNotFound;
+    if (info.isHidden && !allowHiddenLayer) return Acad::eKeyNotFound;
+    assertWriteEnabled();
+    m_layer = info.name;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color, bool) {
+    assertWriteEnabled();
+    m_color = color;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setColorIndex(int index, bool) {
+    if (index < 0 || index > 256) return Acad::eInvalidInput;
+    AcCmColor c;
+    c.setColorIndex(index);
+    return setColor(c);
+}
+
+Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* name, bool) {
+    if (name == nullptr || name[0] == 0) return Acad::eInvalidInput;
+    assertWriteEnabled();
+    m_linetype = name;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setLinetypeScale(double scale, bool) {
+    if (!(scale > 0.0)) return Acad::eInvalidInput;
+    assertWriteEnabled();
+    m_linetypeScale = scale;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setLineWeight(int weight, bool) {
+    assertWriteEnabled();
+    m_lineWeight = weight;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setVisibility(bool visible, bool) {
+    assertWriteEnabled();
+    m_visible = visible;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* other, bool) {
+    if (other == nullptr) return Acad::eNullObjectPointer;
+    other->assertReadEnabled();
+    assertWriteEnabled();
+    m_layer = other->m_layer;
+    m_color = other->m_color;
+    m_linetype = other->m_linetype;
+    m_linetypeScale = other->m_linetypeScale;
+    m_lineWeight = other->m_lineWeight;
+    m_visible = other->m_visible;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::transformBy(const AcGeMatrix3d&) { return Acad::eNotApplicable; }
+
+Acad::ErrorStatus AcDbEntity::getGeomExtents(AcDbExtents&) const { return Acad::eInvalidExtents; }
+
+bool AcDbEntity::worldDraw(AcGiWorldDraw* mode) const {
+    if (mode == nullptr) return false;
+    assertReadEnabled();
+    int color = m_color.colorIndex();
+    if (m_color.isByLayer()) {
+        AcDbLayerInfo info;
+        color = databaseFor(*this)->getLayer(m_layer.c_str(), info) ? info.color.colorIndex() : 7;
+    } else if (m_color.isByBlock()) {
+        color = 7;
+    }
+    mode->subEntityTraits().setColor(color);
+    mode->subEntityTraits().setFillType(kAcGiFillNever);
+    mode->subEntityTraits().setLayerName(m_layer);
+    return subWorldDraw(mode);
+}
+
+bool AcDbEntity::subWorldDraw(AcGiWorldDraw*) const { return true; }
+
+Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbObject::dwgOutFields(filer);
+    filer->writeString(m_layer);
+    cvhost::detail::writeColor(filer, m_color);
+    filer->writeString(m_linetype);
+    filer->writeDouble(m_linetypeScale);
+    filer->writeInt32(m_lineWeight);
+    filer->writeBool(m_visible);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
+    AcDbObject::dwgInFields(filer);
+    filer->readString(&m_layer);
+    cvhost::detail::readColor(filer, m_color);
+    filer->readString(&m_linetype);
+    filer->readDouble(&m_linetypeScale);
+    filer->readInt32(&m_lineWeight);
+    filer->readBool(&m_visible);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
+    AcDbObject::dxfOutFields(filer);
+    filer->writeSubclassMarker(L"AcDbEntity");
+    filer->writeString(8, m_layer);
+    if (m_linetype != L"ByLayer") filer->writeString(6, m_linetype);
+    if (!m_color.isByLayer()) filer->writeInt16(62, static_cast<std::int16_t>(m_color.colorIndex()));
+    if (m_color.colorMethod() == AcCmColor::kByColor) filer->writeInt32(420, static_cast<std::int32_t>(m_color.rgb()));
+    if (m_linetypeScale != 1.0) filer->writeDouble(48, m_linetypeScale);
+    if (m_lineWeight != -1) filer->writeInt16(370, static_cast<std::int16_t>(m_lineWeight));
+    if (!m_visible) filer->writeInt16(60, 1);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
+    Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
+    if (es != Acad::eOk) return es;
+    return readSection(filer, L"AcDbEntity", [this](const AcDbTypedValue& item) {
+        switch (item.code()) {
+        case 8: m_layer = item.asString(); break;
+        case 6: m_linetype = item.asString(); break;
+        case 62: m_color.setColorIndex(static_cast<int>(item.asInt(256))); break;
+        case 420: {
+            const auto rgb = static_cast<std::uint32_t>(item.asInt());
+            m_color.setRGB(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                           static_cast<std::uint8_t>(rgb));
+            break;
+        }
+        case 48: m_linetypeScale = item.asDouble(1.0); break;
+        case 370: m_lineWeight = static_cast<int>(item.asInt(-1)); break;
+        case 60: m_visible = item.asInt() == 0; break;
+        default: break;
+        }
+    });
+}
+
+void AcDbEntity::list() const {
+    AcDbObject::list();
+    acutPrintf(L"\n  layer \"%s\"  colour %d  line type \"%s\"", m_layer.c_str(), m_color.colorIndex(), m_linetype.c_str());
+}
+
+Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& ent, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
+    return acdbOpenObject<AcDbEntity>(ent, id, mode, openErased);
+}

@@ -1,0 +1,206 @@
+#include "host/AcDbFiler.h"
+
+#include <cstdarg>
+#include <cstring>
+
+#include "AcDbStub.h"
+#include "host/AcDbDatabase.h"
+#include "mfc/WideFormat.h"
+
+Acad::ErrorStatus AcDbDwgFiler::writeTypedValues(const AcDbTypedValueList& values) {
+    writeInt32(static_cast<std::int32_t>(values.size()));
+    for (const AcDbTypedValue& v : values) {
+        writeInt32(v.code());
+        writeInt16(static_cast<std::int16_t>(v.kind()));
+        switch (v.kind()) {
+        case AcDbTypedValue::Kind::kNone: break;
+        case AcDbTypedValue::Kind::kInt: writeInt64(v.asInt()); break;
+        case AcDbTypedValue::Kind::kDouble: writeDouble(v.asDouble()); break;
+        case AcDbTypedValue::Kind::kPoint2d: writePoint2d(v.asPoint2d()); break;
+        case AcDbTypedValue::Kind::kPoint3d: writePoint3d(v.asPoint3d()); break;
+        case AcDbTypedValue::Kind::kString: writeString(v.asString()); break;
+        case AcDbTypedValue::Kind::kHandle: writeHandle(v.asHandle()); break;
+        }
+    }
+    return filerStatus();
+}
+
+Acad::ErrorStatus AcDbDwgFiler::readTypedValues(AcDbTypedValueList* values) {
+    std::int32_t n = 0;
+    if (readInt32(&n) != Acad::eOk) return filerStatus();
+    if (n < 0) return fail(Acad::eFilerError);
+    AcDbTypedValueList out;
+    for (std::int32_t i = 0; i < n && filerStatus() == Acad::eOk; ++i) {
+        std::int32_t code = 0;
+        std::int16_t kind = 0;
+        readInt32(&code);
+        readInt16(&kind);
+        switch (static_cast<AcDbTypedValue::Kind>(kind)) {
+        case AcDbTypedValue::Kind::kNone: out.emplace_back(); break;
+        case AcDbTypedValue::Kind::kInt: { std::int64_t v = 0; readInt64(&v); out.emplace_back(code, v); break; }
+        case AcDbTypedValue::Kind::kDouble: { double v = 0; readDouble(&v); out.emplace_back(code, v); break; }
+        case AcDbTypedValue::Kind::kPoint2d: { AcGePoint2d v; readPoint2d(&v); out.emplace_back(code, v); break; }
+        case AcDbTypedValue::Kind::kPoint3d: { AcGePoint3d v; readPoint3d(&v); out.emplace_back(code, v); break; }
+        case AcDbTypedValue::Kind::kString: { std::wstring v; readString(&v); out.emplace_back(code, v); break; }
+        case AcDbTypedValue::Kind::kHandle: { AcDbHandle v; readHandle(&v); out.emplace_back(code, v); break; }
+        default: return fail(Acad::eFilerError);
+        }
+    }
+    if (filerStatus() == Acad::eOk) *values = std::move(out);
+    return filerStatus();
+}
+
+void AcDbMemoryFiler::put(Tag tag, const void* data, size_t size) {
+    m_bytes.push_back(static_cast<std::uint8_t>(tag));
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    m_bytes.insert(m_bytes.end(), p, p + size);
+}
+
+Acad::ErrorStatus AcDbMemoryFiler::take(Tag tag, void* data, size_t size) {
+    if (filerStatus() != Acad::eOk) return filerStatus();
+    if (m_pos + 1 + size > m_bytes.size()) return fail(Acad::eEndOfFile);
+    if (m_bytes[m_pos] != static_cast<std::uint8_t>(tag)) return fail(Acad::eFilerError);
+    std::memcpy(data, m_bytes.data() + m_pos + 1, size);
+    m_pos += 1 + size;
+    return Acad::eOk;
+}
+
+void AcDbMemoryFiler::putDoubles(const double* v, int n) {
+    for (int i = 0; i < n; ++i) put(Tag::kDouble, &v[i], sizeof(double));
+}
+
+Acad::ErrorStatus AcDbMemoryFiler::takeDoubles(double* out, int n) {
+    double tmp[3] = {};
+    for (int i = 0; i < n; ++i)
+        if (take(Tag::kDouble, &tmp[i], sizeof(double)) != Acad::eOk) return filerStatus();
+    std::memcpy(out, tmp, sizeof(double) * static_cast<size_t>(n));
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMemoryFiler::writeBool(bool v) { const std::uint8_t b = v; put(Tag::kBool, &b, 1); return Acad::eOk; }
+Acad::ErrorStatus AcDbMemoryFiler::writeInt16(std::int16_t v) { put(Tag::kInt16, &v, sizeof v); return Acad::eOk; }
+Acad::ErrorStatus AcDbMemoryFiler::writeInt32(std::int32_t v) { put(Tag::kInt32, &v, sizeof v); return Acad::eOk; }
+Acad::ErrorStatus AcDbMemoryFiler::writeInt64(std::int64_t v) { put(Tag::kInt64, &v, sizeof v); return Acad::eOk; }
+Acad::ErrorStatus AcDbMemoryFiler::writeDouble(double v) { putDoubles(&v, 1); return Acad::eOk; }
+Acad::ErrorStatus AcDbMemoryFiler::writePoint2d(const AcGePoint2d& p) {
+    const double v[2] = {p.x, p.y};
+    putDoubles(v, 2);
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbMemoryFiler::writePoint3d(const AcGePoint3d& p) {
+    const double v[3] = {p.x, p.y, p.z};
+    putDoubles(v, 3);
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbMemoryFiler::writeVector3d(const AcGeVector3d& p) {
+    const double v[3] = {p.x, p.y, p.z};
+    putDoubles(v, 3);
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbMemoryFiler::writeString(const std::wstring& s) {
+    const std::uint64_t n = s.size();
+    put(Tag::kString, &n, sizeof n);
+    const auto* p = reinterpret_cast<const std::uint8_t*>(s.data());
+    m_bytes.insert(m_bytes.end(), p, p + n * sizeof(wchar_t));
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbMemoryFiler::writeHandle(AcDbHandle h) {
+    const std::uint64_t v = h.value();
+    put(Tag::kHandle, &v, sizeof v);
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbMemoryFiler::writeObjectId(const AcDbObjectId& id) {
+    AcDbStub* stub = id.stub();
+    put(Tag::kId, &stub, sizeof stub);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMemoryFiler::readBool(bool* v) {
+    std::uint8_t b = 0;
+    if (take(Tag::kBool, &b, 1) == Acad::eOk) *v = b != 0;
+    return filerStatus();
+}
+Acad::ErrorStatus AcDbMemoryFiler::readInt16(std::int16_t* v) { take(Tag::kInt16, v, sizeof *v); return filerStatus(); }
+Acad::ErrorStatus AcDbMemoryFiler::readInt32(std::int32_t* v) { take(Tag::kInt32, v, sizeof *v); return filerStatus(); }
+Acad::ErrorStatus AcDbMemoryFiler::readInt64(std::int64_t* v) { take(Tag::kInt64, v, sizeof *v); return filerStatus(); }
+Acad::ErrorStatus AcDbMemoryFiler::readDouble(double* v) { takeDoubles(v, 1); return filerStatus(); }
+Acad::ErrorStatus AcDbMemoryFiler::readPoint2d(AcGePoint2d* p) {
+    double v[2];
+    if (takeDoubles(v, 2) == Acad::eOk) *p = {v[0], v[1]};
+    return filerStatus();
+}
+Acad::ErrorStatus AcDbMemoryFiler::readPoint3d(AcGePoint3d* p) {
+    double v[3];
+    if (takeDoubles(v, 3) == Acad::eOk) *p = {v[0], v[1], v[2]};
+    return filerStatus();
+}
+Acad::ErrorStatus AcDbMemoryFiler::readVector3d(AcGeVector3d* p) {
+    double v[3];
+    if (takeDoubles(v, 3) == Acad::eOk) *p = {v[0], v[1], v[2]};
+    return filerStatus();
+}
+Acad::ErrorStatus AcDbMemoryFiler::readString(std::wstring* s) {
+    std::uint64_t n = 0;
+    if (take(Tag::kString, &n, sizeof n) != Acad::eOk) return filerStatus();
+    if (n > (m_bytes.size() - m_pos) / sizeof(wchar_t)) return fail(Acad::eEndOfFile);
+    std::wstring text(static_cast<size_t>(n), L'\0');
+    std::memcpy(text.data(), m_bytes.data() + m_pos, static_cast<size_t>(n) * sizeof(wchar_t));
+    m_pos += static_cast<size_t>(n) * sizeof(wchar_t);
+    *s = std::move(text);
+    return Acad::eOk;
+}
+Acad::ErrorStatus AcDbMemoryFiler::readHandle(AcDbHandle* h) {
+    std::uint64_t v = 0;
+    if (take(Tag::kHandle, &v, sizeof v) == Acad::eOk) *h = AcDbHandle(v);
+    return filerStatus();
+}
+Acad::ErrorStatus AcDbMemoryFiler::readObjectId(AcDbObjectId* id) {
+    AcDbStub* stub = nullptr;
+    if (take(Tag::kId, &stub, sizeof stub) == Acad::eOk)
+        *id = AcDbStub::isLive(stub) ? AcDbObjectId(stub) : AcDbObjectId::kNull;
+    return filerStatus();
+}
+
+AcDbObjectId AcDbDxfFiler::idForHandle(AcDbHandle h) const {
+    AcDbObjectId id;
+    if (database() != nullptr) database()->getAcDbObjectId(id, h);
+    return id;
+}
+
+void AcDbDxfFiler::setError(Acad::ErrorStatus status, const wchar_t* format, ...) {
+    va_list args;
+    va_start(args, format);
+    m_error = cvFormatV(format ? format : L"", args);
+    va_end(args);
+    m_status = status;
+}
+
+bool AcDbDxfFiler::atSubclassData(const wchar_t* name) {
+    AcDbTypedValue item;
+    if (readItem(item) != Acad::eOk) return false;
+    if (item.code() == 100 && item.asString() == (name ? name : L"")) return true;
+    pushBackItem();
+    return false;
+}
+
+Acad::ErrorStatus AcDbDxfMemoryFiler::writeItem(const AcDbTypedValue& item) {
+    m_items.push_back(item);
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDxfMemoryFiler::readItem(AcDbTypedValue& item) {
+    if (m_pos >= m_items.size()) {
+        m_canPushBack = false;
+        return Acad::eEndOfFile;
+    }
+    item = m_items[m_pos++];
+    m_canPushBack = true;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDxfMemoryFiler::pushBackItem() {
+    if (!m_canPushBack) return Acad::eInvalidInput;
+    --m_pos;
+    m_canPushBack = false;
+    return Acad::eOk;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+// The database's entry for one object. It lives as long as its database; live entries are kept
+// in a process-wide set so that an id of a destroyed database (or a made-up one) is told apart
+// from a real one without touching freed memory.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "host/AcDbDatabase.h"
+#include "host/AcDbObject.h"
+#include "host/AcDbObjectId.h"
+
+class AcDbStub {
+public:
+    AcDbStub(AcDbDatabase* db, AcDbHandle handle);
+    ~AcDbStub();
+    AcDbStub(const AcDbStub&) = delete;
+    AcDbStub& operator=(const AcDbStub&) = delete;
+
+    static bool isLive(const AcDbStub* stub);
+
+    AcDbDatabase* database;
+    AcDbHandle handle;
+    std::unique_ptr<AcDbObject> object;  // null after the append was undone
+    bool erased = false;
+};
+
+// Access to the private state of objects for the database and the open functions.
+class AcDbStubAccess {
+public:
+    static AcDbStub*& stub(AcDbObject& o) { return o.m_stub; }
+    static AcDbStub* stub(const AcDbObject& o) { return o.m_stub; }
+    static AcDbObjectId& owner(AcDbObject& o) { return o.m_owner; }
+    static AcDbObjectId& extDict(AcDbObject& o) { return o.m_extDict; }
+    static AcDbTypedValueList& xdata(AcDbObject& o) { return o.m_xdata; }
+    static int& readers(AcDbObject& o) { return o.m_readers; }
+    static int& notifiers(AcDbObject& o) { return o.m_notifiers; }
+    static bool& writer(AcDbObject& o) { return o.m_writer; }
+    static bool& handedOver(AcDbObject& o) { return o.m_handedOver; }
+    static void resetOpenState(AcDbObject& o) { o.m_readers = 0; o.m_notifiers = 0; o.m_writer = false; }
+};
+
+// Opens an object for the database's own filing (snapshots, dumps, restores) whatever its open
+// state, and puts the state back afterwards.
+class AcDbInternalOpen {
+public:
+    AcDbInternalOpen(AcDbObject& o, bool write) : m_obj(o), m_readers(o.openReaders()), m_writer(AcDbStubAccess::writer(o)) {
+        AcDbStubAccess::writer(o) = write || AcDbStubAccess::writer(o);
+        ++AcDbStubAccess::readers(o);
+    }
+    ~AcDbInternalOpen() {
+        AcDbStubAccess::readers(m_obj) = m_readers;
+        AcDbStubAccess::writer(m_obj) = m_writer;
+    }
+    AcDbInternalOpen(const AcDbInternalOpen&) = delete;
+    AcDbInternalOpen& operator=(const AcDbInternalOpen&) = delete;
+
+private:
+    AcDbObject& m_obj;
+    int m_readers;
+    bool m_writer;
+};
+
+// Undo records of one command mark.
+struct AcDbDatabase::Snapshot {
+    AcDbStub* stub;
+    AcRxClass* cls;
+    std::vector<std::uint8_t> fields;
+    bool erased;
+};
+
+struct AcDbDatabase::Mark {
+    std::vector<Snapshot> snapshots;
+    std::unordered_set<AcDbStub*> recorded;  // snapshot taken or appended in this mark
+    std::vector<AcDbStub*> appended;
+    std::vector<AcDbObjectId> modelSpace;
+    std::map<std::wstring, AcDbObjectId> layers;
+    std::wstring clayer;
+    std::uint64_t nextHandle = 1;
+};
+
+namespace cvhost::detail {
+bool TakeAppendFault();       // true when this append is the one set to fail
+bool TakeOpenForWriteFault(); // true when this open for write is the one set to throw
+}  // namespace cvhost::detail

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "host/AcDbArc.h"
+#include "host/AcDbCircle.h"
+#include "host/AcDbDatabase.h"
+#include "host/AcDbDictionary.h"
+#include "host/AcDbLine.h"
+#include "host/AcDbPolyline.h"
+#include "host/AcDbText.h"
+
+namespace {
+
+// A database with one line appended and closed.
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cvhost::ClearFaults();
+        acdbHostApplicationServices()->setWorkingDatabase(&db);
+        lineId = append(new AcDbLine({0, 0, 0}, {100, 0, 0}));
+    }
+    void TearDown() override {
+        cvhost::ClearFaults();
+        acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    }
+    AcDbObjectId append(AcDbEntity* ent) {
+        AcDbObjectId id;
+        EXPECT_EQ(db.appendToModelSpace(ent, id), Acad::eOk);
+        ent->close();
+        return id;
+    }
+    // Adds a named record holding one integer to the entity's extension dictionary.
+    void addRecord(AcDbObjectId id, const wchar_t* name, int value) {
+        AcDbObject* obj = nullptr;
+        ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eOk);
+        if (obj->extensionDictionary().isNull()) {
+            ASSERT_EQ(obj->createExtensionDictionary(), Acad::eOk);
+        }
+        AcDbDictionary* dict = nullptr;
+        ASSERT_EQ(acdbOpenObject(dict, obj->extensionDictionary(), AcDb::kForWrite), Acad::eOk);
+        auto* rec = new AcDbXrecord();
+        rec->setData({{90, value}});
+        AcDbObjectId recId;
+        ASSERT_EQ(dict->setAt(name, rec, recId), Acad::eOk);
+        rec->close();
+        dict->close();
+        obj->close();
+    }
+    // The integer of the named record, or -1 when the entity has none.
+    static int recordValue(AcDbObjectId id, const wchar_t* name) {
+        AcDbObject* obj = nullptr;
+        if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) return -2;
+        int value = -1;
+        AcDbDictionary* dict = nullptr;
+        if (acdbOpenObject(dict, obj->extensionDictionary(), AcDb::kForRead) == Acad::eOk) {
+            AcDbObject* rec = nullptr;
+            if (dict->getAt(name, rec, AcDb::kForRead) == Acad::eOk) {
+                value = static_cast<int>(AcDbXrecord::cast(rec)->data().at(0).asInt());
+                rec->close();
+            }
+            dict->close();
+        }
+        obj->close();
+        return value;
+    }
+
+    AcDbDatabase db;
+    AcDbObjectId lineId;
+};
+
+TEST_F(DatabaseTest, IdsKnowTheirDatabaseAndStayValidWhenErased) {
+    EXPECT_TRUE(lineId.isValid());
+    EXPECT_EQ(lineId.database(), &db);
+    AcDbObjectId found;
+    ASSERT_EQ(db.getAcDbObjectId(found, lineId.handle()), Acad::eOk);
+    EXPECT_EQ(found, lineId);
+    EXPECT_EQ(AcDbHandle::fromHex(lineId.handle().toHex()), lineId.handle());
+    EXPECT_TRUE(AcDbHandle::fromHex("12G").isNull());
+
+    AcDbEntity* ent = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(ent, lineId, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(ent->erase(), Acad::eOk);
+    ent->close();
+    EXPECT_TRUE(lineId.isValid());
+    EXPECT_TRUE(lineId.isErased());
+    EXPECT_EQ(acdbOpenAcDbEntity(ent, lineId, AcDb::kForRead), Acad::eWasErased);
+    ASSERT_EQ(acdbOpenAcDbEntity(ent, lineId, AcDb::kForWrite, true), Acad::eOk);
+    EXPECT_EQ(ent->erase(false), Acad::eOk);
+    ent->close();
+    EXPECT_FALSE(lineId.isErased());
+}
+
+TEST_F(DatabaseTest, NullUnknownAndForeignIdsAreRefusedWithoutCrash) {
+    AcDbObject* obj = nullptr;
+    EXPECT_FALSE(AcDbObjectId::kNull.isValid());
+    EXPECT_EQ(acdbOpenObject(obj, AcDbObjectId::kNull, AcDb::kForRead), Acad::eNullObjectId);
+    int junk = 0;
+    const AcDbObjectId madeUp(reinterpret_cast<AcDbStub*>(&junk));
+    EXPECT_FALSE(madeUp.isValid());
+    EXPECT_EQ(madeUp.database(), nullptr);
+    EXPECT_EQ(acdbOpenObject(obj, madeUp, AcDb::kForRead), Acad::eUnknownHandle);
+    AcDbObjectId orphan;
+    {
+        AcDbDatabase other;
+        auto* c = new AcDbCircle({0, 0, 0}, {0, 0, 1}, 5);
+        ASSERT_EQ(other.appendToModelSpace(c, orphan), Acad::eOk);
+        c->close();
+        EXPECT_EQ(orphan.database(), &other);
+    }
+    EXPECT_FALSE(orphan.isValid());
+    EXPECT_EQ(acdbOpenObject(obj, orphan, AcDb::kForRead), Acad::eUnknownHandle);
+    EXPECT_EQ(obj, nullptr);
+}
+
+TEST_F(DatabaseTest, ReadersShareAndAWriterIsAlone) {
+    AcDbObject *r1 = nullptr, *r2 = nullptr, *w = nullptr;
+    ASSERT_EQ(acdbOpenObject(r1, lineId, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(r2, lineId, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(acdbOpenObject(w, lineId, AcDb::kForWrite), Acad::eWasOpenForRead);
+    EXPECT_EQ(r1->upgradeOpen(), Acad::eWasOpenForRead);
+    r2->close();
+    ASSERT_EQ(r1->upgradeOpen(), Acad::eOk);
+    EXPECT_TRUE(r1->isWriteEnabled());
+    EXPECT_EQ(acdbOpenObject(r2, lineId, AcDb::kForRead), Acad::eWasOpenForWrite);
+    EXPECT_EQ(acdbOpenObject(w, lineId, AcDb::kForWrite), Acad::eWasOpenForWrite);
+    ASSERT_EQ(r1->downgradeOpen(), Acad::eOk);
+    EXPECT_FALSE(r1->isWriteEnabled());
+    EXPECT_EQ(r1->close(), Acad::eOk);
+    EXPECT_EQ(r1->close(), Acad::eWasNotOpen);  // a second close is reported, nothing breaks
+    ASSERT_EQ(acdbOpenObject(w, lineId, AcDb::kForWrite), Acad::eOk);
+    w->close();
+}
+
+TEST_F(DatabaseTest, ChangingAnObjectNotOpenForWriteThrowsAndLeavesItIntact) {
+    AcDbLine* line = nullptr;
+    ASSERT_EQ(acdbOpenObject(line, lineId, AcDb::kForRead), Acad::eOk);
+    EXPECT_THROW(line->setEndPoint({5, 5, 0}), AcDbOpenStateError);
+    EXPECT_THROW(line->setLayer(L"0"), AcDbOpenStateError);
+    EXPECT_EQ(line->erase(), Acad::eNotOpenForWrite);
+    EXPECT_TRUE(line->endPoint().isEqualTo({100, 0, 0}));
+    line->close();
+    EXPECT_THROW(line->endPoint(), AcDbOpenStateError);  // closed: not even readable
+    AcDbLine loose({0, 0, 0}, {1, 0, 0});                 // outside a database: free to change
+    EXPECT_EQ(loose.setEndPoint({2, 0, 0}), Acad::eOk);
+    EXPECT_EQ(loose.close(), Acad::eNotInDatabase);
+}
+
+TEST_F(DatabaseTest, WrongClassAnswers46AndLeavesNothingOpen) {
+    AcDbArc* arc = nullptr;
+    EXPECT_EQ(acdbOpenAcDbObject(arc, lineId, AcDb::kForWrite), Acad::eNotThatKindOfClass);
+    EXPECT_EQ(arc, nullptr);
+    AcDbCurve* curve = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(curve, lineId, AcDb::kForWrite), Acad::eOk);
+    curve->close();
+    AcDbEntity* ent = nullptr;
+    EXPECT_EQ(acdbOpenAcDbEntity(ent, db.layerId(L"0"), AcDb::kForRead), Acad::eNotThatKindOfClass);
+    EXPECT_TRUE(AcDbLine::desc()->isDerivedFrom(AcDbCurve::desc()));
+    EXPECT_FALSE(AcDbText::desc()->isDerivedFrom(AcDbCurve::desc()));
+    EXPECT_EQ(acrxClassDictionary()->atDxfName(L"LWPOLYLINE"), AcDbPolyline::desc());
+}
+
+TEST_F(DatabaseTest, LayersAreCaseBlindAndSetLayerNeedsAnUsableLayer) {
+    EXPECT_TRUE(db.hasLayer(L"0"));
+    AcDbLayerInfo info;
+    info.name = L"Walls";
+    ASSERT_EQ(db.addLayer(info), Acad::eOk);
+    EXPECT_EQ(db.addLayer(info), Acad::eDuplicateRecordName);
+    info.name = L"a:b";
+    EXPECT_EQ(db.addLayer(info), Acad::eInvalidInput);
+    info.name = L"Hidden";
+    info.isHidden = true;
+    ASSERT_EQ(db.addLayer(info), Acad::eOk);
+    AcDbLayerInfo got;
+    ASSERT_TRUE(db.getLayer(L"WALLS", got));
+    EXPECT_EQ(got.linetype, L"CONTINUOUS");
+    EXPECT_EQ(got.color.colorIndex(), 7);
+
+    AcDbEntity* ent = nullptr;
+    ASSERT_EQ(acdbOpenAcDbEntity(ent, lineId, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(ent->setLayer(L"missing"), Acad::eKeyNotFound);
+    EXPECT_EQ(ent->setLayer(L"Hidden", true, false), Acad::eKeyNotFound);
+    EXPECT_STREQ(ent->layer(), L"0");
+    EXPECT_EQ(ent->setLayer(L"Hidden", true, true), Acad::eOk);
+    EXPECT_EQ(ent->setLayer(L"walls"), Acad::eOk);
+    EXPECT_STREQ(ent->layer(), L"Walls");
+    EXPECT_EQ(ent->layerId(), db.layerId(L"Walls"));
+    ent->close();
+}
+
+TEST_F(DatabaseTest, HandOverToKeepsIdHandleAndNamedRecords) {
+    addRecord(lineId, L"CusWallOfGjModel", 42);
+    const AcDbHandle handle = lineId.handle();
+    AcDbLine* old = nullptr;
+    ASSERT_EQ(acdbOpenObject(old, lineId, AcDb::kForWrite), Acad::eOk);
+    auto* replacement = new AcDbPolyline();
+    replacement->addVertexAt(0, {0, 0});
+    replacement->addVertexAt(1, {100, 0});
+    replacement->setPropertiesFrom(old);
+    EXPECT_EQ(old->handOverTo(replacement, false, true), Acad::eObjectToBeDeleted);
+    EXPECT_FALSE(lineId.holds(old));
+    EXPECT_TRUE(lineId.holds(replacement));
+    EXPECT_EQ(old->close(), Acad::eOk);  // harmless: the old object left the database
+    EXPECT_TRUE(replacement->isWriteEnabled());
+    EXPECT_EQ(replacement->objectId(), lineId);
+    EXPECT_EQ(replacement->getHandle(), handle);
+    replacement->close();
+    EXPECT_EQ(recordValue(lineId, L"CusWallOfGjModel"), 42);
+    AcDbPolyline* pl = nullptr;
+    EXPECT_EQ(acdbOpenObject(pl, lineId, AcDb::kForRead), Acad::eOk);
+    pl->close();
+}
+
+TEST_F(DatabaseTest, HandOverToWithoutTheDictionaryDropsTheRecords) {
+    addRecord(lineId, L"rec", 1);
+    AcDbLine* old = nullptr;
+    ASSERT_EQ(acdbOpenObject(old, lineId, AcDb::kForWrite), Acad::eOk);
+    auto* replacement = new AcDbLine({0, 0, 0}, {1, 1, 0});
+    EXPECT_EQ(old->handOverTo(replacement, true, false), Acad::eObjectToBeDeleted);
+    replacement->close();
+    EXPECT_EQ(recordValue(lineId, L"rec"), -1);
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenObject(obj, lineId, AcDb::kForRead), Acad::eOk);
+    AcDbLine refused;
+    EXPECT_EQ(obj->handOverTo(&refused, true, true), Acad::eNotOpenForWrite);
+    obj->close();
+}
+
+TEST_F(DatabaseTest, CloneCopiesFieldsButOnlyDeepCloneCopiesNamedRecords) {
+    addRecord(lineId, L"rec", 7);
+    AcDbLine* line = nullptr;
+    ASSERT_EQ(acdbOpenObject(line, lineId, AcDb::kForRead), Acad::eOk);
+    std::unique_ptr<AcDbLine> plain(AcDbLine::cast(line->clone()));
+    line->close();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(plain->endPoint().isEqualTo({100, 0, 0}));
+    EXPECT_TRUE(plain->extensionDictionary().isNull());
+    EXPECT_FALSE(plain->isDatabaseResident());
+
+    AcDbObjectId copyId;
+    ASSERT_EQ(db.deepCloneObject(lineId, copyId), Acad::eOk);
+    EXPECT_NE(copyId, lineId);
+    EXPECT_EQ(recordValue(copyId, L"rec"), 7);
+    addRecord(copyId, L"rec", 8);  // the copy's records are its own
+    EXPECT_EQ(recordValue(lineId, L"rec"), 7);
+    EXPECT_EQ(db.modelSpace().size(), 2u);
+}
+
+}  // namespace
