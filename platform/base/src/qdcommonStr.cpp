@@ -18,10 +18,10 @@ CString SimpleStr(double x, int decimals) {
     std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded);
     std::string s = buf;
     if (s.find('.') != std::string::npos) {
-        s.erase(s.find_last_not_of('0') + 1);
+        s.resize(s.find_last_not_of('0') + 1);  // the point stops it
         if (s.back() == '.') s.pop_back();
     }
-    if (s == "-0") s = "0";
+    if (s == "-0") s.erase(0, 1);
     return CString(std::wstring(s.begin(), s.end()));
 }
 
