@@ -1,0 +1,47 @@
+#include "host/AcApDocManager.h"
+
+#include "host/AcDbDatabase.h"
+#include "mfc/Module.h"
+
+AcDbDatabase* AcApDocument::database() const { return acdbHostApplicationServices()->workingDatabase(); }
+
+Acad::ErrorStatus AcApDocManager::lockDocument(AcApDocument* doc, AcAp::DocLockMode, const wchar_t*, const wchar_t*, bool) {
+    if (doc != nullptr && doc != &m_document) return Acad::eInvalidInput;
+    ++m_document.m_locks;
+    return Acad::eOk;
+}
+
+Acad::ErrorStatus AcApDocManager::unlockDocument(AcApDocument* doc) {
+    if (doc != nullptr && doc != &m_document) return Acad::eInvalidInput;
+    if (m_document.m_locks == 0) return Acad::eNotApplicable;
+    --m_document.m_locks;
+    return Acad::eOk;
+}
+
+bool AcApDocManager::pushResourceHandle(HINSTANCE handle) {
+    m_saved.push_back(AfxGetResourceHandle());
+    AfxSetResourceHandle(handle);
+    return true;
+}
+
+bool AcApDocManager::pushAcadResourceHandle() { return pushResourceHandle(AfxGetInstanceHandle()); }
+
+bool AcApDocManager::popResourceHandle() {
+    if (m_saved.empty()) {
+        ++m_unmatchedPops;
+        return false;
+    }
+    AfxSetResourceHandle(m_saved.back());
+    m_saved.pop_back();
+    return true;
+}
+
+void AcApDocManager::resetCounters() {
+    m_unmatchedPops = 0;
+    m_document.m_locks = 0;
+}
+
+AcApDocManager* acDocManagerPtr() {
+    static AcApDocManager manager;
+    return &manager;
+}

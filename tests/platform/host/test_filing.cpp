@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <numbers>
+
+#include "host/AcDbArc.h"
+#include "host/AcDbCircle.h"
+#include "host/AcDbDatabase.h"
+#include "host/AcDbDictionary.h"
+#include "host/AcDbEllipse.h"
+#include "host/AcDbLine.h"
+#include "host/AcDbPolyline.h"
+#include "host/AcDbText.h"
+
+namespace {
+
+std::vector<std::uint8_t> binary(const AcDbObject& obj) {
+    AcDbMemoryFiler filer;
+    obj.dwgOutFields(&filer);
+    return filer.buffer();
+}
+
+AcDbTypedValueList dxf(const AcDbObject& obj) {
+    AcDbDxfMemoryFiler filer;
+    obj.dxfOutFields(&filer);
+    return filer.items();
+}
+
+std::unique_ptr<AcDbEntity> samplePolyline() {
+    auto pl = std::make_unique<AcDbPolyline>();
+    pl->addVertexAt(0, {0, 0}, 0.25, 1.0, 2.0);
+    pl->addVertexAt(1, {10, 0});
+    pl->addVertexAt(2, {10, 5}, -0.5);
+    pl->setClosed(true);
+    pl->setElevation(3);
+    return pl;
+}
+
+struct Sample {
+    const char* name;
+    std::function<std::unique_ptr<AcDbEntity>()> make;
+    const wchar_t* dxfName;
+    std::vector<int> codes;  // the group codes after the entity section, in order
+};
+
+class Filing : public ::testing::TestWithParam<Sample> {};
+
+TEST_P(Filing, BinaryAndDxfRoundTripsKeepEveryField) {
+    auto original = GetParam().make();
+    original->setColorIndex(5);
+    original->setXData({{1001, L"app"}, {1070, 3}});
+
+    std::unique_ptr<AcDbEntity> copy(AcDbEntity::cast(original->clone()));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->isA(), original->isA());
+    EXPECT_EQ(binary(*copy), binary(*original));
+    EXPECT_EQ(copy->xData(), original->xData());
+
+    const AcDbTypedValueList items = dxf(*original);
+    std::vector<int> codes;
+    bool afterEntity = false;
+    for (const AcDbTypedValue& item : items) {
+        if (afterEntity) codes.push_back(item.code());
+        if (item.code() == 62) afterEntity = true;  // the colour closes the entity section here
+    }
+    EXPECT_EQ(codes, GetParam().codes);
+    EXPECT_EQ(original->isA()->dxfName(), std::wstring(GetParam().dxfName));
+
+    std::unique_ptr<AcDbEntity> read(AcDbEntity::cast(original->isA()->create()));
+    AcDbDxfMemoryFiler filer(nullptr, items);
+    ASSERT_EQ(read->dxfInFields(&filer), Acad::eOk);
+    EXPECT_EQ(dxf(*read), items);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, Filing,
+    ::testing::Values(
+        Sample{"Line", [] { return std::make_unique<AcDbLine>(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6)); }, L"LINE",
+               {100, 10, 11}},
+        Sample{"Arc", [] { return std::make_unique<AcDbArc>(AcGePoint3d(1, 2, 0), 7.0, 0.5, 2.0); }, L"ARC",
+               {100, 10, 40, 100, 50, 51}},
+        Sample{"Circle", [] { return std::make_unique<AcDbCircle>(AcGePoint3d(1, 2, 0), AcGeVector3d(0, 0, 1), 3.0); },
+               L"CIRCLE", {100, 10, 40}},
+        Sample{"Ellipse",
+               [] { return std::make_unique<AcDbEllipse>(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(5, 0, 0), 0.5, 0.0, 1.0); },
+               L"ELLIPSE", {100, 10, 11, 40, 41, 42}},
+        Sample{"Polyline", samplePolyline, L"LWPOLYLINE", {100, 90, 70, 38, 10, 40, 41, 42, 10, 10, 42}},
+        Sample{"Text", [] { return std::make_unique<AcDbText>(AcGePoint3d(1, 1, 0), L"墙 1", 300.0, 0.5); }, L"TEXT",
+               {100, 10, 40, 1, 50}}),
+    [](const ::testing::TestParamInfo<Sample>& info) { return std::string(info.param.name); });
+
+TEST(Filing, ArcAnglesAreDegreesInDxf) {
+    AcDbArc arc({0, 0, 0}, 1, std::numbers::pi / 2, std::numbers::pi);
+    const AcDbTypedValueList items = dxf(arc);
+    ASSERT_EQ(items.back().code(), 51);
+    EXPECT_NEAR(items.back().asDouble(), 180.0, 1e-12);
+}
+
+TEST(Filing, ReadingPastTheEndOrTheWrongKindIsReported) {
+    AcDbMemoryFiler filer;
+    filer.writeInt32(7);
+    filer.writeInt32(8);
+    filer.rewind();
+    double d = 1.5;
+    EXPECT_EQ(filer.readDouble(&d), Acad::eFilerError);  // an int32 is not a double
+    EXPECT_EQ(d, 1.5);
+    std::int32_t i = 0;
+    EXPECT_EQ(filer.readInt32(&i), Acad::eFilerError);  // the first failure sticks
+    filer.rewind();
+    ASSERT_EQ(filer.readInt32(&i), Acad::eOk);
+    EXPECT_EQ(i, 7);
+    ASSERT_EQ(filer.readInt32(&i), Acad::eOk);
+    EXPECT_EQ(filer.readInt32(&i), Acad::eEndOfFile);
+
+    // A truncated record leaves the object as it was.
+    AcDbPolyline pl;
+    pl.addVertexAt(0, {9, 9});
+    AcDbMemoryFiler plBytes;
+    pl.dwgOutFields(&plBytes);
+    auto truncated = plBytes.buffer();
+    truncated.resize(truncated.size() - 3);
+    AcDbMemoryFiler plCut;
+    plCut.setBuffer(truncated);
+    AcDbPolyline target;
+    EXPECT_NE(target.dwgInFields(&plCut), Acad::eOk);
+    EXPECT_EQ(target.numVerts(), 0u);
+}
+
+TEST(Filing, DxfSubclassMarkersArePushedBackWhenAbsent) {
+    AcDbDxfMemoryFiler filer(nullptr, {{100, L"Other"}, {11, AcGePoint3d(1, 2, 3)}});
+    EXPECT_FALSE(filer.atSubclassData(L"Mine"));
+    EXPECT_TRUE(filer.atSubclassData(L"Other"));
+    AcDbTypedValue item;
+    ASSERT_EQ(filer.readItem(item), Acad::eOk);
+    EXPECT_EQ(item.code(), 11);
+    ASSERT_EQ(filer.pushBackItem(), Acad::eOk);
+    EXPECT_EQ(filer.pushBackItem(), Acad::eInvalidInput);  // once only
+    filer.setError(Acad::eInvalidDxfCode, L"\nError: expected group code %d", 12);
+    EXPECT_EQ(filer.filerStatus(), Acad::eInvalidDxfCode);
+    EXPECT_EQ(filer.errorMessage(), L"\nError: expected group code 12");
+
+    AcDbLine line;
+    AcDbDxfMemoryFiler noSection(nullptr, {{100, L"AcDbEntity"}, {8, L"0"}, {100, L"AcDbCircle"}});
+    EXPECT_EQ(line.dxfInFields(&noSection), Acad::eBadDxfSequence);
+    EXPECT_EQ(AcDbTypedValue::kindOfCode(42), AcDbTypedValue::Kind::kDouble);
+    EXPECT_EQ(AcDbTypedValue::kindOfCode(330), AcDbTypedValue::Kind::kHandle);
+    EXPECT_EQ(AcDbTypedValue::kindOfCode(90), AcDbTypedValue::Kind::kInt);
+}
+
+TEST(Filing, DictionaryEntriesTravelAsHandlesAndMapBack) {
+    AcDbDatabase db;
+    auto* owner = new AcDbLine();
+    AcDbObjectId ownerId;
+    ASSERT_EQ(db.appendToModelSpace(owner, ownerId), Acad::eOk);
+    ASSERT_EQ(owner->createExtensionDictionary(), Acad::eOk);
+    AcDbDictionary* dict = nullptr;
+    ASSERT_EQ(acdbOpenObject(dict, owner->extensionDictionary(), AcDb::kForWrite), Acad::eOk);
+    owner->close();
+    auto* rec = new AcDbXrecord();
+    AcDbObjectId recId;
+    ASSERT_EQ(dict->setAt(L"CusWallOfGjModel", rec, recId), Acad::eOk);
+    rec->close();
+    AcDbDxfMemoryFiler out(&db);
+    dict->dxfOutFields(&out);
+    dict->close();
+    ASSERT_EQ(out.items().size(), 3u);
+    EXPECT_EQ(out.items()[2].asHandle(), recId.handle());
+
+    AcDbDictionary copy;
+    AcDbDxfMemoryFiler in(&db, out.items());
+    ASSERT_EQ(copy.dxfInFields(&in), Acad::eOk);
+    AcDbObjectId found;
+    ASSERT_EQ(copy.getAt(L"CusWallOfGjModel", found), Acad::eOk);
+    EXPECT_EQ(found, recId);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "host/AcDbArc.h"
+#include "host/AcDbDatabase.h"
+#include "host/AcDbDictionary.h"
+#include "host/AcDbLine.h"
+#include "host/AcDbPolyline.h"
+
+namespace {
+
+// A drawing of a line, an arc and a polyline with a named record.
+class UndoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cvhost::ClearFaults();
+        line = append(new AcDbLine({0, 0, 0}, {100, 0, 0}));
+        arc = append(new AcDbArc({0, 0, 0}, 50, 0, 1.5));
+        auto* pl = new AcDbPolyline();
+        pl->addVertexAt(0, {0, 0}, 0.5);
+        pl->addVertexAt(1, {10, 0});
+        poly = append(pl);
+        AcDbObject* obj = nullptr;
+        ASSERT_EQ(acdbOpenObject(obj, poly, AcDb::kForWrite), Acad::eOk);
+        ASSERT_EQ(obj->createExtensionDictionary(), Acad::eOk);
+        obj->close();
+    }
+    void TearDown() override { cvhost::ClearFaults(); }
+    AcDbObjectId append(AcDbEntity* ent) {
+        AcDbObjectId id;
+        EXPECT_EQ(db.appendToModelSpace(ent, id), Acad::eOk);
+        ent->close();
+        return id;
+    }
+    template <typename T, typename F>
+    void edit(AcDbObjectId id, F change) {
+        T* obj = nullptr;
+        ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eOk);
+        change(obj);
+        obj->close();
+    }
+
+    AcDbDatabase db;
+    AcDbObjectId line, arc, poly;
+};
+
+TEST_F(UndoTest, UndoOfACommandRestoresTheDrawingExactly) {
+    const auto before = db.dump();
+    const AcDbHandle next = db.nextHandle();
+    db.beginCommandMark();
+    edit<AcDbLine>(line, [](AcDbLine* l) { l->setEndPoint({7, 7, 0}); });
+    edit<AcDbLine>(line, [](AcDbLine* l) { l->setStartPoint({1, 1, 0}); });  // second open: no new snapshot
+    edit<AcDbArc>(arc, [](AcDbArc* a) { a->erase(); });
+    edit<AcDbPolyline>(poly, [](AcDbPolyline* p) {
+        p->setClosed(true);
+        p->setColorIndex(3);
+        AcDbDictionary* dict = nullptr;
+        ASSERT_EQ(acdbOpenObject(dict, p->extensionDictionary(), AcDb::kForWrite), Acad::eOk);
+        auto* rec = new AcDbXrecord();
+        rec->setData({{1, L"new"}});
+        AcDbObjectId recId;
+        ASSERT_EQ(dict->setAt(L"rec", rec, recId), Acad::eOk);
+        rec->close();
+        dict->close();
+    });
+    const AcDbObjectId added = append(new AcDbLine({5, 5, 0}, {6, 6, 0}));
+    AcDbLayerInfo layer;
+    layer.name = L"New";
+    ASSERT_EQ(db.addLayer(layer), Acad::eOk);
+    edit<AcDbLine>(line, [&](AcDbLine* old) {
+        EXPECT_EQ(old->handOverTo(new AcDbArc({1, 1, 0}, 3, 0, 1)), Acad::eObjectToBeDeleted);
+    });
+    db.endCommandMark();
+    ASSERT_NE(db.dump(), before);
+
+    ASSERT_EQ(db.undoLastMark(), Acad::eOk);
+    EXPECT_EQ(db.dump(), before);
+    EXPECT_EQ(db.nextHandle(), next);
+    EXPECT_FALSE(added.isValid());
+    EXPECT_FALSE(db.hasLayer(L"New"));
+    AcDbLine* restored = nullptr;
+    ASSERT_EQ(acdbOpenObject(restored, line, AcDb::kForRead), Acad::eOk);  // the line is back in its place
+    EXPECT_TRUE(restored->endPoint().isEqualTo({100, 0, 0}));
+    restored->close();
+    EXPECT_EQ(db.undoLastMark(), Acad::eNotApplicable);
+}
+
+TEST_F(UndoTest, NestedMarksUndoAsOneAndAnOpenMarkEndsOnUndo) {
+    const auto before = db.dump();
+    db.beginCommandMark();
+    edit<AcDbLine>(line, [](AcDbLine* l) { l->setEndPoint({1, 2, 0}); });
+    db.beginCommandMark();
+    append(new AcDbLine());
+    db.endCommandMark();
+    EXPECT_TRUE(db.inCommandMark());
+    ASSERT_EQ(db.undoLastMark(), Acad::eOk);  // the failed command, still open
+    EXPECT_FALSE(db.inCommandMark());
+    EXPECT_EQ(db.dump(), before);
+}
+
+TEST_F(UndoTest, FaultHookFailsTheNthAppendAndThrowsOnTheNthOpenForWrite) {
+    cvhost::FailNthAppend(2);
+    AcDbObjectId id;
+    auto* first = new AcDbLine();
+    EXPECT_EQ(db.appendToModelSpace(first, id), Acad::eOk);
+    first->close();
+    AcDbLine second;
+    EXPECT_EQ(db.appendToModelSpace(&second, id), Acad::eOutOfMemory);
+    EXPECT_FALSE(second.isDatabaseResident());  // the caller keeps what failed
+
+    cvhost::ThrowOnNthOpenForWrite(1);
+    AcDbObject* obj = nullptr;
+    EXPECT_THROW(acdbOpenObject(obj, line, AcDb::kForWrite), cvhost::AcDbInjectedFault);
+    ASSERT_EQ(acdbOpenObject(obj, line, AcDb::kForWrite), Acad::eOk);  // only the one open
+    obj->close();
+}
+
+TEST_F(UndoTest, UndoAfterAFaultInTheMiddleOfACommandTakesBackWhatWasDone) {
+    const auto before = db.dump();
+    db.beginCommandMark();
+    cvhost::ThrowOnNthOpenForWrite(2);
+    try {
+        edit<AcDbLine>(line, [](AcDbLine* l) { l->setEndPoint({3, 3, 0}); });
+        edit<AcDbArc>(arc, [](AcDbArc* a) { a->setRadius(9); });
+        FAIL() << "the second open should have thrown";
+    } catch (const cvhost::AcDbInjectedFault&) {
+    }
+    ASSERT_EQ(db.undoLastMark(), Acad::eOk);
+    EXPECT_EQ(db.dump(), before);
+}
+
+}  // namespace
