@@ -1,0 +1,64 @@
+// A tiny module for the loading tests: it notes each call from the host on the command line,
+// registers a command, a class and a window class, and forgets one command at unload.
+#include <cstdlib>
+#include <stdexcept>
+
+#include "host/AcDbEntity.h"
+#include "host/AcEdCommandStack.h"
+#include "host/AcrxWindowClassRegistry.h"
+#include "host/CommandLine.h"
+#include "host/ModuleEntry.h"
+
+namespace {
+
+class CvTestWidget : public AcDbEntity {
+public:
+    ACRX_DECLARE_MEMBERS(CvTestWidget);
+};
+
+HINSTANCE g_instance = nullptr;
+
+void Note(const wchar_t* text) { cvhost::PrintToCommandLine(text); }
+void Hello() { Note(L"[hello]"); }
+
+void Init(void* packet) {
+    Note(L"[init]");
+    acrxDynamicLinker->unlockApplication(packet);
+    acrxDynamicLinker->registerAppMDIAware(packet);
+    acedRegCmds->addCommand(L"CVTESTMOD", L"HELLO", L"HELLO", ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET, Hello);
+    acedRegCmds->addCommand(L"CVTESTMOD_KEPT", L"FORGOTTEN", L"FORGOTTEN", 0, Hello);
+    WNDCLASS wc;
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hInstance = g_instance;
+    wc.lpszClassName = L"CVectorView";
+    AfxRegisterClass(&wc);
+    if (std::getenv("CV_TEST_MODULE_FAIL")) throw std::runtime_error("start-up broke");
+}
+
+}  // namespace
+
+ACRX_DEFINE_MEMBERS(CvTestWidget, AcDbEntity, L"CVTESTWIDGET");
+
+extern "C" CV_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, void*) {
+    if (reason == DLL_PROCESS_ATTACH) {
+        g_instance = instance;
+        Note(L"[attach]");
+    } else if (reason == DLL_PROCESS_DETACH) {
+        Note(L"[detach]");
+    }
+    return TRUE;
+}
+
+extern "C" CV_EXPORT int acrxGetApiVersion() {
+    Note(L"[version]");
+    return CV_ACRX_API_VERSION;
+}
+
+extern "C" CV_EXPORT AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode message, void* packet) {
+    if (message == AcRx::kInitAppMsg) Init(packet);
+    if (message == AcRx::kUnloadAppMsg) {
+        Note(L"[unload]");
+        acedRegCmds->removeGroup(L"CVTESTMOD");
+    }
+    return AcRx::kRetOK;
+}
