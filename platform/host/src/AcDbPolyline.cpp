@@ -151,14 +151,14 @@ AcDbPolyline::SegType AcDbPolyline::segType(unsigned int index) const {
     return std::abs(a.bulge) > kStraight ? kArc : kLine;
 }
 
-Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, AcGeLineSeg2d& seg) const {
+Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, PolylineLineSeg& seg) const {
     const SegType t = segType(index);
     if (t != kLine && t != kCoincident) return t == kEmpty ? Acad::eInvalidIndex : Acad::eInvalidInput;
-    seg = AcGeLineSeg2d(m_verts[index].point, m_verts[(index + 1) % m_verts.size()].point);
+    seg = PolylineLineSeg(m_verts[index].point, m_verts[(index + 1) % m_verts.size()].point);
     return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, AcGeCircArc2d& out) const {
+Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, PolylineArcSeg& out) const {
     const SegType t = segType(index);
     if (t != kArc) return t == kEmpty ? Acad::eInvalidIndex : Acad::eInvalidInput;
     const Vertex& a = m_verts[index];
@@ -320,7 +320,7 @@ Acad::ErrorStatus AcDbPolyline::getGeomExtents(AcDbExtents& extents) const {
     if (m_verts.empty()) return Acad::eInvalidExtents;
     for (const Vertex& v : m_verts) extents.addPoint({v.point.x, v.point.y, m_elevation});
     for (unsigned int i = 0; i < numSegments(); ++i) {
-        AcGeCircArc2d arc;
+        PolylineArcSeg arc;
         if (getArcSegAt(i, arc) != Acad::eOk) continue;
         for (int k = 0; k < 8; ++k) {
             const double quadrant = k * std::numbers::pi / 2;

@@ -88,14 +88,14 @@ TEST(Polyline, VerticesBulgesAndSegments) {
     EXPECT_EQ(pl->segType(1), AcDbPolyline::kArc);
     EXPECT_EQ(pl->segType(2), AcDbPolyline::kPoint);
     EXPECT_EQ(pl->segType(7), AcDbPolyline::kEmpty);
-    AcGeCircArc2d arc;
+    PolylineArcSeg arc;
     ASSERT_EQ(pl->getArcSegAt(1, arc), Acad::eOk);
     EXPECT_NEAR(arc.center.x, 10, 1e-9);
     EXPECT_NEAR(arc.center.y, 5, 1e-9);
     EXPECT_NEAR(arc.radius, 5, 1e-9);
     EXPECT_FALSE(arc.isClockWise());
     EXPECT_TRUE(arc.startPoint().isEqualTo({10, 0}, AcGeTol()));
-    AcGeLineSeg2d seg;
+    PolylineLineSeg seg;
     EXPECT_EQ(pl->getLineSegAt(1, seg), Acad::eInvalidInput);
     ASSERT_EQ(pl->getLineSegAt(0, seg), Acad::eOk);
     EXPECT_NEAR(seg.length(), 10, 1e-12);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/AcDbCurve.h"
-#include "host/AcGeSegments.h"
+#include "host/PolylineSegments.h"
 
 class CV_EXPORT AcDbPolyline : public AcDbCurve {
 public:
@@ -44,8 +44,8 @@ public:
     // The segment starting at vertex index (the closing segment for the last vertex of a
     // closed polyline).
     SegType segType(unsigned int index) const;
-    Acad::ErrorStatus getLineSegAt(unsigned int index, AcGeLineSeg2d& seg) const;  // eInvalidInput on an arc
-    Acad::ErrorStatus getArcSegAt(unsigned int index, AcGeCircArc2d& arc) const;   // eInvalidInput on a line
+    Acad::ErrorStatus getLineSegAt(unsigned int index, PolylineLineSeg& seg) const;  // eInvalidInput on an arc
+    Acad::ErrorStatus getArcSegAt(unsigned int index, PolylineArcSeg& arc) const;   // eInvalidInput on a line
     unsigned int numSegments() const;
     double getLength() const;
 

@@ -1,19 +1,20 @@
 #pragma once
 
 // Plain values of one straight or one circular segment in the plan, as a polyline hands out.
+// The plan curve classes with their intersections live in the geometry library.
 
 #include "host/AcGe.h"
 
-struct AcGeLineSeg2d {
+struct PolylineLineSeg {
     AcGePoint2d start, end;
-    AcGeLineSeg2d() = default;
-    AcGeLineSeg2d(const AcGePoint2d& s, const AcGePoint2d& e) : start(s), end(e) {}
+    PolylineLineSeg() = default;
+    PolylineLineSeg(const AcGePoint2d& s, const AcGePoint2d& e) : start(s), end(e) {}
     AcGePoint2d startPoint() const { return start; }
     AcGePoint2d endPoint() const { return end; }
     double length() const { return start.distanceTo(end); }
 };
 
-struct AcGeCircArc2d {
+struct PolylineArcSeg {
     AcGePoint2d center;
     double radius = 0.0;
     double startAngle = 0.0;  // counterclockwise from startAngle to endAngle, endAngle > startAngle
