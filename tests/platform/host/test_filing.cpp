@@ -8,6 +8,7 @@
 #include "host/AcDbCircle.h"
 #include "host/AcDbDatabase.h"
 #include "host/AcDbDictionary.h"
+#include "host/AcDbDimension.h"
 #include "host/AcDbEllipse.h"
 #include "host/AcDbLine.h"
 #include "host/AcDbPolyline.h"
@@ -86,6 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                [] { return std::make_unique<AcDbEllipse>(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(5, 0, 0), 0.5, 0.0, 1.0); },
                L"ELLIPSE", {100, 10, 11, 40, 41, 42}},
         Sample{"Polyline", samplePolyline, L"LWPOLYLINE", {100, 90, 70, 38, 10, 40, 41, 42, 10, 10, 42}},
+        Sample{"AlignedDimension",
+               [] { return std::make_unique<AcDbAlignedDimension>(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0), AcGePoint3d(5, 3, 0)); },
+               L"", {100, 1, 100, 10, 13, 14, 52}},
         Sample{"Text", [] { return std::make_unique<AcDbText>(AcGePoint3d(1, 1, 0), L"墙 1", 300.0, 0.5); }, L"TEXT",
                {100, 10, 40, 1, 50}}),
     [](const ::testing::TestParamInfo<Sample>& info) { return std::string(info.param.name); });
