@@ -125,15 +125,15 @@ private:
         if (value != L"0" && value != L"1") throw ScriptFault(L"check takes 0 or 1, not \"" + value + L"\"");
         CWnd* control = Reachable(id);
         WindowState* s = control->State();
+        if (!s->Is(L"CHECKBOX") && !s->Is(L"RADIOBUTTON"))
+            throw ScriptFault(L"control " + std::to_wstring(id) + L" is not a check box or radio button");
         auto* button = static_cast<CButton*>(s->Wrapper());
         const int want = value == L"1" ? BST_CHECKED : BST_UNCHECKED;
         if (s->Is(L"CHECKBOX")) {
             if (button->GetCheck() != want) button->Click();
-        } else if (s->Is(L"RADIOBUTTON")) {
+        } else {
             if (want == BST_UNCHECKED) throw ScriptFault(L"radio button " + std::to_wstring(id) + L" is cleared by checking another");
             button->Click();
-        } else {
-            throw ScriptFault(L"control " + std::to_wstring(id) + L" is not a check box or radio button");
         }
     }
 
