@@ -43,15 +43,26 @@ std::vector<std::wstring> NamesAddedSince(const std::vector<std::wstring>& befor
     return added;
 }
 
+// Withdraws a class the module added. A class the module made on the heap and registered itself
+// is freed when the module goes (freeing), since nothing can reach it once the module is closed.
+void DropClass(AcRxClassDictionary* classes, const std::wstring& name, const LoadedModule& module, bool freeing) {
+    AcRxClass* cls = classes->at(name.c_str());
+    const bool owned = classes->owns(name.c_str());
+    classes->remove(name.c_str());
+    if (freeing && cls && !owned && !AddressInModule(cls, module)) delete cls;
+}
+
 // Every registry of the host drops what the module put there; then the registries of others.
-void DropRegistrations(const LoadedModule& module, const std::vector<std::wstring>& classNames) {
+// freeing: the module will be closed (not so for a refused one, which stays mapped).
+void DropRegistrations(const LoadedModule& module, const std::vector<std::wstring>& classNames, bool freeing) {
     acedCommandStack()->removeCommandsIf(
         [&](const AcEdCommand& cmd) { return AddressInModule(CodeAddress(cmd.functionAddr()), module); });
     AcRxClassDictionary* classes = acrxClassDictionary();
-    for (const std::wstring& name : classNames) classes->remove(name.c_str());
+    for (const std::wstring& name : classNames) DropClass(classes, name, module, freeing);
     for (const std::wstring& name : classes->names()) {
         const AcRxClass* cls = classes->at(name.c_str());
-        if (cls && cls->factory() && AddressInModule(CodeAddress(cls->factory()), module)) classes->remove(name.c_str());
+        if (cls && cls->factory() && AddressInModule(CodeAddress(cls->factory()), module))
+            DropClass(classes, name, module, freeing);
     }
     UnregisterWindowClassesOf(module.instance());
     if (AcRxDynamicLinker* linker = acrxDynamicLinker) linker->forget(module.packet);
@@ -131,8 +142,11 @@ LoadStatus ModuleLoader::Load(const std::string& path, std::wstring& message) {
     auto refuse = [&](LoadStatus status, const std::wstring& why) {
         message = why;
         if (attached) RunGuarded([&] { dllMain(module.instance(), DLL_PROCESS_DETACH, nullptr); }, message);
-        DropRegistrations(module, NamesAddedSince(classesBefore));
-        dlclose(handle);
+        // A refused module stays mapped: objects its start-up made may still point into it, and the
+        // host stops after a refusal anyway. A library that is no module is closed again.
+        const bool closing = status == LoadStatus::kNotAModule;
+        DropRegistrations(module, NamesAddedSince(classesBefore), closing);
+        if (closing) dlclose(handle);
         delete static_cast<AppPacket*>(module.packet);
         return status;
     };
@@ -160,7 +174,7 @@ void ModuleLoader::UnloadAll() {
         std::wstring why;
         RunGuarded([&] { entry(AcRx::kUnloadAppMsg, module.packet); }, why);
         RunGuarded([&] { dllMain(module.instance(), DLL_PROCESS_DETACH, nullptr); }, why);
-        DropRegistrations(module, m_classNames[module.handle]);
+        DropRegistrations(module, m_classNames[module.handle], true);
         m_classNames.erase(module.handle);
         dlclose(module.handle);
         delete static_cast<AppPacket*>(module.packet);

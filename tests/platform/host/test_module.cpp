@@ -1,6 +1,5 @@
 // Loading and unloading a module: the order of its entries, what it registers, what the
 // registries drop before it is closed, and the loads that are refused.
-#include <cstdlib>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -62,23 +61,22 @@ TEST_F(ModuleLoading, StartsUpAndShutsDownInOrderAndRegistriesDropTheModule) {
 }
 
 TEST_F(ModuleLoading, ClassNameClashRefusesTheLoad) {
-    auto clash = std::make_unique<AcRxClass>(L"CvTestWidget", AcDbEntity::desc());
+    auto clash = std::make_unique<AcRxClass>(L"CvClashWidget", AcDbEntity::desc());
     const AcRxClass* held = clash.get();
     ASSERT_TRUE(acrxClassDictionary()->registerOwnedClass(std::move(clash)));
     std::wstring why;
-    EXPECT_EQ(Load(CV_TEST_MODULE_PATH, why), LoadStatus::kRefused);
+    EXPECT_EQ(Load(CV_CLASHING_MODULE_PATH, why), LoadStatus::kRefused);
     EXPECT_EQ(why, L"Class mismatch");
-    EXPECT_EQ(acrxClassDictionary()->at(L"CvTestWidget"), held) << "the class already known stays";
+    EXPECT_EQ(cvhost::CommandLog(), L"") << "refused before its library entry runs";
+    EXPECT_EQ(acrxClassDictionary()->at(L"CvClashWidget"), held) << "the class already known stays";
     EXPECT_TRUE(NothingOfTheModuleLeft());
     EXPECT_TRUE(ModuleLoader::Instance().Modules().empty());
-    acrxClassDictionary()->remove(L"CvTestWidget");
+    acrxClassDictionary()->remove(L"CvClashWidget");
 }
 
 TEST_F(ModuleLoading, FailedStartUpIsRefusedAndItsRegistrationsDropped) {
-    setenv("CV_TEST_MODULE_FAIL", "1", 1);
     std::wstring why;
-    EXPECT_EQ(Load(CV_TEST_MODULE_PATH, why), LoadStatus::kRefused);
-    unsetenv("CV_TEST_MODULE_FAIL");
+    EXPECT_EQ(Load(CV_FAILING_MODULE_PATH, why), LoadStatus::kRefused);
     EXPECT_NE(why.find(L"start-up broke"), std::wstring::npos) << why;
     EXPECT_EQ(cvhost::CommandLog(), L"[attach][version][init][detach]");
     EXPECT_TRUE(NothingOfTheModuleLeft());

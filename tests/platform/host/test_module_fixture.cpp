@@ -1,6 +1,11 @@
 // A tiny module for the loading tests: it notes each call from the host on the command line,
-// registers a command, a class and a window class, and forgets one command at unload.
-#include <cstdlib>
+// registers a command, a class and a window class, and forgets one command at unload. Built
+// three times: as it is, with a failing start-up (CV_FIXTURE_FAILS) and with a class whose name
+// the test takes first (CV_FIXTURE_WIDGET).
+
+#ifndef CV_FIXTURE_WIDGET
+#define CV_FIXTURE_WIDGET CvTestWidget
+#endif
 #include <stdexcept>
 
 #include "host/AcDbEntity.h"
@@ -11,9 +16,9 @@
 
 namespace {
 
-class CvTestWidget : public AcDbEntity {
+class CV_FIXTURE_WIDGET : public AcDbEntity {
 public:
-    ACRX_DECLARE_MEMBERS(CvTestWidget);
+    ACRX_DECLARE_MEMBERS(CV_FIXTURE_WIDGET);
 };
 
 HINSTANCE g_instance = nullptr;
@@ -32,12 +37,14 @@ void Init(void* packet) {
     wc.hInstance = g_instance;
     wc.lpszClassName = L"CVectorView";
     AfxRegisterClass(&wc);
-    if (std::getenv("CV_TEST_MODULE_FAIL")) throw std::runtime_error("start-up broke");
+#ifdef CV_FIXTURE_FAILS
+    throw std::runtime_error("start-up broke");
+#endif
 }
 
 }  // namespace
 
-ACRX_DEFINE_MEMBERS(CvTestWidget, AcDbEntity, L"CVTESTWIDGET");
+ACRX_DEFINE_MEMBERS(CV_FIXTURE_WIDGET, AcDbEntity, L"");
 
 extern "C" CV_EXPORT BOOL DllMain(HINSTANCE instance, DWORD reason, void*) {
     if (reason == DLL_PROCESS_ATTACH) {

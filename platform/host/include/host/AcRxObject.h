@@ -66,6 +66,8 @@ public:
     AcRxClass* atDxfName(const ACHAR* dxfName) const;
     // Withdraws a class (module unload); deletes it when the dictionary owns it.
     bool remove(const ACHAR* name);
+    // True for a class the dictionary owns (made by newAcRxClass or registerOwnedClass).
+    bool owns(const ACHAR* name) const { return name && m_owned.count(name) != 0; }
     std::vector<std::wstring> names() const;
     // Names of classes whose load-time self-registration was refused because another class
     // already held the name, for the host to report ("Class mismatch").

@@ -6,7 +6,8 @@
 // DllMain(handle, DLL_PROCESS_DETACH, nullptr), then every registry drops what the module
 // registered, then dlclose. A module whose class clashes with a class already known ("Class
 // mismatch"), whose start-up aborts or throws, or that lacks an entry is refused: what it
-// registered is dropped and it is closed again.
+// registered is dropped. A refused module stays mapped, inert (its start-up may have left objects
+// that point into it); a library without the entries is closed again.
 
 #include <functional>
 #include <map>

@@ -1,0 +1,101 @@
+// The corvane program run end to end: options, scripts and exit codes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cvh/HostOptions.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() / ("corvane_test_" + std::to_string(::getpid()));
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const fs::path path = m_dir / name;
+        std::ofstream(path) << text;
+        return path.string();
+    }
+    // Runs corvane with the arguments; answers its exit code, its output in output.
+    int Run(const std::string& args) {
+        const fs::path out = m_dir / "out.txt";
+        const std::string command = std::string(CORVANE_EXE) + " " + args + " >" + out.string() + " 2>&1 </dev/null";
+        const int status = std::system(command.c_str());
+        std::ifstream in(out);
+        std::stringstream text;
+        text << in.rdbuf();
+        output = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string output;
+
+private:
+    fs::path m_dir;
+};
+
+TEST_F(Program, RunsScriptAndExitsDone) {
+    const std::string script = Write("square.scr", "; a square and a circle\nPLINE\n0,0\n100,0\n100,100\n0,100\nC\n"
+                                                   "CIRCLE\n50,50\n25\nLIST\n75,50\n");
+    EXPECT_EQ(Run("--no-module --script " + script), cvh::kExitDone) << output;
+    EXPECT_NE(output.find("Command: CIRCLE"), std::string::npos) << output;
+    EXPECT_NE(output.find("AcDbCircle"), std::string::npos) << output;
+}
+
+TEST_F(Program, ExitCodesSayWhatWentWrong) {
+    const std::string good = Write("good.scr", "CIRCLE\n0,0\n1\n");
+    const std::string project = Write("project.db", "");
+    struct Case {
+        std::string args;
+        int code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--bogus", cvh::kExitBadOption, "unknown option --bogus"},
+        {"--script", cvh::kExitBadOption, "needs a value"},
+        {"--no-module --script /nonexistent.scr", cvh::kExitMissingFile, "No script file /nonexistent.scr"},
+        {"--module /nonexistent.so --script " + good, cvh::kExitMissingFile, "No module file"},
+        {"--module " NOT_A_MODULE " --script " + good, cvh::kExitModuleRefused, "exports no DllMain"},
+        {"--no-module --script " + Write("cut.scr", "LINE\n0,0\n10,0\n"), cvh::kExitEndedInsideCommand,
+         "inside command LINE started at line 1"},
+        {"--no-module --script " + Write("typo.scr", "CIRCEL\nCIRCLE\n0,0\n1\n"), cvh::kExitScriptErrors,
+         "unknown command \"CIRCEL\" at line 1"},
+        {"--no-module --project " + project + " --script " + good, cvh::kExitNotAvailable,
+         "Project files are not available in this build"},
+        {"--no-module --save out.dxf --script " + good, cvh::kExitNotAvailable, "Saving drawings is not available"},
+        {"--quiet --no-module --script " + Write("cut2.scr", "CIRCLE\n"), cvh::kExitEndedInsideCommand,
+         "corvane: Stopped"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.args), c.code) << c.args << "\n" << output;
+        EXPECT_NE(output.find(c.says), std::string::npos) << c.args << "\n" << output;
+    }
+}
+
+TEST(HostOptions, ParsesEveryOption) {
+    cvh::HostOptions options;
+    std::string error;
+    ASSERT_TRUE(cvh::ParseHostOptions({"--module", "a.so", "--module", "b.so", "--open", "in.dxf", "--script", "s.scr",
+                                       "--save", "out.dxf", "--picture", "p.png", "--quiet"},
+                                      options, error))
+        << error;
+    EXPECT_EQ(options.modules, (std::vector<std::string>{"a.so", "b.so"}));
+    EXPECT_EQ(options.drawing, "in.dxf");
+    EXPECT_EQ(options.save, "out.dxf");
+    EXPECT_EQ(options.picture, "p.png");
+    EXPECT_TRUE(options.quiet);
+    cvh::HostOptions both;
+    EXPECT_FALSE(cvh::ParseHostOptions({"--no-module", "--module", "a.so"}, both, error));
+}
+
+}  // namespace
