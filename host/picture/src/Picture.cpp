@@ -2,6 +2,7 @@
 
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -96,12 +97,25 @@ View Fit(const std::vector<AcGiPrimitive>& drawing, const PictureOptions& o) {
     return v;
 }
 
+// Fonts loaded for texts stay cached until the program ends; then the caches are freed, so a
+// leak check at exit sees nothing left.
+void KeepFontsUntilExit() {
+    struct Release {
+        ~Release() {
+            cairo_debug_reset_static_data();
+            FcFini();
+        }
+    };
+    static Release release;
+}
+
 void SetColor(cairo_t* cr, int index) {
     const Rgb c = IndexColor(index);
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
 }
 
 void PaintText(cairo_t* cr, const View& v, const AcGiPrimitive& p) {
+    KeepFontsUntilExit();
     const AcGePoint3d& o = p.points.empty() ? p.center : p.points[0];
     const Pt at = v.ToPixel({o.x, o.y});
     cairo_save(cr);
@@ -120,6 +134,7 @@ void PaintScaleBar(cairo_t* cr, const View& v, const PictureOptions& o) {
     double length = power;
     for (double f : {2.0, 5.0, 10.0})
         if (power * f <= target) length = power * f;
+    KeepFontsUntilExit();
     const double px = length * v.scale;
     const double x0 = std::min(o.width, o.height) * o.margin / 2 + 4, y0 = o.height - 12.0;
     cairo_set_source_rgb(cr, 0, 0, 0);
