@@ -1,0 +1,40 @@
+#pragma once
+
+// Timing scopes: a scope measures the time from its construction to its end and adds it to the
+// sum kept for its label (with the number of scopes). The sums live for the process; PrintSums
+// writes them on the command line.
+
+#include <chrono>
+#include <vector>
+
+#include "corvane_export.h"
+#include "mfc/CString.h"
+
+class CV_EXPORT CTiming {
+public:
+    struct Sum {
+        CString label;
+        CString category;  // the parent label or name given with it
+        double seconds = 0.0;
+        long count = 0;
+    };
+
+    // enabled false measures nothing; printEach also prints the scope's own time at its end.
+    CTiming(const CString& label, bool enabled, const CString& category, bool printEach);
+    CTiming(const CString& label, const CString& name);
+    ~CTiming();
+    CTiming(const CTiming&) = delete;
+    CTiming& operator=(const CTiming&) = delete;
+
+    // The sums in the order their labels were first timed.
+    static std::vector<Sum> GetSums();
+    static bool GetSum(const CString& label, Sum& sum);  // false when never timed
+    static void ResetSums();
+    // One line per label: label, category, count and total milliseconds.
+    static void PrintSums();
+
+private:
+    CString m_label, m_category;
+    bool m_enabled, m_printEach;
+    std::chrono::steady_clock::time_point m_start;
+};

@@ -1,0 +1,63 @@
+// Timing sums, the axis-alignment record and layers by component.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "host/CommandLine.h"
+#include "kernel/CCorrectByAxis.h"
+#include "kernel/CTiming.h"
+#include "kernel/ComAct.h"
+#include "support/Fixture.h"
+
+namespace {
+
+TEST(Timing, SumsPerLabel) {
+    CTiming::ResetSums();
+    for (int i = 0; i < 2; ++i) {
+        CTiming t(L"Outer::Step", true, L"Outer", false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    { CTiming t("Other", "name"); }
+    { CTiming t(L"Off", false, L"Outer", false); }
+
+    CTiming::Sum sum;
+    ASSERT_TRUE(CTiming::GetSum(L"Outer::Step", sum));
+    EXPECT_EQ(sum.count, 2);
+    EXPECT_GE(sum.seconds, 0.010);
+    EXPECT_EQ(sum.category, CString(L"Outer"));
+    EXPECT_FALSE(CTiming::GetSum(L"Off", sum));
+    ASSERT_EQ(CTiming::GetSums().size(), 2u);
+    EXPECT_EQ(CTiming::GetSums()[1].label, CString(L"Other"));
+
+    cvhost::ClearCommandLog();
+    CTiming::PrintSums();
+    EXPECT_NE(cvhost::CommandLog().find(L"Outer::Step [Outer]: 2 x"), std::wstring::npos);
+    CTiming::ResetSums();
+    EXPECT_TRUE(CTiming::GetSums().empty());
+}
+
+TEST(CorrectByAxis, RecordsAndMovesNothing) {
+    CCorrectByAxis::ClearRequests();
+    AcDbDatabase db;
+    const AcDbObjectIdArray ids;
+    EXPECT_EQ(CCorrectByAxis::AlignByAxis(&db, ids), 1);
+    ASSERT_EQ(CCorrectByAxis::GetRequests().size(), 1u);
+    EXPECT_EQ(CCorrectByAxis::GetRequests()[0].db, &db);
+    CCorrectByAxis::ClearRequests();
+}
+
+class ComLayer : public cvt::ProjectDrawingTest {};
+
+TEST_F(ComLayer, BaseAndNameMadeWithTheTypeStyle) {
+    EXPECT_EQ(ComAct::GetComLayer(1, L"QD_墙", db()), CString(L"QD_墙_砼墙200"));
+    AcDbLayerInfo info;
+    ASSERT_TRUE(db()->getLayer(L"QD_墙_砼墙200", info));
+    EXPECT_EQ(info.color.colorIndex(), 7);
+    EXPECT_EQ(ComAct::GetComLayer(12, L"QD_条基", db()), CString(L"QD_条基_条基1000"));
+    ASSERT_TRUE(db()->getLayer(L"QD_条基_条基1000", info));
+    EXPECT_EQ(info.color.colorIndex(), 5);
+    EXPECT_EQ(ComAct::GetComLayer(-1, L"QD_墙", db()), CString(L"QD_墙"));
+    EXPECT_TRUE(db()->hasLayer(L"QD_墙"));
+}
+
+}  // namespace
