@@ -7,38 +7,10 @@
 #include "host/AcDbCircle.h"
 #include "host/AcDbDatabase.h"
 #include "host/AcDbLine.h"
-#include "kernel/CGjOp.h"
 #include "kernel/CRegistOpSingle.h"
+#include "TestOps.h"
 
 namespace {
-
-// An operation owning entities of one class; records what it was asked to erase and erases
-// one extra object with them (as a wall takes its openings along).
-class ClassOp : public CGjOp {
-public:
-    ClassOp(AcRxClass* cls, int acceptedType) : m_cls(cls), m_type(acceptedType) {}
-    int IsMyEntity(const AcDbObjectId& id) override {
-        AcDbObject* obj = nullptr;
-        if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) return 0;
-        const bool mine = obj->isKindOf(m_cls);
-        obj->close();
-        return mine ? 1 : 0;
-    }
-    int IsMyComType(int comType) override { return comType == m_type; }
-    int GetFilter(resbuf*&) override { return 0; }
-    int EraseImp(const AcDbObjectIdArray& ids) override {
-        erased.push_back(ids);
-        AcDbObjectIdArray all = ids;
-        if (!cascade.isNull()) all.append(cascade);
-        return CGjOp::EraseImp(all);
-    }
-    std::vector<AcDbObjectIdArray> erased;
-    AcDbObjectId cascade;
-
-private:
-    AcRxClass* m_cls;
-    int m_type;
-};
 
 class RegistryTest : public ::testing::Test {
 protected:
@@ -49,7 +21,7 @@ protected:
         }
     }
     ClassOp* Make(int kind, AcRxClass* cls, bool forDelete = true) {
-        ops.push_back(std::make_unique<ClassOp>(cls, -1));
+        ops.push_back(std::make_unique<ClassOp>(cls));
         ClassOp* op = ops.back().get();
         CRegistOpSingle::RegistMe(kind, op);
         if (forDelete) CRegisterForCmd::RegistForDeletCmd(op);
