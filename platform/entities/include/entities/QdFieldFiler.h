@@ -1,0 +1,90 @@
+#pragma once
+
+// One walk over a class's own fields serves all four filings: each entity class lists its
+// fields once in FileFields(CQdFieldFiler&), and the binary and DXF filers, in and out, run
+// that walk. The DXF section of a class is its own subclass marker (the class name) followed by
+// its fields in walk order, each with the group code of its kind; reading checks every code.
+
+#include <vector>
+
+#include "corvane_export.h"
+#include "geometry/CGeBorder.h"
+#include "host/AcDbFiler.h"
+#include "mfc/CArray.h"
+#include "mfc/CString.h"
+
+class CV_EXPORT CQdFieldFiler {
+public:
+    virtual ~CQdFieldFiler() = default;
+    virtual bool IsReading() const = 0;
+
+    virtual void Int(int& v) = 0;
+    virtual void Double(double& v) = 0;
+    virtual void Point(AcGePoint3d& v) = 0;
+    virtual void String(CString& v) = 0;
+    virtual void Handle(AcDbHandle& v) = 0;
+    virtual void Id(AcDbObjectId& v) = 0;
+
+    void Vector(AcGeVector3d& v);
+    void Border(CGeBorder& b);  // begin, end, bulge
+    void Borders(CArray<CGeBorder>& list);
+    void Doubles(std::vector<double>& list);
+    void Ids(AcDbObjectIdArray& list);
+    // A count read from a file: refused (reported, 0) when negative or absurdly large.
+    int Count(int n);
+
+protected:
+    virtual void Fail() = 0;
+};
+
+// The filer runs for one class section; Status() answers the first failure.
+CV_EXPORT Acad::ErrorStatus QdFileOwnFieldsOut(AcDbDwgFiler* filer, const void* self,
+                                               void (*walk)(void*, CQdFieldFiler&));
+CV_EXPORT Acad::ErrorStatus QdFileOwnFieldsIn(AcDbDwgFiler* filer, void* self,
+                                              void (*walk)(void*, CQdFieldFiler&));
+CV_EXPORT Acad::ErrorStatus QdFileOwnFieldsDxfOut(AcDbDxfFiler* filer, const wchar_t* marker, const void* self,
+                                                  void (*walk)(void*, CQdFieldFiler&));
+// Reads the items of the class's section (after the marker, already read into items).
+CV_EXPORT Acad::ErrorStatus QdFileOwnFieldsDxfIn(AcDbDxfFiler* filer, const wchar_t* marker,
+                                                 const AcDbTypedValueList& items, void* self,
+                                                 void (*walk)(void*, CQdFieldFiler&));
+
+// In a class body: the four filings and the field walk.
+#define CQD_DECLARE_FILING()                                                    \
+public:                                                                         \
+    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;         \
+    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;                \
+    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;         \
+    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;                \
+    /* the class's own fields, in filing order */                              \
+    void FileFields(CQdFieldFiler& io);
+
+// In one source file: the run-time class (with its DXF name) and the four filings, each filing
+// the parent's fields first.
+#define CQD_DEFINE_ENTITY(CLASS, PARENT, DXFNAME)                                                  \
+    ACRX_DEFINE_MEMBERS(CLASS, PARENT, DXFNAME);                                                   \
+    static void cvWalk_##CLASS(void* self, CQdFieldFiler& io) { static_cast<CLASS*>(self)->FileFields(io); } \
+    Acad::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* filer) const {                             \
+        const Acad::ErrorStatus es = PARENT::dwgOutFields(filer);                                  \
+        if (es != Acad::eOk) return es;                                                            \
+        return QdFileOwnFieldsOut(filer, this, cvWalk_##CLASS);                                    \
+    }                                                                                              \
+    Acad::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* filer) {                                    \
+        const Acad::ErrorStatus es = PARENT::dwgInFields(filer);                                   \
+        if (es != Acad::eOk) return es;                                                            \
+        return QdFileOwnFieldsIn(filer, this, cvWalk_##CLASS);                                     \
+    }                                                                                              \
+    Acad::ErrorStatus CLASS::dxfOutFields(AcDbDxfFiler* filer) const {                             \
+        const Acad::ErrorStatus es = PARENT::dxfOutFields(filer);                                  \
+        if (es != Acad::eOk) return es;                                                            \
+        return QdFileOwnFieldsDxfOut(filer, L## #CLASS, this, cvWalk_##CLASS);                     \
+    }                                                                                              \
+    Acad::ErrorStatus CLASS::dxfInFields(AcDbDxfFiler* filer) {                                    \
+        const Acad::ErrorStatus es = PARENT::dxfInFields(filer);                                   \
+        if (es != Acad::eOk) return es;                                                            \
+        AcDbTypedValueList items;                                                                  \
+        const Acad::ErrorStatus rs =                                                               \
+            readSection(filer, L## #CLASS, [&items](const AcDbTypedValue& item) { items.push_back(item); }); \
+        if (rs != Acad::eOk) return rs;                                                            \
+        return QdFileOwnFieldsDxfIn(filer, L## #CLASS, items, this, cvWalk_##CLASS);               \
+    }

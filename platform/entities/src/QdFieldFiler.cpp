@@ -1,0 +1,204 @@
+#include "entities/QdFieldFiler.h"
+
+#include <limits>
+
+namespace {
+
+constexpr int kMaxCount = 1 << 20;
+
+// DXF group codes by kind of value.
+constexpr int kCodeInt = 90;
+constexpr int kCodeDouble = 40;
+constexpr int kCodePoint = 10;
+constexpr int kCodeString = 300;
+constexpr int kCodeHandle = 320;
+constexpr int kCodeId = 330;
+
+class DwgOut final : public CQdFieldFiler {
+public:
+    explicit DwgOut(AcDbDwgFiler* f) : m_f(f) {}
+    bool IsReading() const override { return false; }
+    void Int(int& v) override { m_f->writeInt32(v); }
+    void Double(double& v) override { m_f->writeDouble(v); }
+    void Point(AcGePoint3d& v) override { m_f->writePoint3d(v); }
+    void String(CString& v) override { m_f->writeString(std::wstring(v.GetString())); }
+    void Handle(AcDbHandle& v) override { m_f->writeHandle(v); }
+    void Id(AcDbObjectId& v) override { m_f->writeObjectId(v); }
+
+protected:
+    void Fail() override { m_f->setFilerStatus(Acad::eFilerError); }
+
+private:
+    AcDbDwgFiler* m_f;
+};
+
+class DwgIn final : public CQdFieldFiler {
+public:
+    explicit DwgIn(AcDbDwgFiler* f) : m_f(f) {}
+    bool IsReading() const override { return true; }
+    void Int(int& v) override {
+        std::int32_t x = 0;
+        if (m_f->readInt32(&x) == Acad::eOk) v = x;
+    }
+    void Double(double& v) override { m_f->readDouble(&v); }
+    void Point(AcGePoint3d& v) override { m_f->readPoint3d(&v); }
+    void String(CString& v) override {
+        std::wstring s;
+        if (m_f->readString(&s) == Acad::eOk) v = CString(s);
+    }
+    void Handle(AcDbHandle& v) override { m_f->readHandle(&v); }
+    void Id(AcDbObjectId& v) override { m_f->readObjectId(&v); }
+
+protected:
+    void Fail() override { m_f->setFilerStatus(Acad::eFilerError); }
+
+private:
+    AcDbDwgFiler* m_f;
+};
+
+class DxfOut final : public CQdFieldFiler {
+public:
+    explicit DxfOut(AcDbDxfFiler* f) : m_f(f) {}
+    bool IsReading() const override { return false; }
+    void Int(int& v) override { m_f->writeInt32(kCodeInt, v); }
+    void Double(double& v) override { m_f->writeDouble(kCodeDouble, v); }
+    void Point(AcGePoint3d& v) override { m_f->writePoint3d(kCodePoint, v); }
+    void String(CString& v) override { m_f->writeString(kCodeString, std::wstring(v.GetString())); }
+    void Handle(AcDbHandle& v) override { m_f->writeItem({kCodeHandle, v}); }
+    void Id(AcDbObjectId& v) override { m_f->writeObjectId(kCodeId, v); }
+
+protected:
+    void Fail() override { m_f->setError(Acad::eFilerError, L"bad field count"); }
+
+private:
+    AcDbDxfFiler* m_f;
+};
+
+// Consumes the section's items in walk order; an item of another code, or a missing one, is
+// reported once and leaves the remaining fields as they were.
+class DxfIn final : public CQdFieldFiler {
+public:
+    DxfIn(AcDbDxfFiler* f, const wchar_t* marker, const AcDbTypedValueList& items)
+        : m_f(f), m_marker(marker), m_items(items) {}
+    bool IsReading() const override { return true; }
+    void Int(int& v) override {
+        if (const AcDbTypedValue* it = Next(kCodeInt)) v = static_cast<int>(it->asInt());
+    }
+    void Double(double& v) override {
+        if (const AcDbTypedValue* it = Next(kCodeDouble)) v = it->asDouble();
+    }
+    void Point(AcGePoint3d& v) override {
+        if (const AcDbTypedValue* it = Next(kCodePoint)) v = it->asPoint3d();
+    }
+    void String(CString& v) override {
+        if (const AcDbTypedValue* it = Next(kCodeString)) v = CString(it->asString());
+    }
+    void Handle(AcDbHandle& v) override {
+        if (const AcDbTypedValue* it = Next(kCodeHandle)) v = it->asHandle();
+    }
+    void Id(AcDbObjectId& v) override {
+        if (const AcDbTypedValue* it = Next(kCodeId))
+            v = it->asHandle().isNull() ? AcDbObjectId() : m_f->idForHandle(it->asHandle());
+    }
+    Acad::ErrorStatus Status() const { return m_failed ? Acad::eInvalidDxfCode : Acad::eOk; }
+
+protected:
+    void Fail() override { Report(L"a bad count"); }
+
+private:
+    const AcDbTypedValue* Next(int code) {
+        if (m_failed) return nullptr;
+        if (m_pos >= m_items.size()) {
+            Report(L"too few items");
+            return nullptr;
+        }
+        const AcDbTypedValue& item = m_items[m_pos++];
+        if (item.code() != code) {
+            Report(L"an unexpected group code");
+            return nullptr;
+        }
+        return &item;
+    }
+    void Report(const wchar_t* what) {
+        if (m_failed) return;
+        m_failed = true;
+        m_f->setError(Acad::eInvalidDxfCode, L"%s: %s in the fields", m_marker, what);
+    }
+
+    AcDbDxfFiler* m_f;
+    const wchar_t* m_marker;
+    const AcDbTypedValueList& m_items;
+    size_t m_pos = 0;
+    bool m_failed = false;
+};
+
+}  // namespace
+
+void CQdFieldFiler::Vector(AcGeVector3d& v) {
+    AcGePoint3d p(v.x, v.y, v.z);
+    Point(p);
+    v = AcGeVector3d(p.x, p.y, p.z);
+}
+
+void CQdFieldFiler::Border(CGeBorder& b) {
+    AcGePoint3d begin = b.GetPointBegin(), end = b.GetPointEnd();
+    double bulge = b.GetBulge();
+    Point(begin);
+    Point(end);
+    Double(bulge);
+    if (IsReading()) b.Set(begin, end, bulge);
+}
+
+int CQdFieldFiler::Count(int n) {
+    Int(n);
+    if (n < 0 || n > kMaxCount) {
+        Fail();
+        return 0;
+    }
+    return n;
+}
+
+void CQdFieldFiler::Borders(CArray<CGeBorder>& list) {
+    const int n = Count(list.GetSize());
+    if (IsReading()) list.SetSize(n);
+    for (int i = 0; i < n; ++i) Border(list[i]);
+}
+
+void CQdFieldFiler::Doubles(std::vector<double>& list) {
+    const int n = Count(static_cast<int>(list.size()));
+    if (IsReading()) list.assign(static_cast<size_t>(n), 0.0);
+    for (double& v : list) Double(v);
+}
+
+void CQdFieldFiler::Ids(AcDbObjectIdArray& list) {
+    const int n = Count(list.length());
+    if (IsReading()) list.setLogicalLength(n);
+    for (int i = 0; i < n; ++i) Id(list[i]);
+}
+
+Acad::ErrorStatus QdFileOwnFieldsOut(AcDbDwgFiler* filer, const void* self, void (*walk)(void*, CQdFieldFiler&)) {
+    DwgOut io(filer);
+    walk(const_cast<void*>(self), io);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus QdFileOwnFieldsIn(AcDbDwgFiler* filer, void* self, void (*walk)(void*, CQdFieldFiler&)) {
+    DwgIn io(filer);
+    walk(self, io);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus QdFileOwnFieldsDxfOut(AcDbDxfFiler* filer, const wchar_t* marker, const void* self,
+                                        void (*walk)(void*, CQdFieldFiler&)) {
+    filer->writeSubclassMarker(marker);
+    DxfOut io(filer);
+    walk(const_cast<void*>(self), io);
+    return filer->filerStatus();
+}
+
+Acad::ErrorStatus QdFileOwnFieldsDxfIn(AcDbDxfFiler* filer, const wchar_t* marker, const AcDbTypedValueList& items,
+                                       void* self, void (*walk)(void*, CQdFieldFiler&)) {
+    DxfIn io(filer, marker, items);
+    walk(self, io);
+    return io.Status() != Acad::eOk ? io.Status() : filer->filerStatus();
+}

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "entities/CQdAcAreaEnt.h"
+#include "entities/CQdAcDotEnt.h"
+#include "entities/CQdAcLineKinds.h"
+#include "entities/CQdAcWall.h"
+#include "support/Fixture.h"
+
+namespace {
+
+// The binary image of an object's fields: two objects file alike when their images match.
+std::vector<std::uint8_t> Image(const AcDbObject& obj) {
+    AcDbMemoryFiler filer;
+    EXPECT_EQ(obj.dwgOutFields(&filer), Acad::eOk);
+    return filer.buffer();
+}
+
+AcDbPolyline Square(double size) {
+    AcDbPolyline pl;
+    pl.addVertexAt(0, AcGePoint2d(0, 0), 0.2);
+    pl.addVertexAt(1, AcGePoint2d(size, 0));
+    pl.addVertexAt(2, AcGePoint2d(size, size));
+    pl.addVertexAt(3, AcGePoint2d(0, size));
+    pl.setClosed(true);
+    return pl;
+}
+
+using Fill = std::function<void(CQdAcEntity&)>;
+
+// Sets every field the common bases hold to a value other than its default.
+void FillCommon(CQdAcEntity& e, int comId) {
+    e.SetComId(comId);
+    e.SetName(L"名称 1");
+    e.SetMirror(1);
+    e.InitTextPosition(120);
+    if (auto* line = CQdAcLineEnt::cast(&e)) {
+        if (!CQdAcOneLineEnt::cast(&e)) {
+            line->addVertexAt(0, AcGePoint2d(1, 2), 0.3);
+            line->addVertexAt(1, AcGePoint2d(500, 20));
+            line->addVertexAt(2, AcGePoint2d(900, 300));
+        }
+        line->setWidth(250);
+        line->SetLeftWidth(70);
+    }
+    if (auto* one = CQdAcOneLineEnt::cast(&e)) {
+        one->setStartPoint(AcGePoint3d(10, 20, 0));
+        one->setEndPoint(AcGePoint3d(3000, 40, 0));
+        one->SetBulge(0.1);
+        one->SetBGMode(3);
+        one->SetDibg(-100, -200);
+        one->SetDingbg(2900, 3100);
+    }
+    if (auto* t = CQdAcTrimableEnt::cast(&e)) {
+        t->UpdateEdgeByLCent();
+        t->SetBeginClose(0);
+        t->SetCornerBegin(AcGePoint3d(-30, 5, 0));
+        t->SetCornerEnd(AcGePoint3d(3050, 45, 0));
+    }
+    if (auto* d = CQdAcDotEnt::cast(&e)) {
+        d->SetInsertPt(AcGePoint3d(700, 800, 0));
+        d->SetVctX(AcGeVector3d(0, 1, 0));
+        d->SetBGMode(1);
+        d->SetDiBG(-50);
+        d->SetDingBG(2950);
+    }
+    if (auto* p = CQdAcDotPolyEnt::cast(&e)) p->SetJmActual(Square(300), AcGePoint3d(0, 0, 0));
+    if (auto* a = CQdAcAreaEnt::cast(&e)) {
+        a->SetOutline(Square(4000));
+        a->SetThickness(120);
+        a->SetTop(3000);
+        a->SetSlope(0.01, -0.02);
+    }
+}
+
+struct FilingCase {
+    AcRxClass* cls;
+    int comId;
+    Fill own;  // the class's own fields
+};
+
+std::vector<FilingCase> Cases() {
+    CArray<CGeBorder> branches;
+    branches.Add(CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(500, 0, 0)));
+    branches.Add(CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 500, 0), 0.2));
+    return {
+        {CQdAcWall::desc(), 1,
+         [](CQdAcEntity& e) {
+             auto& w = static_cast<CQdAcWall&>(e);
+             w.SetQH(240);
+             w.SetTopQH(180);
+             w.SetXQiang(1);
+             w.SetVctDir(AcGeVector3d(100, 0, 3000));
+             w.SetArrowDir(2);
+             w.SetLeanAngBegin(0.3);
+             w.SetLeanAngEnd(-0.2);
+             w.SetBordersForLean(CGeBorder(AcGePoint3d(1, 1, 0), AcGePoint3d(2, 2, 0)),
+                                 CGeBorder(AcGePoint3d(3, 3, 0), AcGePoint3d(4, 4, 0), 0.4));
+         }},
+        {CQdAcTiaoJi::desc(), 12,
+         [](CQdAcEntity& e) {
+             static_cast<CQdAcTiaoJi&>(e).SetPianXiang(1);
+             static_cast<CQdAcTiaoJi&>(e).SetOutter(1);
+         }},
+        {CQdAcTcq::desc(), 7, nullptr},
+        {CQdAcLiang::desc(), 1, [](CQdAcEntity& e) { static_cast<CQdAcLiang&>(e).SetHeight(600); }},
+        {CQdAcLiangZZ::desc(), 1, nullptr},
+        {CQdAcWQWBX::desc(), 14, [](CQdAcEntity& e) { static_cast<CQdAcWQWBX&>(e).SetManPu(1); }},
+        {CQdAcManPu::desc(), 15, nullptr},
+        {CQdAcBwc::desc(), 1, nullptr},
+        {CQdAcWallDerocate::desc(), 1, nullptr},
+        {CQdAcJiaYe_QB::desc(), 17,
+         [](CQdAcEntity& e) {
+             auto& qb = static_cast<CQdAcJiaYe_QB&>(e);
+             qb.SetBanHandle(AcDbHandle(0x2A));
+             static_cast<OdBGLine_JD*>(qb.GetBGData())->SetDingBGArr(std::vector<double>{3300, 3250, 3200});
+         }},
+        {CQdAcJiaYe_QQ::desc(), 16,
+         [](CQdAcEntity& e) {
+             static_cast<CQdAcJiaYe_QQ&>(e).SetWallHandle1(AcDbHandle(0x1F));
+             static_cast<CQdAcJiaYe_QQ&>(e).SetWallHandle2(AcDbHandle(0x20));
+         }},
+        {CQdAcPole::desc(), 19, nullptr},
+        {CQdAcDwhEnt::desc(), 1, [](CQdAcEntity& e) { static_cast<CQdAcDwhEnt&>(e).SetSize(900, 240); }},
+        {CQdAcMKQ::desc(), 11,
+         [](CQdAcEntity& e) {
+             auto& m = static_cast<CQdAcMKQ&>(e);
+             m.SetLength(1500);
+             m.SetThickness(300);
+             m.SetJmDirc(0);
+         }},
+        {CQdAcQtjj_Zj::desc(), 18,
+         [branches](CQdAcEntity& e) {
+             auto& z = static_cast<CQdAcQtjj_Zj&>(e);
+             z.SetBranch(branches, 1);
+             z.SetInsectType(CQdAcQtjj_Zj::L);
+         }},
+        {CQdAcBan::desc(), 22, nullptr},
+        {CQdAcMtjc::desc(), 23, nullptr},
+    };
+}
+
+class EntityFiling : public cvt::ProjectDrawingTest {
+protected:
+    std::unique_ptr<CQdAcEntity> Filled(const FilingCase& c) {
+        std::unique_ptr<CQdAcEntity> e(CQdAcEntity::cast(c.cls->create()));
+        FillCommon(*e, c.comId);
+        if (c.own) c.own(*e);
+        return e;
+    }
+};
+
+// Every field of every class comes back from both filers; a fresh object files differently,
+// so the comparison sees the fields.
+TEST_F(EntityFiling, RoundTripInBothFilers) {
+    for (const FilingCase& c : Cases()) {
+        SCOPED_TRACE(std::wstring(c.cls->name()));
+        const std::unique_ptr<CQdAcEntity> source = Filled(c);
+        EXPECT_EQ(source->GetComId(), c.comId);
+        const std::vector<std::uint8_t> image = Image(*source);
+
+        std::unique_ptr<CQdAcEntity> blank(CQdAcEntity::cast(c.cls->create()));
+        EXPECT_NE(Image(*blank), image);
+
+        AcDbMemoryFiler dwg;
+        ASSERT_EQ(source->dwgOutFields(&dwg), Acad::eOk);
+        dwg.rewind();
+        std::unique_ptr<CQdAcEntity> fromDwg(CQdAcEntity::cast(c.cls->create()));
+        ASSERT_EQ(fromDwg->dwgInFields(&dwg), Acad::eOk);
+        EXPECT_TRUE(dwg.atEnd());
+        EXPECT_EQ(Image(*fromDwg), image);
+
+        AcDbDxfMemoryFiler dxfOut(db());
+        ASSERT_EQ(source->dxfOutFields(&dxfOut), Acad::eOk);
+        AcDbDxfMemoryFiler dxfIn(db(), dxfOut.items());
+        std::unique_ptr<CQdAcEntity> fromDxf(CQdAcEntity::cast(c.cls->create()));
+        ASSERT_EQ(fromDxf->dxfInFields(&dxfIn), Acad::eOk) << dxfIn.errorMessage();
+        EXPECT_EQ(Image(*fromDxf), image);
+
+        AcDbPolyline a, b;
+        EXPECT_EQ(source->GetBound(a), fromDxf->GetBound(b));
+        EXPECT_TRUE(source->IsSame(fromDxf.get(), 1e-9));
+    }
+}
+
+// A DXF section that is cut short or holds a foreign item is reported, never read past.
+TEST_F(EntityFiling, DamagedDxfSectionsAreReported) {
+    const std::unique_ptr<CQdAcEntity> wall = Filled(Cases()[0]);
+    AcDbDxfMemoryFiler out(db());
+    ASSERT_EQ(wall->dxfOutFields(&out), Acad::eOk);
+    AcDbTypedValueList items = out.items();
+
+    AcDbTypedValueList shortened(items.begin(), items.end() - 3);
+    AcDbDxfMemoryFiler cut(db(), shortened);
+    CQdAcWall a;
+    EXPECT_EQ(a.dxfInFields(&cut), Acad::eInvalidDxfCode);
+    EXPECT_FALSE(cut.errorMessage().empty());
+
+    items[items.size() - 2] = AcDbTypedValue(300, L"not a number");
+    AcDbDxfMemoryFiler wrong(db(), items);
+    CQdAcWall b;
+    EXPECT_EQ(b.dxfInFields(&wrong), Acad::eInvalidDxfCode);
+
+    AcDbTypedValueList huge = out.items();
+    for (size_t i = 0; i < huge.size(); ++i)
+        if (huge[i] == AcDbTypedValue(100, L"CQdAcLineEnt")) huge[i + 3] = AcDbTypedValue(90, 1 << 30);
+    AcDbDxfMemoryFiler absurd(db(), huge);
+    CQdAcWall c;
+    EXPECT_NE(c.dxfInFields(&absurd), Acad::eOk);
+}
+
+// A clone made through the host's filing is the same entity.
+TEST_F(EntityFiling, CloneKeepsEveryField) {
+    for (const FilingCase& c : Cases()) {
+        SCOPED_TRACE(std::wstring(c.cls->name()));
+        const std::unique_ptr<CQdAcEntity> source = Filled(c);
+        std::unique_ptr<AcRxObject> copy(source->clone());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->isA(), c.cls);
+        EXPECT_EQ(Image(*AcDbObject::cast(copy.get())), Image(*source));
+    }
+}
+
+}  // namespace
