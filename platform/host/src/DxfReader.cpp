@@ -234,7 +234,7 @@ void DrawingReader::header(const Group* begin, const Group* end) {
     m_versionLine = begin > m_groups.data() ? begin[-1].line : 1;
     for (const Group* g = begin; g < end; ++g) {
         if (g->code == 9) variable = word(*g);
-        else if (variable == "$ACADVER" && g->code == 1) m_version = word(*g), m_versionLine = g->line;
+        else if (variable == "$ACADVER" && g->code == 1) m_version = word(*g), m_versionLine = g->line + 1;
         else if (variable == "$HANDSEED" && g->code == 5) m_seed = dxf::ParseHandle(*g);
         else if (variable == "$CLAYER" && g->code == 8) m_clayer = dxf::DecodeText(*g);
     }
