@@ -1,0 +1,35 @@
+#pragma once
+
+// The open action: opens one object and keeps it open until CloseAction or the action's end.
+// Each open names the source file and line of its caller, kept for diagnostics.
+
+#include "corvane_export.h"
+#include "host/AcDbEntity.h"
+#include "mfc/CString.h"
+
+class CV_EXPORT CQdAcDbOpenAction {
+public:
+    CQdAcDbOpenAction() = default;
+    ~CQdAcDbOpenAction() { CloseAction(); }
+    CQdAcDbOpenAction(const CQdAcDbOpenAction&) = delete;
+    CQdAcDbOpenAction& operator=(const CQdAcDbOpenAction&) = delete;
+
+    // The host's open status: 0 with obj set and the object kept open, otherwise obj untouched
+    // (an object this action held is closed first in either case).
+    Acad::ErrorStatus OpenObject(AcDbObject*& obj, const AcDbObjectId& id, AcDb::OpenMode mode,
+                                 bool openErased = false, const wchar_t* file = L"", int line = 0);
+    // The same for an entity; eNotThatKindOfClass (nothing left open) for another object.
+    Acad::ErrorStatus OpenEntity(AcDbEntity*& ent, const AcDbObjectId& id, AcDb::OpenMode mode,
+                                 bool openErased = false, const wchar_t* file = L"", int line = 0);
+    // Closes what the action holds; harmless when nothing is open.
+    void CloseAction();
+
+    AcDbObject* GetObject() const { return m_obj; }
+    const CString& GetFile() const { return m_file; }
+    int GetLine() const { return m_line; }
+
+private:
+    AcDbObject* m_obj = nullptr;
+    CString m_file;
+    int m_line = 0;
+};

@@ -1,0 +1,118 @@
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "dbaccess/QdFun.h"
+#include "host/aced.h"
+
+namespace QdFun::ent {
+
+bool IsKindOf(const AcDbObjectId& id, const AcRxClass* cls) {
+    if (!id.isValid() || cls == nullptr) return false;
+    AcDbObject* obj = nullptr;
+    if (acdbOpenObject(obj, id, AcDb::kForRead, true) != Acad::eOk) return false;
+    const bool kind = obj->isKindOf(cls);
+    obj->close();
+    return kind;
+}
+
+bool IsObjectValid(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
+
+int GetObjectValid(const AcDbObjectIdArray& ids, AcDbObjectIdArray& out) {
+    int n = 0;
+    for (const AcDbObjectId& id : ids)
+        if (IsObjectValid(id)) {
+            out.append(id);
+            ++n;
+        }
+    return n;
+}
+
+AcDbDatabase* GetDbFromId(const AcDbObjectId& id) { return id.isValid() ? id.database() : nullptr; }
+
+int Erase(const AcDbObjectId& id, bool erasing) {
+    if (!id.isValid() || id.isErased() == erasing) return 0;
+    AcDbObject* obj = nullptr;
+    if (acdbOpenObject(obj, id, AcDb::kForWrite, true) != Acad::eOk) return 0;
+    const Acad::ErrorStatus es = obj->erase(erasing);
+    obj->close();
+    return es == Acad::eOk ? 1 : 0;
+}
+
+int Erase(const AcDbObjectIdArray& ids, bool erasing) {
+    int n = 0;
+    for (const AcDbObjectId& id : ids) n += Erase(id, erasing);
+    return n;
+}
+
+void RemoveSameObjs(AcDbObjectIdArray& ids) {
+    AcDbObjectIdArray kept;
+    for (const AcDbObjectId& id : ids)
+        if (!kept.contains(id)) kept.append(id);
+    ids = kept;
+}
+
+void RemoveObjIdArray(AcDbObjectIdArray& a, const AcDbObjectIdArray& b) {
+    AcDbObjectIdArray kept;
+    for (const AcDbObjectId& id : a)
+        if (!b.contains(id)) kept.append(id);
+    a = kept;
+}
+
+void GetObjIdSame(const AcDbObjectIdArray& a, const AcDbObjectIdArray& b, AcDbObjectIdArray& same) {
+    for (const AcDbObjectId& id : a)
+        if (b.contains(id)) same.append(id);
+}
+
+int Move(const AcDbObjectId& id, const AcGeVector3d& offset) {
+    AcDbEntity* ent = nullptr;
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForWrite) != Acad::eOk) return 0;
+    const Acad::ErrorStatus es = ent->transformBy(AcGeMatrix3d::translation(offset));
+    ent->close();
+    return es == Acad::eOk ? 1 : 0;
+}
+
+int Move(const AcDbObjectIdArray& ids, const AcGeVector3d& offset) {
+    int n = 0;
+    for (const AcDbObjectId& id : ids) n += Move(id, offset);
+    return n;
+}
+
+Acad::ErrorStatus DeepCloneObject(const AcDbObjectId& source, AcDbObjectId& copy) {
+    AcDbDatabase* db = GetDbFromId(source);
+    if (db == nullptr) return Acad::eNullObjectId;
+    return db->deepCloneObject(source, copy);
+}
+
+int CloneObject(const AcDbObjectId& source, AcDbObjectId& copy) {
+    return DeepCloneObject(source, copy) == Acad::eOk ? RTNORM : RTERROR;
+}
+
+namespace {
+// Sorts points by a key, stably.
+template <typename Key>
+void SortByKey(AcGePoint3dArray& points, Key key) {
+    std::vector<AcGePoint3d> v(points.begin(), points.end());
+    std::stable_sort(v.begin(), v.end(), [&](const AcGePoint3d& a, const AcGePoint3d& b) { return key(a) < key(b); });
+    points.removeAll();
+    for (const AcGePoint3d& p : v) points.append(p);
+}
+}  // namespace
+
+void SortByDist(AcGePoint3dArray& points, const AcGePoint3d& ref) {
+    SortByKey(points, [&](const AcGePoint3d& p) { return p.distanceTo(ref); });
+}
+
+void SortPoints(AcGePoint3dArray& points, const AcGeVector3d& dir) {
+    SortByKey(points, [&](const AcGePoint3d& p) { return AcGeVector3d(p.x, p.y, p.z).dotProduct(dir); });
+}
+
+void MoveSamePoints(AcGePoint3dArray& points, double tol) {
+    AcGePoint3dArray kept;
+    for (const AcGePoint3d& p : points)
+        if (std::none_of(kept.begin(), kept.end(), [&](const AcGePoint3d& q) { return q.distanceTo(p) <= tol; }))
+            kept.append(p);
+    points = kept;
+}
+
+}  // namespace QdFun::ent
