@@ -1,7 +1,9 @@
 // The command loop.
 #include "cvh/CommandLoop.h"
 
+#include <cwctype>
 #include <exception>
+#include <stdexcept>
 
 #include "cvh/HostCommands.h"
 #include "host/AcDbDatabase.h"
@@ -14,8 +16,15 @@
 namespace cvh {
 namespace {
 
+// The command running between undo marks: its database and how many marks it had before.
+struct RunningCommand {
+    AcDbDatabase* db = nullptr;
+    int marksBefore = 0;
+};
+RunningCommand g_running;
+
 // Runs the command's function; a failure is reported and the command's changes taken back.
-void RunGuarded(const AcEdCommand& cmd, AcDbDatabase* db, bool marked) {
+void RunGuarded(const AcEdCommand& cmd, bool marked) {
     std::wstring failure;
     try {
         cmd.functionAddr()();
@@ -29,27 +38,51 @@ void RunGuarded(const AcEdCommand& cmd, AcDbDatabase* db, bool marked) {
     }
     if (failure.empty()) return;
     acutPrintf(L"\nCommand %s failed (%s); its changes are taken back.", cmd.globalName(), failure);
-    if (marked) {
-        db->endCommandMark();
-        db->undoLastMark();
-        db->beginCommandMark();  // the caller's end closes this empty mark
+    if (!marked) return;
+    try {
+        TakeBackRunningCommand();
+    } catch (const std::exception& error) {
+        acutPrintf(L"\nIts changes could not be taken back: %s", cvFromUtf8(error.what()));
     }
 }
 
+bool LeavesDrawingAloneOrUnmarked(const wchar_t* name) { return RunsOutsideUndoMarks(name) || LeavesDrawingAlone(name); }
+
 }  // namespace
+
+bool LeavesDrawingAlone(const wchar_t* commandName) {
+    std::wstring name = commandName ? commandName : L"";
+    for (wchar_t& c : name) c = static_cast<wchar_t>(std::towupper(c));
+    for (const wchar_t* info : {L"PROJECT", L"COMPONENT", L"FLOOR", L"PICTURE", L"EXPORTPLAIN"})
+        if (name == info) return true;
+    return false;
+}
+
+void TakeBackRunningCommand() {
+    AcDbDatabase* db = g_running.db;
+    if (!db || db != acdbHostApplicationServices()->workingDatabase() || db->numUndoMarks() <= g_running.marksBefore)
+        throw std::runtime_error("no command is running between undo marks");
+    // A command that set marks of its own between passes has several; all of them go.
+    while (db->numUndoMarks() > g_running.marksBefore)
+        if (db->undoLastMark() != Acad::eOk) break;
+    db->beginCommandMark();  // the command's end closes this empty mark
+}
 
 bool RunCommand(const std::wstring& name) {
     const AcEdCommand* cmd = acedRegCmds->lookupCmd(name.c_str());
     if (!cmd) return false;
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    const bool marked = !RunsOutsideUndoMarks(cmd->globalName());
+    const bool marked = !LeavesDrawingAloneOrUnmarked(cmd->globalName());
+    const RunningCommand outer = g_running;
     if (marked) {
+        g_running = {db, db->numUndoMarks()};
         db->beginCommandMark();
         NoteMarkedCommand(cmd->globalName());
     }
-    RunGuarded(*cmd, db, marked);
+    RunGuarded(*cmd, marked);
     // The command may have replaced the working database (OPEN, NEW); those run unmarked.
     if (marked) db->endCommandMark();
+    g_running = outer;
     return true;
 }
 

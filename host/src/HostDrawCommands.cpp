@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cvh/HostCommands.h"
+#include "cvh/HostProject.h"
 #include "cvh/HostServices.h"
 #include "host/AcDbArc.h"
 #include "host/AcDbCircle.h"
@@ -227,6 +228,8 @@ void RegisterHostCommands() {
     for (const HostCommand& cmd : kDrawCommands)
         acedRegCmds->addCommand(kHostCommandGroup, cmd.name, cmd.name, ACRX_CMD_MODAL, cmd.function);
     detail::RegisterDrawingFileCommands();
+    detail::RegisterProjectCommands();
+    detail::RegisterPictureCommands();
 }
 
 void RemoveHostCommands() { acedRegCmds->removeGroup(kHostCommandGroup); }

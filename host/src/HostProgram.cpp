@@ -7,6 +7,9 @@
 
 #include "cvh/CommandLoop.h"
 #include "cvh/HostCommands.h"
+#include "cvh/HostCrashGuard.h"
+#include "cvh/HostPicture.h"
+#include "cvh/HostProject.h"
 #include "cvh/HostServices.h"
 #include "host/AcDbDatabase.h"
 #include "host/CommandLine.h"
@@ -40,12 +43,12 @@ int CheckInputs(const HostOptions& options) {
         return Say(L"No drawing file " + cvFromUtf8(options.drawing) + L"."), kExitMissingFile;
     if (!options.script.empty() && !Exists(options.script))
         return Say(L"No script file " + cvFromUtf8(options.script) + L"."), kExitMissingFile;
-    if (!options.project.empty()) {
-        if (!Exists(options.project)) return Say(L"No project file " + cvFromUtf8(options.project) + L"."), kExitMissingFile;
-        return Say(L"Project files are not available in this build."), kExitNotAvailable;
-    }
+    if (!options.project.empty() && !Exists(options.project))
+        return Say(L"No project file " + cvFromUtf8(options.project) + L"."), kExitMissingFile;
     if (!options.picture.empty() && !CurrentPictureWriter())
         return Say(L"Pictures are not available in this build."), kExitNotAvailable;
+    if (!options.picture.empty() && !IsPictureFile(options.picture))
+        return Say(L"The picture " + cvFromUtf8(options.picture) + L" must be a .png or .svg file."), kExitBadOption;
     if (!options.save.empty() && !CurrentDrawingFileFormat())
         return Say(L"Saving drawings is not available in this build: no drawing file format."), kExitNotAvailable;
     return kExitDone;
@@ -113,11 +116,20 @@ int RunSession(const HostOptions& options, std::istream& terminal) {
 int RunHost(const HostOptions& options, const std::string& programDir, std::istream& terminal) {
     cvhost::SetCommandLineEcho(!options.quiet);
     g_quiet = options.quiet;
+    if (!CurrentPictureWriter()) InstallPictureWriter();
     if (const int code = CheckInputs(options); code != kExitDone) {
         acutPrintf(L"\n");
         return code;
     }
+    std::wstring projectMessage;
+    if (OpenHostProject(options.project, projectMessage) != kExitDone) {
+        Say(projectMessage);
+        acutPrintf(L"\n");
+        return kExitProjectRefused;
+    }
+    if (!projectMessage.empty()) Say(projectMessage);
     ReplaceWorkingDatabase(std::make_unique<AcDbDatabase>());
+    InstallCrashGuard();
     RegisterHostCommands();
     cvhost::ModuleLoader& loader = cvhost::ModuleLoader::Instance();
     int code = kExitDone;
@@ -131,8 +143,10 @@ int RunHost(const HostOptions& options, const std::string& programDir, std::istr
     }
     if (code == kExitDone) code = RunSession(options, terminal);
     // The drawing goes before the modules, whose classes its entities may use.
+    RemoveCrashGuard();
     CloseDrawing();
     loader.UnloadAll();
+    CloseHostProject();
     RemoveHostCommands();
     cvhost::ClearKeptAnswers();
     cvhost::ResetSelections();

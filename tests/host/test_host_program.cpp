@@ -1,48 +1,10 @@
 // The corvane program run end to end: options, scripts and exit codes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
+#include "ProgramRun.h"
 #include "cvh/HostOptions.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-class Program : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() / ("corvane_test_" + std::to_string(::getpid()));
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    std::string Write(const std::string& name, const std::string& text) {
-        const fs::path path = m_dir / name;
-        std::ofstream(path) << text;
-        return path.string();
-    }
-    // Runs corvane with the arguments; answers its exit code, its output in output.
-    int Run(const std::string& args) {
-        const fs::path out = m_dir / "out.txt";
-        const std::string command = std::string(CORVANE_EXE) + " " + args + " >" + out.string() + " 2>&1 </dev/null";
-        const int status = std::system(command.c_str());
-        std::ifstream in(out);
-        std::stringstream text;
-        text << in.rdbuf();
-        output = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::string output;
-
-private:
-    fs::path m_dir;
-};
 
 TEST_F(Program, RunsScriptAndExitsDone) {
     const std::string script = Write("square.scr", "; a square and a circle\nPLINE\n0,0\n100,0\n100,100\n0,100\nC\n"
@@ -70,8 +32,9 @@ TEST_F(Program, ExitCodesSayWhatWentWrong) {
          "inside command LINE started at line 1"},
         {"--no-module --script " + Write("typo.scr", "CIRCEL\nCIRCLE\n0,0\n1\n"), cvh::kExitScriptErrors,
          "unknown command \"CIRCEL\" at line 1"},
-        {"--no-module --project " + project + " --script " + good, cvh::kExitNotAvailable,
-         "Project files are not available in this build"},
+        {"--no-module --project " + project + " --script " + good, cvh::kExitProjectRefused, "不是本程序的项目文件"},
+        {"--no-module --project /nonexistent.db --script " + good, cvh::kExitMissingFile, "No project file"},
+        {"--no-module --picture plan.bmp --script " + good, cvh::kExitBadOption, "must be a .png or .svg file"},
         {"--no-module --save out.dxf --script " + good, cvh::kExitNotAvailable, "Saving drawings is not available"},
         {"--quiet --no-module --script " + Write("cut2.scr", "CIRCLE\n"), cvh::kExitEndedInsideCommand,
          "corvane: Stopped"},

@@ -20,5 +20,9 @@ struct LoopOutcome {
 CV_EXPORT LoopOutcome RunCommandLoop();
 // Runs one command by name between undo marks; false for an unknown name.
 CV_EXPORT bool RunCommand(const std::wstring& name);
+// Takes back everything the command running now did, from its start (earlier passes of a
+// repeating command included), and leaves it an empty undo mark to close; the crash guard's
+// take-back. Throws std::runtime_error when no command runs between undo marks.
+CV_EXPORT void TakeBackRunningCommand();
 
 }  // namespace cvh

@@ -1,7 +1,8 @@
 #pragma once
 
 // The host's own commands, in the command group "CVHOST": LINE, PLINE, ARC, CIRCLE, ELLIPSE,
-// ERASE, LIST, U, QUIT, OPEN, SAVE, SAVEAS and NEW.
+// ERASE, LIST, U, QUIT, OPEN, SAVE, SAVEAS, NEW, PROJECT, COMPONENT, FLOOR, PICTURE and
+// EXPORTPLAIN.
 
 #include "corvane_export.h"
 
@@ -18,6 +19,9 @@ CV_EXPORT void ClearQuitRequest();
 
 // Commands that run outside the undo marks (U itself, QUIT and the drawing-file commands).
 CV_EXPORT bool RunsOutsideUndoMarks(const wchar_t* commandName);
+// Commands that leave the drawing as it is (the project commands, pictures, the plain export);
+// they run outside the undo marks too, so U never names them.
+CV_EXPORT bool LeavesDrawingAlone(const wchar_t* commandName);
 
 // The names of the commands that ran between undo marks, for U to say what it takes back.
 CV_EXPORT void NoteMarkedCommand(const wchar_t* commandName);
@@ -25,6 +29,7 @@ CV_EXPORT void ForgetMarkedCommands();
 
 namespace detail {
 void RegisterDrawingFileCommands();
+void RegisterPictureCommands();
 void RequestQuit();
 }  // namespace detail
 
