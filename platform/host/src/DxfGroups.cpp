@@ -200,6 +200,10 @@ bool Writer::item(const AcDbTypedValue& v, std::string& why) {
     const Kind want = AcDbTypedValue::kindOfCode(code);
     const Kind have = v.kind();
     const bool number = have == Kind::kInt || have == Kind::kDouble;
+    if (code <= 0) {  // group 0 starts the next record
+        why = "group " + std::to_string(code) + " cannot be written inside an object";
+        return false;
+    }
     switch (want) {
     case Kind::kPoint3d:
         if (have == Kind::kPoint3d) return point(code, v.asPoint3d()), true;

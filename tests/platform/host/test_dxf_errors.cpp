@@ -126,21 +126,26 @@ TEST_F(DxfSave, ReplacesTheFileAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(DxfSave, AFailedSaveLeavesTheOldFileAsItWas) {
-    SampleDrawing s = MakeSampleDrawing();
-    CvTestPin* pin = nullptr;
-    ASSERT_EQ(acdbOpenObject(pin, s.pin, AcDb::kForWrite), Acad::eOk);
-    pin->failOnSave = true;
-    pin->close();
-    std::wstring error;
-    EXPECT_FALSE(cvhost::SaveDxf(*s.db, target.string(), error));
-    EXPECT_NE(cvToUtf8(error).find("CvTestPin"), std::string::npos) << cvToUtf8(error);
-    EXPECT_EQ(content(target), "old drawing");
-    EXPECT_EQ(files(), std::vector<std::string>{"图纸.dxf"});
+    // Fields that cannot be written: a text where a number belongs, a group that would start a
+    // record of its own.
+    for (const AcDbTypedValue& bad : {AcDbTypedValue(40, L"not a number"), AcDbTypedValue(0, L"LINE")}) {
+        SampleDrawing s = MakeSampleDrawing();
+        CvTestPin* pin = nullptr;
+        ASSERT_EQ(acdbOpenObject(pin, s.pin, AcDb::kForWrite), Acad::eOk);
+        pin->badItem = bad;
+        pin->close();
+        std::wstring error;
+        EXPECT_FALSE(cvhost::SaveDxf(*s.db, target.string(), error));
+        EXPECT_NE(cvToUtf8(error).find("CvTestPin"), std::string::npos) << cvToUtf8(error);
+        EXPECT_EQ(content(target), "old drawing");
+        EXPECT_EQ(files(), std::vector<std::string>{"图纸.dxf"});
+    }
 
     // The rename itself fails: the target is a folder.
     fs::create_directory(folder / "sub");
     std::ofstream(folder / "sub" / "inside") << "x";
     AcDbDatabase plain;
+    std::wstring error;
     EXPECT_FALSE(cvhost::SaveDxf(plain, (folder / "sub").string(), error));
     EXPECT_NE(cvToUtf8(error).find("cannot replace"), std::string::npos) << cvToUtf8(error);
     EXPECT_EQ(files(), (std::vector<std::string>{"sub", "图纸.dxf"}));

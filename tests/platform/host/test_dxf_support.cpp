@@ -32,7 +32,7 @@ Acad::ErrorStatus CvTestPin::dxfOutFields(AcDbDxfFiler* filer) const {
     filer->writeSubclassMarker(L"CvTestPin");
     filer->writePoint3d(10, at);
     filer->writeObjectId(340, target);
-    if (failOnSave) filer->writeItem({40, L"not a number"});
+    if (badItem.code() >= 0) filer->writeItem(badItem);
     return filer->filerStatus();
 }
 

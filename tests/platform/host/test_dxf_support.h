@@ -15,7 +15,7 @@ public:
 
     AcGePoint3d at;
     AcDbObjectId target;
-    bool failOnSave = false;  // writes a text where a number belongs
+    AcDbTypedValue badItem;  // written after the fields when it has a code (0 and up)
 
     Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
