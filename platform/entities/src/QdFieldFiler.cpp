@@ -1,7 +1,5 @@
 #include "entities/QdFieldFiler.h"
 
-#include <limits>
-
 namespace {
 
 constexpr int kMaxCount = 1 << 20;
