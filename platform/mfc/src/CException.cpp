@@ -8,3 +8,8 @@ void AfxThrowInvalidArgException() {
     static CInvalidArgException instance(false);
     throw static_cast<CException*>(&instance);
 }
+
+void AfxThrowResourceException() {
+    static CResourceException instance(false);
+    throw static_cast<CException*>(&instance);
+}

@@ -21,6 +21,14 @@ public:
     const wchar_t* message() const override { return L"invalid argument"; }
 };
 
-// Throws a pointer to a static exception object whose Delete does nothing, so a catch (...) that
-// drops it leaks nothing.
+// A resource (a window class, a template) that the system cannot provide.
+class CV_EXPORT CResourceException : public CException {
+public:
+    using CException::CException;
+    const wchar_t* message() const override { return L"resource failure"; }
+};
+
+// Each throws a pointer to a static exception object whose Delete does nothing, so a catch (...)
+// that drops it leaks nothing.
 [[noreturn]] CV_EXPORT void AfxThrowInvalidArgException();
+[[noreturn]] CV_EXPORT void AfxThrowResourceException();

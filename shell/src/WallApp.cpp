@@ -1,0 +1,90 @@
+#include "shell/WallApp.h"
+
+#include "base/CModuleTracker.h"
+#include "host/AcUiDialog.h"
+#include "host/CommandLine.h"
+#include "mfc/Module.h"
+#include "mfc/Resources.h"
+#include "records/WallModule.h"
+#include "shell/WallCmdTable.h"
+#include "shell/WallWindowClasses.h"
+
+const char* WallResourceScript();
+
+namespace {
+
+HINSTANCE g_moduleHandle = nullptr;
+
+// Codes the module tracker is opened with at shut-down and at detach.
+constexpr int kTrackUnload = 1001;
+constexpr int kTrackDetach = 2002;
+
+void RegisterCommands() {
+    for (const WallCommandRow& row : WallCommandTable())
+        AddCommand(kWallCommandGroup, row.name, row.name, kWallCommandFlags, row.entry, -1);
+}
+
+}  // namespace
+
+HINSTANCE WallModuleHandle() { return g_moduleHandle; }
+
+void AttachWallModule(HINSTANCE instance) {
+    g_moduleHandle = instance;
+    std::wstring error;
+    if (!cvmfc::RegisterResources(instance, WallResourceScript(), &error)) acutPrintf(L"\n%s", error);
+    AFX_EXTENSION_MODULE& extension = WallExtensionModule();
+    if (!extension.bInitialized && AfxInitExtensionModule(extension, instance))
+        new CDynLinkLibrary(extension);  // the resource chain owns it
+    InitAcUiDLL();
+}
+
+void DetachWallModule(HINSTANCE instance) {
+    const qdcommon::CModuleTracker track(instance, kTrackDetach);
+    AFX_EXTENSION_MODULE& extension = WallExtensionModule();
+    if (extension.bInitialized) AfxTermExtensionModule(extension);
+    cvmfc::UnregisterResources(instance);
+}
+
+AcRx::AppRetCode WallEntryPoint(AcRx::AppMsgCode message, void* appPacket) {
+    switch (message) {
+    case AcRx::kInitAppMsg:
+        acrxDynamicLinker->unlockApplication(appPacket);
+        acrxDynamicLinker->registerAppMDIAware(appPacket);
+        InitApplication();
+        break;
+    case AcRx::kUnloadAppMsg:
+        UnloadApplication();
+        break;
+    default:
+        break;
+    }
+    return AcRx::kRetOK;
+}
+
+void AddCommand(const wchar_t* group, const wchar_t* globalName, const wchar_t* localName, int flags,
+                AcRxFunctionPtr function, int resourceId) {
+    wchar_t loaded[64] = {};
+    if (resourceId != -1) {
+        LoadString(g_moduleHandle, static_cast<UINT>(resourceId), loaded, 64);
+        localName = loaded;
+    }
+    AcEdCommandStack* stack = AcEdCommandStack::cast(acrxSysRegistry()->at(ACRX_COMMAND_DOCK));
+    if (stack) stack->addCommand(group, globalName, localName, flags, function, nullptr, -1, nullptr, nullptr);
+}
+
+void InitApplication() {
+    RegisterCommands();
+    // The operation objects of the wall family register here, one per component kind in the
+    // order 0, 3, 79, -8, -9, 80, 88, 89, 73, as the framework provides them; then the generic
+    // commands, the selection and property-transport objects and the arrow preview
+    // class register here, in that order, as their libraries land.
+    RegisterWindowClasses();
+}
+
+void UnloadApplication() {
+    const qdcommon::CModuleTracker track(g_moduleHandle, kTrackUnload);
+    acedRegCmds->removeGroup(kWallCommandGroup);
+    // The operation objects are withdrawn here, in the order of start-up.
+    // The holder of the modeless dialogs is deleted here once the dialogs land.
+    UnregisterWindowClasses();
+}
