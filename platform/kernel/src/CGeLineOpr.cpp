@@ -57,7 +57,8 @@ int CGeLineOpr::Break(const AcDbObjectId& id, const AcDbObjectIdArray& others, i
     CArray<CGeBorder> line, cutters;
     line.Add(CreateBorder(id));
     CreateBorder(others, cutters);
-    for (const CGeBorder& piece : kernel::CutLines(line, cutters, mode == 0 ? 0 : 1, kCutTol).front()) pieces.Add(piece);
+    const auto cut = kernel::CutLines(line, cutters, mode == 0 ? 0 : 1, kCutTol);
+    for (const CGeBorder& piece : cut.front()) pieces.Add(piece);
     return pieces.GetSize();
 }
 
