@@ -115,6 +115,12 @@ std::wstring DecodeText(const Group& g) {
     return out;
 }
 
+// The typed value is made first and handed to one out-of-line append, which keeps GCC 12 from
+// a false uninitialised-variant warning on the inlined copies.
+[[gnu::noinline]] static void Append(std::vector<Item>& items, AcDbTypedValue&& value, int line) {
+    items.push_back(Item{std::move(value), line});
+}
+
 std::vector<Item> ToItems(const Group* begin, const Group* end) {
     using Kind = AcDbTypedValue::Kind;
     std::vector<Item> items;
@@ -127,18 +133,18 @@ std::vector<Item> ToItems(const Group* begin, const Group* end) {
                                              std::to_string(g->code + 10));
             const double x = parseReal(g[0]), y = parseReal(g[1]);
             if (g + 2 < end && g[2].code == g->code + 20) {
-                items.push_back({AcDbTypedValue(g->code, AcGePoint3d(x, y, parseReal(g[2]))), g->line});
+                Append(items, AcDbTypedValue(g->code, AcGePoint3d(x, y, parseReal(g[2]))), g->line);
                 g += 2;
             } else {
-                items.push_back({AcDbTypedValue(g->code, AcGePoint2d(x, y)), g->line});
+                Append(items, AcDbTypedValue(g->code, AcGePoint2d(x, y)), g->line);
                 g += 1;
             }
             break;
         }
-        case Kind::kDouble: items.push_back({AcDbTypedValue(g->code, parseReal(*g)), g->line}); break;
-        case Kind::kInt: items.push_back({AcDbTypedValue(g->code, ParseInt(*g)), g->line}); break;
-        case Kind::kHandle: items.push_back({AcDbTypedValue(g->code, ParseHandle(*g)), g->line}); break;
-        default: items.push_back({AcDbTypedValue(g->code, DecodeText(*g)), g->line}); break;
+        case Kind::kDouble: Append(items, AcDbTypedValue(g->code, parseReal(*g)), g->line); break;
+        case Kind::kInt: Append(items, AcDbTypedValue(g->code, ParseInt(*g)), g->line); break;
+        case Kind::kHandle: Append(items, AcDbTypedValue(g->code, ParseHandle(*g)), g->line); break;
+        default: Append(items, AcDbTypedValue(g->code, DecodeText(*g)), g->line); break;
         }
     }
     return items;
