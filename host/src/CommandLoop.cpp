@@ -59,12 +59,16 @@ bool LeavesDrawingAlone(const wchar_t* commandName) {
 }
 
 void TakeBackRunningCommand() {
-    AcDbDatabase* db = g_running.db;
-    if (!db || db != acdbHostApplicationServices()->workingDatabase() || db->numUndoMarks() <= g_running.marksBefore)
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (g_running.db == db && db->numUndoMarks() > g_running.marksBefore) {
+        // A command that closed a mark of its own after each pass has several; all of them go.
+        while (db->numUndoMarks() > g_running.marksBefore)
+            if (db->undoLastMark() != Acad::eOk) break;
+    } else if (db->inCommandMark()) {
+        db->undoLastMark();  // the open mark of code run outside the command loop
+    } else {
         throw std::runtime_error("no command is running between undo marks");
-    // A command that set marks of its own between passes has several; all of them go.
-    while (db->numUndoMarks() > g_running.marksBefore)
-        if (db->undoLastMark() != Acad::eOk) break;
+    }
     db->beginCommandMark();  // the command's end closes this empty mark
 }
 

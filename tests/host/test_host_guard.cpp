@@ -149,11 +149,23 @@ TEST_F(CrashGuard, RecoveryGoesToTheDataFolderWhenTheDrawingHasNoFileOrItsFolder
     }
 }
 
-TEST_F(CrashGuard, GuardOutsideAnyCommandTakesNothingBack) {
+TEST_F(CrashGuard, OutsideTheCommandLoopOnlyTheOpenUndoMarkIsTakenBack) {
     const std::vector<std::uint8_t> before = Drawing().dump();
     EXPECT_EQ(CQDTryCatch::GuardedCall([] { throw std::runtime_error("stray"); }, {}), 0);
-    EXPECT_EQ(Drawing().dump(), before) << "the earlier command stays";
+    EXPECT_EQ(Drawing().dump(), before) << "with no mark open the earlier command stays";
     EXPECT_NE(Log().find("撤销本次命令失败"), std::string::npos) << Log();
+
+    Drawing().beginCommandMark();
+    EXPECT_EQ(CQDTryCatch::GuardedCall(
+                  [] {
+                      AddLine(AcGePoint3d(0, 7, 0), AcGePoint3d(7, 7, 0));
+                      throw std::runtime_error("inside a mark");
+                  },
+                  {}),
+              0);
+    Drawing().endCommandMark();
+    EXPECT_EQ(Drawing().dump(), before) << Log();
+    EXPECT_FALSE(Drawing().inCommandMark());
 }
 
 }  // namespace

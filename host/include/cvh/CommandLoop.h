@@ -22,7 +22,8 @@ CV_EXPORT LoopOutcome RunCommandLoop();
 CV_EXPORT bool RunCommand(const std::wstring& name);
 // Takes back everything the command running now did, from its start (earlier passes of a
 // repeating command included), and leaves it an empty undo mark to close; the crash guard's
-// take-back. Throws std::runtime_error when no command runs between undo marks.
+// take-back. Outside the command loop it takes back the undo mark open now. Throws
+// std::runtime_error when no mark is open, so a finished command is never taken back.
 CV_EXPORT void TakeBackRunningCommand();
 
 }  // namespace cvh
