@@ -45,8 +45,6 @@ int CheckInputs(const HostOptions& options) {
         return Say(L"No script file " + cvFromUtf8(options.script) + L"."), kExitMissingFile;
     if (!options.project.empty() && !Exists(options.project))
         return Say(L"No project file " + cvFromUtf8(options.project) + L"."), kExitMissingFile;
-    if (!options.picture.empty() && !CurrentPictureWriter())
-        return Say(L"Pictures are not available in this build."), kExitNotAvailable;
     if (!options.picture.empty() && !IsPictureFile(options.picture))
         return Say(L"The picture " + cvFromUtf8(options.picture) + L" must be a .png or .svg file."), kExitBadOption;
     if (!options.save.empty() && !CurrentDrawingFileFormat())

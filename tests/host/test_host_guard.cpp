@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -167,5 +168,15 @@ TEST_F(CrashGuard, OutsideTheCommandLoopOnlyTheOpenUndoMarkIsTakenBack) {
     EXPECT_EQ(Drawing().dump(), before) << Log();
     EXPECT_FALSE(Drawing().inCommandMark());
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+TEST_F(CrashGuard, FatalSignalWritesTheRecoveryCopyAndEndsTheProgram) {
+    const fs::path drawing = m_dir / "plan.dxf";
+    cvh::SetCurrentDrawingPath(drawing.string());
+    EXPECT_EXIT(std::raise(SIGSEGV), ::testing::ExitedWithCode(128 + SIGSEGV), "");
+    EXPECT_EQ(EntitiesIn(m_dir / "plan.recover.dxf"), 1);
+    EXPECT_FALSE(fs::exists(drawing));
+}
+#endif
 
 }  // namespace
