@@ -1,0 +1,215 @@
+#include "records/GjData.h"
+
+#include "base/CParm.h"
+#include "base/qdcommon.h"
+#include "entities/CQdAcWall.h"
+#include "entities/CQdAcTrimableEnt.h"
+#include "mfc/CString.h"
+#include "projectdb/CComponentsContainer.h"
+#include "projectdb/CComsService.h"
+#include "projectdb/CNQComponentManager.h"
+#include "projectdb/CProjectGdtz.h"
+#include "projectdb/ParmNames.h"
+#include "records/TQdAcDbOpenAcTion.h"
+
+namespace {
+
+double Number(const CString& text) { return _wtof(text); }
+
+// The project's default bottom and top of the component as numbers; 0 when it has none.
+int ProjectDefaults(int comId, int& kind, double& bottom, double& top) {
+    [[maybe_unused]] CAccessSysData_ComParamsSet_GdtzTable table;
+    CParm bottomParm, topParm;
+    kind = 0;
+    if (!CProjectGdtz::GetBg(comId, kind, bottomParm, topParm)) return 0;
+    bottom = Number(bottomParm.GetParmValue());
+    top = Number(topParm.GetParmValue());
+    return 1;
+}
+
+void AppendBoundary(const AcDbPolyline& rect, AcGePoint3dArray& points, AcGeDoubleArray& bulges) {
+    for (unsigned int i = 0; i < rect.numVerts(); ++i) {
+        AcGePoint3d pt;
+        double bulge = 0.0;
+        rect.getPointAt(i, pt);
+        rect.getBulgeAt(i, bulge);
+        points.append(pt);
+        bulges.append(bulge);
+    }
+}
+
+int BGKind(const CWallData& data, double bulge) {
+    if (data.GetBGMode() != 0) return 1;
+    return qdcommon::CompareDbl(bulge, 0.0) != 0 ? 2 : 0;
+}
+
+// Writes the component, name and centre line into a trimmable entity, then the record.
+int WriteSnapshot(const AcDbObjectId& id, int comId, const CString& name, const AcGePoint3d& start,
+                  const AcGePoint3d& end, double bulge, CWallData& data) {
+    int accepted = 0;
+    {
+        TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
+        CQdAcTrimableEnt* ent = nullptr;
+        if (guard.Open(ent, id, AcDb::kForWrite) != Acad::eOk) return 0;
+        accepted = ent->SetComId(comId);
+        if (accepted) {
+            ent->SetName(name);
+            ent->setStartPoint(start);
+            ent->setEndPoint(end);
+            ent->SetBulge(bulge);
+        }
+    }
+    if (!accepted) return 0;
+    return data.WriteToEnt(id);
+}
+
+}  // namespace
+
+// ---- wall
+
+int CWallGJData::GetComId(int& comId) { comId = m_comId; return 1; }
+int CWallGJData::SetComId(int comId) { m_comId = comId; return 1; }
+int CWallGJData::SetName(const CString& name) { m_name = name; return 1; }
+int CWallGJData::GetName(CString& name) { name = m_name; return 1; }
+int CWallGJData::GetLeftWidth(double& width) { width = m_thickness / 2.0; return 1; }
+int CWallGJData::GetWidth(double& width) { width = m_thickness; return 1; }
+int CWallGJData::GetStartEndPt(AcGePoint3d& start, AcGePoint3d& end) { start = m_start; end = m_end; return 1; }
+int CWallGJData::GetBoundary(AcGePoint3dArray& points, AcGeDoubleArray& bulges) {
+    AppendBoundary(m_boundRect, points, bulges);
+    return 1;
+}
+int CWallGJData::GetBGKind() { return BGKind(m_data, m_bulge); }
+
+int CWallGJData::WriteToEnt(const AcDbObjectId& id) {
+    return WriteSnapshot(id, m_comId, m_name, m_start, m_end, m_bulge, m_data);
+}
+
+int CWallGJData::ReadFromEnt(const AcDbObjectId& id) {
+    {
+        TQdAcDbOpenAcTion<CQdAcWall> guard;
+        CQdAcWall* wall = nullptr;
+        if (guard.Open(wall, id, AcDb::kForRead) != Acad::eOk) return 0;
+        m_comId = wall->GetComId();
+        m_name = wall->GetName();
+        m_start = wall->GetBeginPoint();
+        m_end = wall->GetEndPoint();
+        m_bulge = wall->GetBulge();
+        m_thickness = wall->GetQH();
+        wall->GetBoundRect(m_boundRect);
+    }
+    m_data.ReadFromEnt(id);
+    int kind = 0;
+    double bottom = 0.0, top = 0.0;
+    if (!ProjectDefaults(m_comId, kind, bottom, top)) return 0;
+    m_defaultBottom = bottom;
+    m_defaultTop = top;
+    return 1;
+}
+
+int CWallGJData::GetDiBG(double& start, double& end) {
+    const bool own = (m_data.GetBGMode() & CWallData::kOwnBottom) != 0;
+    start = own ? m_data.GetStartDibg() : m_defaultBottom;
+    end = own ? m_data.GetEndDibg() : m_defaultBottom;
+    return 1;
+}
+
+int CWallGJData::GetDingBG(double& start, double& end) {
+    const bool own = (m_data.GetBGMode() & CWallData::kOwnTop) != 0;
+    start = own ? m_data.GetStartDingbg() : m_defaultTop;
+    end = own ? m_data.GetEndDingbg() : m_defaultTop;
+    return 1;
+}
+
+// ---- strip footing
+
+int CTJGJData::GetComId(int& comId) { comId = m_comId; return 1; }
+int CTJGJData::SetComId(int comId) { m_comId = comId; return 1; }
+int CTJGJData::SetName(const CString& name) { m_name = name; return 1; }
+int CTJGJData::GetName(CString& name) { name = m_name; return 1; }
+int CTJGJData::GetLeftWidth(double& width) { width = m_leftWidth; return 1; }
+int CTJGJData::GetWidth(double& width) { width = m_width; return 1; }
+int CTJGJData::GetStartEndPt(AcGePoint3d& start, AcGePoint3d& end) { start = m_start; end = m_end; return 1; }
+int CTJGJData::GetBoundary(AcGePoint3dArray& points, AcGeDoubleArray& bulges) {
+    AppendBoundary(m_boundRect, points, bulges);
+    return 1;
+}
+int CTJGJData::GetBGKind() { return BGKind(m_data, m_bulge); }
+
+int CTJGJData::WriteToEnt(const AcDbObjectId& id) {
+    return WriteSnapshot(id, m_comId, m_name, m_start, m_end, m_bulge, m_data);
+}
+
+int CTJGJData::ReadFromEnt(const AcDbObjectId& id) {
+    {
+        TQdAcDbOpenAcTion<CQdAcTiaoJi> guard;
+        CQdAcTiaoJi* footing = nullptr;
+        if (guard.Open(footing, id, AcDb::kForRead) != Acad::eOk) return 0;
+        m_comId = footing->GetComId();
+        m_name = footing->GetName();
+        m_start = footing->GetBeginPoint();
+        m_end = footing->GetEndPoint();
+        m_bulge = footing->GetBulge();
+        m_width = footing->GetWidth();
+        m_leftWidth = footing->GetLeftWidth();
+        footing->GetBoundRect(m_boundRect);
+    }
+    m_data.ReadFromEnt(id);
+    CNQComponentManager* components = CNQComponentManager::Instance();
+    m_comType = components->GetComType(m_comId);
+    int floorId = 0;
+    components->GetFloorId(m_comId, floorId);
+    int floorMode = 0;
+    int base = 0;
+    CComsService::Instance()->GetFloorBGInfo_ComType(m_comType, floorId, base, floorMode);
+
+    int kind = 0;
+    double bottom = 0.0, top = 0.0;
+    if (!ProjectDefaults(m_comId, kind, bottom, top)) return 0;
+    CString height;
+    CComponentsContainer::GetComAttribute(m_comId, CComParmsSet_ParmName::Height, height);
+    m_height = Number(height);
+    bottom -= base;
+    top -= base;
+    if (kind == 1) {
+        m_defaultBottom = bottom;
+        m_defaultTop = bottom + m_height;
+    } else if (kind == 2) {
+        m_defaultTop = top;
+        m_defaultBottom = top - m_height;
+    } else {
+        m_defaultBottom = bottom;
+        m_defaultTop = top;
+    }
+    return 1;
+}
+
+bool CTJGJData::KeepsOwnFace() const {
+    const int flag = KeepsBottom() ? CWallData::kOwnBottom : CWallData::kOwnTop;
+    return (m_data.GetBGMode() & flag) != 0;
+}
+
+int CTJGJData::GetDiBG(double& start, double& end) {
+    if (!KeepsOwnFace()) {
+        start = end = m_defaultBottom;
+    } else if (KeepsBottom()) {
+        start = m_data.GetStartDibg();
+        end = m_data.GetEndDibg();
+    } else {
+        start = m_data.GetStartDingbg() - m_height;
+        end = m_data.GetEndDingbg() - m_height;
+    }
+    return 1;
+}
+
+int CTJGJData::GetDingBG(double& start, double& end) {
+    if (!KeepsOwnFace()) {
+        start = end = m_defaultTop;
+    } else if (KeepsBottom()) {
+        start = m_data.GetStartDibg() + m_height;
+        end = m_data.GetEndDibg() + m_height;
+    } else {
+        start = m_data.GetStartDingbg();
+        end = m_data.GetEndDingbg();
+    }
+    return 1;
+}
