@@ -1,6 +1,7 @@
 // Centre lines of objects.
 #include <cmath>
 
+#include "entities/CQdAcLineEnt.h"
 #include "host/AcDbArc.h"
 #include "host/AcDbLine.h"
 #include "kernel/CGeLineOpr.h"
@@ -8,6 +9,7 @@
 namespace {
 
 CGeBorder BorderOfCurve(const AcDbEntity* ent) {
+    if (const CQdAcOneLineEnt* one = CQdAcOneLineEnt::cast(ent)) return one->GetBorder();
     if (const AcDbLine* line = AcDbLine::cast(ent)) return CGeBorder(line->startPoint(), line->endPoint());
     if (const AcDbArc* arc = AcDbArc::cast(ent)) {
         AcGePoint3d begin, end;

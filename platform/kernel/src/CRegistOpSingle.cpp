@@ -2,6 +2,7 @@
 #include "kernel/CRegistOpSingle.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "KernelErase.h"
@@ -103,16 +104,17 @@ bool CRegisterForCmd::IsRegisteredForDelete(const CGjOp* op) { return op && Cont
 int CRegisterForCmd::DeleteObjs(const AcDbObjectIdArray& ids) {
     std::vector<std::pair<CGjOp*, AcDbObjectIdArray>> groups;
     AcDbObjectIdArray plain;
+    std::unordered_set<AcDbObjectId> seen;
     for (const AcDbObjectId& id : ids) {
-        if (!id.isValid() || id.isErased()) continue;
+        if (!id.isValid() || id.isErased() || !seen.insert(id).second) continue;
         CGjOp* op = kernel::FindSuitableOp(Reg().deleteOps, id);
         if (op == nullptr) {
-            if (!plain.contains(id)) plain.append(id);
+            plain.append(id);
             continue;
         }
         auto group = std::find_if(groups.begin(), groups.end(), [op](const auto& g) { return g.first == op; });
         if (group == groups.end()) group = groups.insert(groups.end(), {op, AcDbObjectIdArray()});
-        if (!group->second.contains(id)) group->second.append(id);
+        group->second.append(id);
     }
     // An erase may take later ids with it (a wall its openings); those are not erased twice.
     const auto stillThere = [](const AcDbObjectIdArray& list) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "OpSuitable.h"
+#include "entities/CQdAcEntity.h"
 #include "host/AcDbArc.h"
 #include "host/AcDbCircle.h"
 #include "host/AcDbDatabase.h"
@@ -84,7 +85,11 @@ int GetObjsSuitGjOp(const AcDbObjectIdArray& ids, int kind, AcDbObjectIdArray& s
 int GetBound(const AcDbObjectId& id, AcDbPolyline& outline) {
     AcDbEntity* ent = nullptr;
     if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
-    OutlineOfCurve(ent, outline);
+    if (const CQdAcEntity* component = CQdAcEntity::cast(ent)) {
+        if (!component->GetBound(outline)) outline.reset(false, 0);
+    } else {
+        OutlineOfCurve(ent, outline);
+    }
     ent->close();
     return outline.numVerts() > 0 ? 1 : 0;
 }

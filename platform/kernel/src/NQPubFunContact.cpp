@@ -1,6 +1,7 @@
 // The contact search over the region index.
 #include <map>
 #include <optional>
+#include <unordered_set>
 
 #include "OutlineShape.h"
 #include "base/CBoundIntersect.h"
@@ -48,8 +49,10 @@ std::vector<std::vector<int>> Search(const std::vector<std::optional<Shape>>& pr
     CBoundIntersect index;
     for (std::int64_t i = 0; i < n; ++i)
         if (probes[static_cast<size_t>(i)]) AddBox(index, i, probes[static_cast<size_t>(i)]->box, pad);
+    std::unordered_set<AcDbObjectId> seen;  // a repeated candidate is listed at its first place only
     for (int c = 0; c < candidates.length(); ++c)
-        if (candidates.find(candidates[c]) == c && shapes.Of(candidates[c])) AddBox(index, n + c, shapes.Of(candidates[c])->box, 0.0);
+        if (seen.insert(candidates[c]).second && shapes.Of(candidates[c]))
+            AddBox(index, n + c, shapes.Of(candidates[c])->box, 0.0);
 
     std::vector<std::vector<int>> lists(probes.size());
     for (const _boundInItem& item : index.GetInBound()) {

@@ -12,6 +12,7 @@
 // never the key itself. Maps are filled through Map::Add(key, value) (CMapA2BArray and the
 // like). The search runs over the region index.
 
+#include <unordered_set>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -93,10 +94,9 @@ void GetObjIn(const AcDbObjectIdArray& keys, const AcDbObjectIdArray& candidates
         std::vector<bool> touched(static_cast<size_t>(candidates.length()), false);
         for (const auto& list : lists)
             for (int c : list) touched[static_cast<size_t>(c)] = true;
-        AcDbObjectIdArray listed;
+        std::unordered_set<AcDbObjectId> listed;
         for (int c = 0; c < candidates.length(); ++c) {
-            if (!touched[static_cast<size_t>(c)] || listed.contains(candidates[c])) continue;
-            listed.append(candidates[c]);
+            if (!touched[static_cast<size_t>(c)] || !listed.insert(candidates[c]).second) continue;
             auto* outline = new AcDbPolyline();
             GetContactOutline(candidates[c], *outline);
             map.Add(candidates[c], outline);

@@ -1,0 +1,45 @@
+// Line operations and queries on the product's wall entities.
+#include <gtest/gtest.h>
+
+#include "entities/CQdAcWall.h"
+#include "kernel/CGeLineOpr.h"
+#include "kernel/NQPubFun.h"
+#include "support/Fixture.h"
+
+namespace {
+
+class Walls : public cvt::ProjectDrawingTest {
+protected:
+    AcDbObjectId Wall(int comId, double x1, double y1, double x2, double y2) {
+        auto* wall = new CQdAcWall();
+        wall->SetComId(comId);
+        wall->setWidth(200);
+        wall->SetLCent(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0), 0.0);
+        AcDbObjectId id;
+        EXPECT_EQ(db()->appendToModelSpace(wall, id), Acad::eOk);
+        wall->close();
+        return id;
+    }
+};
+
+TEST_F(Walls, ConcreteWallAcrossMasonryWall) {
+    const AcDbObjectId masonry = Wall(5, 0, 0, 1000, 0), concrete = Wall(1, 400, -500, 400, 500);
+    const CGeBorder centre = CGeLineOpr::Instance()->CreateBorder(masonry);
+    EXPECT_EQ(centre.GetAttachObj(), masonry);
+    EXPECT_NEAR(centre.GetLength(), 1000, 1e-9);
+
+    AcDbObjectIdArray broken;
+    CArray<CGeBorder> pieces;
+    CGeLineOpr::Instance()->Break(AcDbObjectIdArray{masonry}, AcDbObjectIdArray{concrete, masonry}, broken, pieces);
+    EXPECT_EQ(broken, (AcDbObjectIdArray{masonry}));
+    ASSERT_EQ(pieces.GetSize(), 2);
+    EXPECT_NEAR(pieces[0].GetLength(), 400, 1e-9);
+    EXPECT_EQ(pieces[1].GetAttachObj(), masonry);
+
+    // The walls' outlines touch: each lists the other, never itself.
+    AcDbObjectIdArray found;
+    EXPECT_EQ(NQPubFun::GetObjIn(masonry, AcDbObjectIdArray{masonry, concrete}, found), 1);
+    EXPECT_EQ(found, (AcDbObjectIdArray{concrete}));
+}
+
+}  // namespace
