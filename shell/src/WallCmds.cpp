@@ -1,10 +1,7 @@
 #include "shell/WallCmds.h"
 
-namespace {
-CWallCmds* g_wallCmds = nullptr;
-}
-
 CWallCmds* CWallCmds::Instance() {
-    if (!g_wallCmds) g_wallCmds = new CWallCmds;  // stateless, kept for the life of the process
-    return g_wallCmds;
+    // Stateless; made on first use and kept while the module is loaded.
+    static CWallCmds instance;
+    return &instance;
 }
