@@ -64,9 +64,10 @@ bool RegisterTitleTipClass() {
 }
 
 void RegisterWindowClasses() {
-    Mine().vectorView = RegisterVectorViewClass();
-    Mine().gridCtrl = RegisterGridCtrlClass();
-    Mine().titleTip = RegisterTitleTipClass();
+    // A second start-up finds its own classes registered and keeps them as its own.
+    Mine().vectorView = RegisterVectorViewClass() || Mine().vectorView;
+    Mine().gridCtrl = RegisterGridCtrlClass() || Mine().gridCtrl;
+    Mine().titleTip = RegisterTitleTipClass() || Mine().titleTip;
 }
 
 void UnregisterWindowClasses() {
