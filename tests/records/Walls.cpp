@@ -25,6 +25,17 @@ AcDbObjectId Append(AcDbDatabase* db, const LineSpec& spec) {
 AcDbObjectId AppendWall(AcDbDatabase* db, const LineSpec& spec) { return Append<CQdAcWall>(db, spec); }
 AcDbObjectId AppendFooting(AcDbDatabase* db, const LineSpec& spec) { return Append<CQdAcTiaoJi>(db, spec); }
 
+AcDbObjectId AppendEntity(AcDbDatabase* db, AcDbEntity* ent) {
+    AcDbObjectId id;
+    if (db->appendToModelSpace(ent, id) != Acad::eOk) {
+        ADD_FAILURE() << "append refused";
+        delete ent;
+        return AcDbObjectId();
+    }
+    ent->close();
+    return id;
+}
+
 AcDbObjectIdArray AppendWalls(AcDbDatabase* db, std::initializer_list<LineSpec> specs) {
     AcDbObjectIdArray ids;
     for (const LineSpec& spec : specs) ids.append(AppendWall(db, spec));

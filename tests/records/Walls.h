@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "host/AcDbDatabase.h"
+#include "host/AcDbEntity.h"
 #include "host/AcDbObjectId.h"
 #include "host/AcGe.h"
 
@@ -26,5 +27,7 @@ struct LineSpec {
 AcDbObjectId AppendWall(AcDbDatabase* db, const LineSpec& spec);
 AcDbObjectId AppendFooting(AcDbDatabase* db, const LineSpec& spec);
 AcDbObjectIdArray AppendWalls(AcDbDatabase* db, std::initializer_list<LineSpec> specs);
+// Appends any new entity and closes it; the null id (and a test failure) when refused.
+AcDbObjectId AppendEntity(AcDbDatabase* db, AcDbEntity* ent);
 
 }  // namespace cvt
