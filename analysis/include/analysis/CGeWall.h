@@ -1,0 +1,141 @@
+#pragma once
+
+// The in-memory geometric copy of one wall or strip footing that the junction analysis works
+// on: identity, widths, elevations at both ends, the centre line, the four outline edges, the
+// closed flag and corner of each end and a trim mask per long side. Solvers change the copy;
+// the write-back operations are the only place where the analysis changes the drawing.
+//
+// Edge codes: 0 the left long side, 1 the end cap, 2 the right long side, 3 the begin cap; both
+// long sides run from the wall's begin to its end, both caps from the left side to the right.
+// End index: 0 the begin of the centre line, any other value its end. End number: 1 the begin,
+// 2 the end. End flags and trim masks: bit 1 the begin, bit 2 the end. Side index: 0 left,
+// 1 right.
+
+#include <map>
+
+#include "geometry/CGeArea.h"
+#include "geometry/CGeBorder.h"
+#include "host/AcDbObjectId.h"
+#include "host/AcGe.h"
+#include "mfc/CArray.h"
+
+class CGeWall {
+public:
+    CGeWall() = default;
+    // Filled from the entity; a record at its defaults (null) when the id is not a trimmable
+    // line entity.
+    explicit CGeWall(const AcDbObjectId& wallId);
+    // A new record owned by the caller, or null when the record would be null.
+    static CGeWall* Create(const AcDbObjectId& wallId);
+
+    // Back to the defaults except the geometry (centre line, edges, corners, outline).
+    void Reset();
+
+    CGeBorder GetLCent() const { return lCent; }
+    // Throws the array bounds exception for an index outside the edges.
+    CGeBorder GetEdge(int i) const { return edges.GetAt(i); }
+    CGeArea GetArea() const { return area; }
+    // Null unless the id names a valid object and the record has four edges.
+    int IsNull() const;
+    int IsArc() const;
+
+    // ---- conversions
+    // Edge code 3 gives end number 1, 1 gives 2 (answer 1); other codes answer 0.
+    static int EdgeToEnd(int edgeCode, int& endNumber);
+    static int OtherSide(int side);                   // 0 <-> 1, any other 2
+    static int SideToEdge(int side, int& edgeCode);   // 0 -> 0, 1 -> 2; else 0
+    static int CapOfEnd(int endNumber);               // 1 -> 3, other -> 1
+
+    // ---- flags and corners, in memory only
+    void SetClose(int endFlags, int value);
+    void SetCorner(int endIndex, const AcGePoint3d& pt);
+    void SetCorners(int endFlags, const AcGePoint3d& pt);
+    void SetCornerByLCent(int endIndex);
+    void SetCornersByLCent(int endFlags);
+    void SetSideFlag(int side, int flags);  // side 0 or 2; ORs the flags in
+    void SetSideFlags(int flags);
+    void GetSideFlag(int side, int& mask) const;
+
+    // ---- geometric queries
+    int IsParallel(const CGeWall* other) const;
+    // The elevation ranges (lowest bottom to highest top) of the two walls overlap.
+    int IsBGInsect(const CGeWall* other) const;
+    int IsPtIn(const AcGePoint3d& pt) const;
+    int IsPtNear(const AcGePoint3d& pt, double distance) const;
+    // 0 beyond the left side, 1 beyond the right side, 2 on a side or between them. Needs three
+    // edges (fewer throws the array bounds exception).
+    int GetPtSide(const AcGePoint3d& pt) const;
+    // The side of this wall the other wall's centre line lies on; 2 when on or across it.
+    int GetWallSide(const CGeWall* other) const;
+    int IsEndNearer(const CGeWall* other) const;
+    // Where the two centre lines meet, each taken beyond the end its edge code (1 or 3) names.
+    int GetMeetPoints(const CGeWall* other, int edgeCode, int otherEdgeCode, AcGePoint3dArray& points) const;
+    int IntersectEdges(const CGeWall* other, int i, int j, int ext1, int ext2, AcGePoint3dArray& points) const;
+    // The plan borders of a wall as its lean borders keep them, widened for an inclined wall;
+    // 0 with the outputs untouched for an entity that is not a wall.
+    int GetSideBorders(CGeBorder& left, CGeBorder& right) const;
+    // The lean angle from the plan (pi/2 for an upright wall) and the lean's plan direction;
+    // 1 only for an inclined wall.
+    int GetSlopeAngle(double& angle, AcGeVector3d& horizontal) const;
+    int IsSameSlope(const CGeWall* other) const;
+
+    // ---- edits of the in-memory geometry
+    int ExtendBothLCent(CGeWall* other, int endIndex, int otherEndIndex);
+    int ExtendBothEdges(CGeWall* other, int i, int j, int endIndex, int otherEndIndex);
+    // Both long sides (and the centre line) of this wall run to a long side of the other.
+    int ExtendToWallSide(const CGeWall* other, int side, int endIndex, int otherEndIndex, int byCentre);
+    // A neighbour's sides take the entity's present side ends at an open end (code 1 or 3).
+    int ExtendSidesToEnt(int edgeCode);
+
+    // ---- edits of the walls' lean borders in the drawing
+    int JoinL(CGeWall* other, int endIndex, int otherEndIndex);
+    int JoinT(CGeWall* other, int side, int endIndex, int otherEndIndex);
+
+    // ---- write-back to the entity
+    int UpdateToEnt(int endNumber);
+    int UpdateEndToEnt(int endIndex);
+    int UpdateLCentToEnt(int endIndex);
+    int UpdateSidesToEnt(int endIndex);
+    int UpdateSidesByCode(int edgeCode);
+    // A side is not written when the centre line is 1.0 or shorter or the new side would be 10
+    // times as long or longer; the closed flag at the written end is cleared all the same.
+    int UpdateSideToEnt(int side, int endFlags);
+
+    int changed = 0;
+    AcDbObjectId id;
+    int comId = -1;
+    int comType = -1;
+    double width = 0.0;
+    double leftWidth = 0.0;
+    double topBegin = 0.0, topEnd = 0.0;
+    double bottomBegin = 0.0, bottomEnd = 0.0;
+    CGeBorder lCent;
+    CArray<CGeBorder> edges;
+    int beginClose = 1, endClose = 1;
+    AcGePoint3d cornerBegin, cornerEnd;
+    int sideFlag0 = 0, sideFlag2 = 0;
+    CGeArea area;
+};
+
+// A record with a second set of outline edges that can be lengthened, for touch tests.
+class CGeWallExtend : public CGeWall {
+public:
+    CGeWallExtend() = default;
+    explicit CGeWallExtend(const AcDbObjectId& wallId);
+
+    // Both long sides lengthened by distance at each end and the caps moved to their new ends;
+    // only a record of four edges.
+    void ExtendOutline(double distance);
+    // Any edge of this record meets any edge of the other (the lengthened ones with useExtended).
+    int IsInsectWith(const CGeWallExtend& other, int useExtended) const;
+
+    CArray<CGeBorder> extEdges;
+};
+
+// The records of one analysis run by wall id; the run owns them.
+using CGeWallMap = std::map<AcDbObjectId, CGeWall*>;
+
+namespace GeWall {
+// The record of the wall, null when the map (or the map itself) has none.
+CGeWall* FindWall(CGeWallMap* map, const AcDbObjectId& wallId);
+}  // namespace GeWall

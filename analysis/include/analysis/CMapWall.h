@@ -1,0 +1,49 @@
+#pragma once
+
+// Which walls touch a set of walls. Filled with every wall (or strip footing) that may take
+// part, it makes one record per wall whose operation object gives a boundary and indexes the
+// boundaries widened by a reach; a touch is then an edge of one record meeting an edge of the
+// other (the lengthened edges once ExtendWalls has run), or one outline covering the other.
+
+#include <map>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "analysis/CGeWall.h"
+#include "base/CBoundIntersect.h"
+#include "host/AcArray.h"
+#include "host/AcDbObjectId.h"
+#include "mfc/CArray.h"
+#include "records/MapA2BArray.h"
+
+// For each key wall the walls touching it.
+using CWallTouchMap = CMapA2BArray<AcDbObjectId, boost::shared_ptr<AcDbObjectIdArray>>;
+
+class CMapWall {
+public:
+    CMapWall() = default;
+    CMapWall(const CMapWall&) = delete;
+    CMapWall& operator=(const CMapWall&) = delete;
+    virtual ~CMapWall();
+
+    // Appends both lists to the walls, keeping each id once.
+    void AddWalls(AcDbObjectIdArray ids1, AcDbObjectIdArray ids2);
+    // Makes the records and the candidate pairs, the boundaries widened by reach. Once, after
+    // the last AddWalls.
+    void BuildMap(double reach);
+    // Appends one entry per candidate item of a key wall that has a record: the walls of keys or
+    // others that touch it (possibly none), never the key itself.
+    void GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& others, CWallTouchMap& out) const;
+    // Lengthens every record's outline by distance for the later touch tests.
+    void ExtendWalls(double distance);
+
+    // The record of a wall, null when it has none.
+    const CGeWallExtend* GetRecord(const AcDbObjectId& id) const;
+
+private:
+    AcDbObjectIdArray m_walls;
+    std::vector<_boundInItem> m_pairs;
+    std::map<AcDbObjectId, CGeWallExtend*> m_byId;
+    CArray<CGeWallExtend*> m_records;
+};

@@ -1,0 +1,131 @@
+#include "analysis/CGeWall.h"
+
+#include "base/qdcommon.h"
+#include "dbaccess/QdFun.h"
+#include "entities/CQdAcTrimableEnt.h"
+#include "geometry/QdPolyDb.h"
+#include "host/AcDbPolyline.h"
+#include "projectdb/CNQComponentManager.h"
+#include "records/TQdAcDbOpenAcTion.h"
+#include "records/WallComnBG.h"
+
+CGeWall::CGeWall(const AcDbObjectId& wallId) : id(wallId) {
+    {
+        TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
+        CQdAcTrimableEnt* ent = nullptr;
+        if (guard.Open(ent, wallId, AcDb::kForRead) != Acad::eOk) return;
+        comId = ent->GetComId();
+        comType = ent->GetComtype();
+        if (comType <= 0) comType = CNQComponentManager::Instance()->GetComType(comId);
+        lCent = ent->GetLCent();
+        beginClose = ent->IsBeginClose();
+        endClose = ent->IsEndClose();
+        cornerBegin = ent->GetCornerBegin();
+        cornerEnd = ent->GetCornerEnd();
+        width = ent->GetWidth();
+        leftWidth = ent->GetLeftWidth();
+        AcDbPolyline rect;
+        ent->GetBoundRect(rect);
+        area.ResignFrom(QdPoly::FromDbPolyline(rect));
+        area.Get(edges);
+    }
+    if (edges.GetSize() == 4) {
+        edges[2].Reverse();
+        edges[3].Reverse();
+    }
+    WallComn::GetBG(id, bottomBegin, bottomEnd, topBegin, topEnd);
+}
+
+CGeWall* CGeWall::Create(const AcDbObjectId& wallId) {
+    auto* wall = new CGeWall(wallId);
+    if (wall->IsNull()) {
+        delete wall;
+        return nullptr;
+    }
+    return wall;
+}
+
+void CGeWall::Reset() {
+    changed = 0;
+    sideFlag0 = sideFlag2 = 0;
+    comId = comType = -1;
+    width = leftWidth = 0.0;
+    topBegin = topEnd = bottomBegin = bottomEnd = 0.0;
+    beginClose = endClose = 1;
+}
+
+int CGeWall::IsNull() const { return (QdFun::ent::IsObjectValid(id) && edges.GetSize() == 4) ? 0 : 1; }
+
+int CGeWall::IsArc() const { return qdcommon::CompareDbl(lCent.GetBulge(), 0.0) != 0 ? 1 : 0; }
+
+int CGeWall::EdgeToEnd(int edgeCode, int& endNumber) {
+    if (edgeCode == 3) {
+        endNumber = 1;
+        return 1;
+    }
+    if (edgeCode == 1) {
+        endNumber = 2;
+        return 1;
+    }
+    return 0;
+}
+
+int CGeWall::OtherSide(int side) {
+    if (side == 0) return 1;
+    if (side == 1) return 0;
+    return 2;
+}
+
+int CGeWall::SideToEdge(int side, int& edgeCode) {
+    if (side != 0 && side != 1) return 0;
+    edgeCode = side == 0 ? 0 : 2;
+    return 1;
+}
+
+int CGeWall::CapOfEnd(int endNumber) { return endNumber == 1 ? 3 : 1; }
+
+void CGeWall::SetClose(int endFlags, int value) {
+    if (endFlags & 1) beginClose = value;
+    if (endFlags & 2) endClose = value;
+}
+
+void CGeWall::SetCorner(int endIndex, const AcGePoint3d& pt) { (endIndex == 0 ? cornerBegin : cornerEnd) = pt; }
+
+void CGeWall::SetCorners(int endFlags, const AcGePoint3d& pt) {
+    if (endFlags & 1) cornerBegin = pt;
+    if (endFlags & 2) cornerEnd = pt;
+}
+
+void CGeWall::SetCornerByLCent(int endIndex) {
+    SetCorner(endIndex, endIndex == 0 ? lCent.GetPointBegin() : lCent.GetPointEnd());
+}
+
+void CGeWall::SetCornersByLCent(int endFlags) {
+    if (endFlags & 1) cornerBegin = lCent.GetPointBegin();
+    if (endFlags & 2) cornerEnd = lCent.GetPointEnd();
+}
+
+void CGeWall::SetSideFlag(int side, int flags) {
+    if (side == 0) sideFlag0 |= flags;
+    if (side == 2) sideFlag2 |= flags;
+}
+
+void CGeWall::SetSideFlags(int flags) {
+    sideFlag0 |= flags;
+    sideFlag2 |= flags;
+}
+
+void CGeWall::GetSideFlag(int side, int& mask) const {
+    if (side == 0) mask = sideFlag0;
+    if (side == 2) mask = sideFlag2;
+}
+
+namespace GeWall {
+
+CGeWall* FindWall(CGeWallMap* map, const AcDbObjectId& wallId) {
+    if (map == nullptr) return nullptr;
+    const auto it = map->find(wallId);
+    return it == map->end() ? nullptr : it->second;
+}
+
+}  // namespace GeWall

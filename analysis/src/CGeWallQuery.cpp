@@ -1,0 +1,135 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "analysis/CGeWall.h"
+#include "base/qdcommon.h"
+#include "entities/CQdAcWall.h"
+#include "kernel/CGeLineOpr.h"
+#include "mfc/CException.h"
+#include "records/TQdAcDbOpenAcTion.h"
+#include "records/WallComnBorder.h"
+
+namespace {
+
+constexpr double kSameSlopeTol = 0.08726646259971647;  // 5 degrees
+
+AcGePoint3d EndPoint(const CGeBorder& b, int endNumber) {
+    return endNumber == 1 ? b.GetPointBegin() : b.GetPointEnd();
+}
+
+}  // namespace
+
+int CGeWall::IsParallel(const CGeWall* other) const {
+    if (other == nullptr) return 0;
+    return CGeLineOpr::Instance()->IsParallel(lCent, other->lCent, 0.087, 1.0) ? 1 : 0;
+}
+
+int CGeWall::IsBGInsect(const CGeWall* other) const {
+    if (other == nullptr) return 0;
+    return qdcommon::IsRangeInsect(std::min(bottomBegin, bottomEnd), std::max(topBegin, topEnd),
+                                   std::min(other->bottomBegin, other->bottomEnd),
+                                   std::max(other->topBegin, other->topEnd), 0, 1.0)
+               ? 1
+               : 0;
+}
+
+int CGeWall::IsPtIn(const AcGePoint3d& pt) const { return area.IsPtIn(pt, 1.0) ? 1 : 0; }
+
+int CGeWall::IsPtNear(const AcGePoint3d& pt, double distance) const {
+    const AcGePoint3d closest = area.GetClosestPoint(pt);
+    return std::hypot(pt.x - closest.x, pt.y - closest.y) < distance ? 1 : 0;
+}
+
+int CGeWall::GetPtSide(const AcGePoint3d& pt) const {
+    if (edges.GetSize() < 3) AfxThrowInvalidArgException();
+    const CGeBorder& left = edges.GetAt(0);
+    const CGeBorder& right = edges.GetAt(2);
+    if (left.IsPtOn(pt, 1.0)) return 2;
+    if (left.IsLeft(pt)) return 0;
+    if (right.IsPtOn(pt, 1.0)) return 2;
+    return right.IsLeft(pt) ? 2 : 1;
+}
+
+int CGeWall::GetWallSide(const CGeWall* other) const {
+    if (other == nullptr) return 2;
+    const int r1 = GetPtSide(other->lCent.GetPointBegin());
+    const int r2 = GetPtSide(other->lCent.GetPointEnd());
+    if (r1 == 2 && r2 == 2) return 2;
+    if (r1 == 2) return r2;
+    if (r2 == 2 || r2 == r1) return r1;
+    return 2;
+}
+
+int CGeWall::IsEndNearer(const CGeWall* other) const {
+    if (other == nullptr) return 0;
+    return WallComn::IsEndNearer(lCent, other->lCent);
+}
+
+int CGeWall::GetMeetPoints(const CGeWall* other, int edgeCode, int otherEdgeCode, AcGePoint3dArray& points) const {
+    int e1 = 0, e2 = 0;
+    if (other == nullptr || !EdgeToEnd(edgeCode, e1) || !EdgeToEnd(otherEdgeCode, e2)) return 0;
+    const AcGePoint3d p1 = EndPoint(lCent, e1);
+    const AcGePoint3d p2 = EndPoint(other->lCent, e2);
+    if (qdcommon::IsSamePt(p1, p2, 0.1)) {
+        points.append(p1);
+        return 1;
+    }
+    WallComn::GetBorderInsectPts(lCent, other->lCent, e1, e2, points);
+    return points.isEmpty() ? 0 : 1;
+}
+
+int CGeWall::IntersectEdges(const CGeWall* other, int i, int j, int ext1, int ext2, AcGePoint3dArray& points) const {
+    if (other == nullptr || i >= edges.GetSize() || j >= other->edges.GetSize()) return 0;
+    return edges.GetAt(i).IntersectWith(other->edges.GetAt(j), points, ext1, ext2, 1.0);
+}
+
+int CGeWall::GetSideBorders(CGeBorder& left, CGeBorder& right) const {
+    TQdAcDbOpenAcTion<CQdAcWall> guard;
+    CQdAcWall* wall = nullptr;
+    if (guard.Open(wall, id, AcDb::kForRead) != Acad::eOk) return 0;
+    wall->GetBordersForLean(left, right);
+    if (!wall->IsXQiang()) {
+        left = wall->GetLeftBorder();
+        right = wall->GetRightBorder();
+        return 1;
+    }
+    const AcGeVector3d lean = wall->GetVctDir();
+    const double angle = lean.isZeroLength() ? 0.0 : lean.angleTo(AcGeVector3d::kZAxis);
+    const double cosine = std::sin(std::numbers::pi / 2 - angle);
+    // A lean lying flat would widen the wall without bound; such a wall keeps its lean borders.
+    if (cosine <= 1e-9) return 1;
+    const double t = wall->GetQH();
+    const double d = std::fabs(t / cosine / 2 - t / 2);
+    if (qdcommon::CompareDbl(d, 0.0) != 0) {
+        const AcGeVector3d v = wall->GetLCent().GetVectorLCent();
+        const AcGeVector3d n(-v.y, v.x, 0.0);
+        left = wall->GetLeftBorder();
+        right = wall->GetRightBorder();
+        left.MoveByZoom(n, d);
+        right.MoveByZoom(n, -d);
+    }
+    return 1;
+}
+
+int CGeWall::GetSlopeAngle(double& angle, AcGeVector3d& horizontal) const {
+    angle = std::numbers::pi / 2;
+    TQdAcDbOpenAcTion<CQdAcWall> guard;
+    CQdAcWall* wall = nullptr;
+    if (guard.Open(wall, id, AcDb::kForRead) != Acad::eOk || !wall->IsXQiang()) return 0;
+    const AcGeVector3d v = wall->GetVctDir();
+    const double plan = std::hypot(v.x, v.y);
+    if (plan > 0.0) angle = std::atan(std::fabs(v.z / plan));
+    horizontal = AcGeVector3d(v.x, v.y, 0.0);
+    return 1;
+}
+
+int CGeWall::IsSameSlope(const CGeWall* other) const {
+    if (other == nullptr) return 0;
+    double a1 = 0.0, a2 = 0.0;
+    AcGeVector3d v1(1, 0, 0), v2(1, 0, 0);
+    GetSlopeAngle(a1, v1);
+    other->GetSlopeAngle(a2, v2);
+    if (qdcommon::CompareDbl(a1, a2) != 0) return 0;
+    return qdcommon::IsSameDirc(v1, v2, kSameSlopeTol) ? 1 : 0;
+}

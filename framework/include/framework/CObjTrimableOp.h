@@ -1,0 +1,19 @@
+#pragma once
+
+// The operation base of the trimmable line components (walls and strip footings). It is never
+// registered itself: it serves no component type and gives no selection filter, but it knows
+// the outline shared by both kinds.
+
+#include "kernel/CGjOp.h"
+
+class CObjTrimableOp : public CLineTypeOpBase {
+public:
+    // Any trimmable line entity.
+    int IsMyEntity(const AcDbObjectId& id) override;
+    int IsMyComType(int comType) override;
+    int GetFilter(resbuf*& filter) override;
+    // The bound rectangle (left begin, left end, right end, right begin); for a component of
+    // width 0 the band 20.0 to each side of the centre line in the same vertex order. 0 with
+    // the outputs untouched when the entity is not a trimmable line entity.
+    int GetBoundary(const AcDbObjectId& id, AcGePoint3dArray& points, AcGeDoubleArray& bulges) override;
+};

@@ -1,0 +1,54 @@
+#include "framework/CObjTrimableOp.h"
+
+#include "base/qdcommon.h"
+#include "dbaccess/QdFun.h"
+#include "entities/CQdAcTrimableEnt.h"
+#include "geometry/QdPolyDb.h"
+#include "host/AcDbPolyline.h"
+#include "records/TQdAcDbOpenAcTion.h"
+
+namespace {
+
+// Half the width of the band that stands for a component without width.
+constexpr double kZeroWidthHalfBand = 20.0;
+
+void AppendBand(const CGeBorder& centre, AcGePoint3dArray& points, AcGeDoubleArray& bulges) {
+    const AcGeVector3d d = centre.GetVectorLCent();
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    CGeBorder left = centre;
+    CGeBorder right = centre;
+    left.MoveByZoom(n, kZeroWidthHalfBand);
+    right.MoveByZoom(-n, kZeroWidthHalfBand);
+    points.append(left.GetPointBegin());
+    bulges.append(centre.GetBulge());
+    points.append(left.GetPointEnd());
+    bulges.append(0.0);
+    points.append(right.GetPointEnd());
+    bulges.append(-right.GetBulge());
+    points.append(right.GetPointBegin());
+    bulges.append(0.0);
+}
+
+}  // namespace
+
+int CObjTrimableOp::IsMyEntity(const AcDbObjectId& id) {
+    return QdFun::ent::IsKindOf(id, CQdAcTrimableEnt::desc()) ? 1 : 0;
+}
+
+int CObjTrimableOp::IsMyComType(int) { return 0; }
+
+int CObjTrimableOp::GetFilter(resbuf*&) { return 0; }
+
+int CObjTrimableOp::GetBoundary(const AcDbObjectId& id, AcGePoint3dArray& points, AcGeDoubleArray& bulges) {
+    TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
+    CQdAcTrimableEnt* ent = nullptr;
+    if (guard.Open(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (qdcommon::CompareDbl(ent->GetWidth(), 0.0) != 0) {
+        AcDbPolyline rect;
+        ent->GetBoundRect(rect);
+        QdPoly::GetPlPtAndBugle(&rect, points, bulges);
+    } else {
+        AppendBand(ent->GetLCent(), points, bulges);
+    }
+    return 1;
+}

@@ -1,0 +1,415 @@
+// The geometric wall record: what it takes from the entity, its queries and its in-memory edits.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "WallTestUtil.h"
+#include "analysis/CGeWall.h"
+#include "entities/CQdAcLineKinds.h"
+#include "mfc/CException.h"
+
+namespace {
+
+using anatest::Change;
+using cvt::SideIs;
+using cvt::SideValue;
+using cvt::WallRow;
+
+class GeWallTest : public cvt::ScenarioTest {
+protected:
+    AcDbObjectId One(const WallRow& row) { return Build({row})[0]; }
+};
+
+TEST_F(GeWallTest, RecordTakesTheEntityAndOrdersItsEdges) {
+    const struct {
+        const char* what;
+        WallRow row;
+        SideValue edges[4];
+    } cases[] = {
+        {"straight eccentric wall",
+         {302, 200, 50, {0, 0, 0}, {1000, 0, 0}},
+         {{{0, 50, 0}, {1000, 50, 0}}, {{1000, 50, 0}, {1000, -150, 0}}, {{0, -150, 0}, {1000, -150, 0}},
+          {{0, 50, 0}, {0, -150, 0}}}},
+        // Centre (500, 0), radius 500, running counterclockwise below the chord: the left side
+        // is the inner one.
+        {"arc centred wall",
+         {302, 200, 100, {0, 0, 0}, {1000, 0, 0}, 1.0},
+         {{{100, 0, 0}, {900, 0, 0}, 1.0}, {{900, 0, 0}, {1100, 0, 0}}, {{-100, 0, 0}, {1100, 0, 0}, 1.0},
+          {{100, 0, 0}, {-100, 0, 0}}}},
+        {"arc eccentric strip footing",
+         {501, 1000, 300, {0, 0, 0}, {1000, 0, 0}, 1.0},
+         {{{300, 0, 0}, {700, 0, 0}, 1.0}, {{700, 0, 0}, {1700, 0, 0}}, {{-700, 0, 0}, {1700, 0, 0}, 1.0},
+          {{300, 0, 0}, {-700, 0, 0}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AcDbObjectId id = One(c.row);
+        std::unique_ptr<CGeWall> wall(CGeWall::Create(id));
+        ASSERT_NE(wall, nullptr);
+        EXPECT_EQ(wall->id, id);
+        EXPECT_EQ(wall->comId, cvt::ComponentFor(c.row.type, c.row.width));
+        EXPECT_EQ(wall->comType, c.row.type);
+        EXPECT_DOUBLE_EQ(wall->width, c.row.width);
+        EXPECT_DOUBLE_EQ(wall->leftWidth, c.row.leftWidth);
+        EXPECT_EQ(wall->IsArc(), c.row.bulge != 0.0 ? 1 : 0);
+        EXPECT_TRUE(SideIs(wall->GetLCent(), {c.row.begin, c.row.end, c.row.bulge}));
+        ASSERT_EQ(wall->edges.GetSize(), 4);
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(SideIs(wall->GetEdge(i), c.edges[i])) << "edge " << i;
+        EXPECT_EQ(wall->beginClose, 1);
+        EXPECT_EQ(wall->endClose, 1);
+        EXPECT_TRUE(wall->cornerBegin.isEqualTo(c.row.begin));
+        EXPECT_TRUE(wall->cornerEnd.isEqualTo(c.row.end));
+        EXPECT_EQ(wall->changed, 0);
+        EXPECT_EQ(wall->sideFlag0 | wall->sideFlag2, 0);
+        EXPECT_THROW(wall->GetEdge(4), CException*);
+        EXPECT_THROW(wall->GetEdge(-1), CException*);
+    }
+}
+
+TEST_F(GeWallTest, RecordReadsOwnElevationsAndResetKeepsGeometry) {
+    const AcDbObjectId id = One({302, 200, 100, {0, 0, 0}, {1000, 0, 0}, 0.0, cvt::OwnElevations{100, 200, 2800, 2900}});
+    CGeWall wall(id);
+    EXPECT_DOUBLE_EQ(wall.bottomBegin, 100);
+    EXPECT_DOUBLE_EQ(wall.bottomEnd, 200);
+    EXPECT_DOUBLE_EQ(wall.topBegin, 2800);
+    EXPECT_DOUBLE_EQ(wall.topEnd, 2900);
+    wall.changed = 1;
+    wall.SetSideFlags(3);
+    wall.SetClose(3, 0);
+    wall.Reset();
+    EXPECT_EQ(wall.changed, 0);
+    EXPECT_EQ(wall.comId, -1);
+    EXPECT_EQ(wall.comType, -1);
+    EXPECT_EQ(wall.sideFlag0 | wall.sideFlag2, 0);
+    EXPECT_EQ(wall.beginClose + wall.endClose, 2);
+    EXPECT_DOUBLE_EQ(wall.width + wall.topBegin + wall.bottomEnd, 0.0);
+    EXPECT_EQ(wall.edges.GetSize(), 4);
+    EXPECT_FALSE(wall.GetLCent().IsNull());
+}
+
+TEST_F(GeWallTest, NullRecords) {
+    // A wall without width has no end caps, so its outline has two edges.
+    const AcDbObjectId noWidth = One({302, 0, 0, {0, 0, 0}, {1000, 0, 0}});
+    AcDbObjectId infill;
+    auto* tcq = new CQdAcTcq({0, 0, 0}, {1000, 0, 0}, 0.0, 120);
+    ASSERT_EQ(db()->appendToModelSpace(tcq, infill), Acad::eOk);
+    tcq->close();
+    for (const AcDbObjectId& id : {AcDbObjectId(), infill, noWidth}) {
+        CGeWall wall(id);
+        EXPECT_EQ(wall.IsNull(), 1);
+        EXPECT_EQ(CGeWall::Create(id), nullptr);
+    }
+    CGeWall infillRecord(infill);
+    EXPECT_EQ(infillRecord.comId, -1);
+    EXPECT_TRUE(infillRecord.edges.IsEmpty());
+}
+
+TEST(GeWallCodes, Conversions) {
+    const struct {
+        int code, ok, end;
+    } ends[] = {{3, 1, 1}, {1, 1, 2}, {0, 0, -7}, {2, 0, -7}, {4, 0, -7}};
+    for (const auto& c : ends) {
+        int end = -7;
+        EXPECT_EQ(CGeWall::EdgeToEnd(c.code, end), c.ok) << c.code;
+        EXPECT_EQ(end, c.end) << c.code;
+    }
+    EXPECT_EQ(CGeWall::OtherSide(0), 1);
+    EXPECT_EQ(CGeWall::OtherSide(1), 0);
+    EXPECT_EQ(CGeWall::OtherSide(2), 2);
+    int edge = -7;
+    EXPECT_EQ(CGeWall::SideToEdge(1, edge), 1);
+    EXPECT_EQ(edge, 2);
+    EXPECT_EQ(CGeWall::SideToEdge(2, edge), 0);
+    EXPECT_EQ(edge, 2);
+    EXPECT_EQ(CGeWall::CapOfEnd(1), 3);
+    EXPECT_EQ(CGeWall::CapOfEnd(2), 1);
+}
+
+TEST(GeWallFlags, MasksCornersAndClosedFlagsFollowTheEndBits) {
+    CGeWall wall;
+    wall.lCent = CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0));
+    wall.SetSideFlag(0, 1);
+    wall.SetSideFlag(0, 2);
+    wall.SetSideFlag(1, 2);  // not a long side
+    wall.SetSideFlag(2, 1);
+    int mask = -7;
+    wall.GetSideFlag(0, mask);
+    EXPECT_EQ(mask, 3);
+    wall.GetSideFlag(2, mask);
+    EXPECT_EQ(mask, 1);
+    wall.GetSideFlag(3, mask);
+    EXPECT_EQ(mask, 1);
+    wall.SetClose(2, 0);
+    EXPECT_EQ(wall.beginClose, 1);
+    EXPECT_EQ(wall.endClose, 0);
+    wall.SetCorners(3, AcGePoint3d(5, 5, 0));
+    wall.SetCornersByLCent(2);
+    EXPECT_TRUE(wall.cornerBegin.isEqualTo(AcGePoint3d(5, 5, 0)));
+    EXPECT_TRUE(wall.cornerEnd.isEqualTo(AcGePoint3d(1000, 0, 0)));
+    wall.SetCorner(0, AcGePoint3d(1, 2, 0));
+    wall.SetCornerByLCent(7);
+    EXPECT_TRUE(wall.cornerBegin.isEqualTo(AcGePoint3d(1, 2, 0)));
+}
+
+TEST_F(GeWallTest, PointAndWallSides) {
+    CGeWall wall(One({302, 200, 50, {0, 0, 0}, {1000, 0, 0}}));  // sides at y = 50 and y = -150
+    const struct {
+        double y;
+        int side;
+    } points[] = {{300, 0}, {50.5, 2}, {49, 2}, {0, 2}, {-150.8, 2}, {-152, 1}, {-400, 1}};
+    for (const auto& p : points) EXPECT_EQ(wall.GetPtSide(AcGePoint3d(500, p.y, 0)), p.side) << p.y;
+
+    const struct {
+        double y1, y2;
+        int side;
+    } others[] = {{200, 900, 0}, {-300, -900, 1}, {50, 600, 0}, {-100, -600, 1}, {300, -300, 2}, {20, -20, 2}};
+    for (const auto& o : others) {
+        CGeWall other;
+        other.lCent = CGeBorder(AcGePoint3d(500, o.y1, 0), AcGePoint3d(500, o.y2, 0));
+        EXPECT_EQ(wall.GetWallSide(&other), o.side) << o.y1 << " " << o.y2;
+    }
+    CGeWall empty;
+    EXPECT_THROW(empty.GetPtSide(AcGePoint3d(0, 0, 0)), CException*);
+}
+
+TEST_F(GeWallTest, QueriesBetweenTwoWalls) {
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {900, 0, 0}, 0.0, cvt::OwnElevations{0, 0, 3000, 3000}},
+                            {302, 200, 100, {1000, 100, 0}, {1000, 1000, 0}, 0.0, cvt::OwnElevations{3000, 3000, 6000, 6000}},
+                            {302, 200, 100, {0, 500, 0}, {900, 510, 0}, 0.0, cvt::OwnElevations{2000, 2000, 5000, 5000}}});
+    CGeWall a(ids[0]), b(ids[1]), c(ids[2]);
+    EXPECT_EQ(a.IsParallel(&c), 1);
+    EXPECT_EQ(a.IsParallel(&b), 0);
+    EXPECT_EQ(a.IsParallel(nullptr), 0);
+    // Storeys that only meet do not overlap.
+    EXPECT_EQ(a.IsBGInsect(&b), 0);
+    EXPECT_EQ(a.IsBGInsect(&c), 1);
+    EXPECT_EQ(b.IsBGInsect(&c), 1);
+    EXPECT_EQ(a.IsEndNearer(&b), 1);
+    EXPECT_EQ(b.IsEndNearer(&a), 0);
+    EXPECT_EQ(a.IsEndNearer(nullptr), 0);
+    EXPECT_EQ(a.IsPtIn(AcGePoint3d(450, 100.5, 0)), 1);
+    EXPECT_EQ(a.IsPtIn(AcGePoint3d(450, 102, 0)), 0);
+    EXPECT_EQ(a.IsPtNear(AcGePoint3d(450, 110, 0), 10.5), 1);
+    EXPECT_EQ(a.IsPtNear(AcGePoint3d(450, 110, 0), 10.0), 0);
+
+    // a's end and b's begin meet where their centre lines do; two codes that are not end codes
+    // give nothing.
+    AcGePoint3dArray points;
+    ASSERT_EQ(a.GetMeetPoints(&b, 1, 3, points), 1);
+    ASSERT_EQ(points.length(), 1);
+    EXPECT_TRUE(points[0].isEqualTo(AcGePoint3d(1000, 0, 0)));
+    points.setLogicalLength(0);
+    EXPECT_EQ(a.GetMeetPoints(&b, 0, 3, points), 0);
+    EXPECT_TRUE(points.isEmpty());
+
+    // Left side of a (y = 100) against the right side of b (x = 1100), each extended.
+    EXPECT_EQ(a.IntersectEdges(&b, 0, 2, 0, 0, points), 0);
+    EXPECT_GT(a.IntersectEdges(&b, 0, 2, CGeBorder::EXTEND_END, CGeBorder::EXTEND_BEGIN, points), 0);
+    ASSERT_EQ(points.length(), 1);
+    EXPECT_TRUE(points[0].isEqualTo(AcGePoint3d(1100, 100, 0)));
+    EXPECT_EQ(a.IntersectEdges(&b, 4, 0, 3, 3, points), 0);
+}
+
+TEST_F(GeWallTest, MeetPointsOfEndsThatTouch) {
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}}, {302, 200, 100, {1000.05, 0, 0}, {1000, 1000, 0}}});
+    CGeWall a(ids[0]), b(ids[1]);
+    AcGePoint3dArray points;
+    ASSERT_EQ(a.GetMeetPoints(&b, 1, 3, points), 1);
+    ASSERT_EQ(points.length(), 1);
+    EXPECT_TRUE(points[0].isEqualTo(AcGePoint3d(1000, 0, 0)));
+}
+
+TEST_F(GeWallTest, SideBordersAndSlopeOfInclinedWalls) {
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}},
+                            {302, 200, 100, {0, 1000, 0}, {1000, 1000, 0}},
+                            {501, 800, 400, {0, 2000, 0}, {1000, 2000, 0}}});
+    CGeWall upright(ids[0]), leaning(ids[1]), footing(ids[2]);
+    CGeBorder left, right;
+    ASSERT_EQ(upright.GetSideBorders(left, right), 1);
+    EXPECT_TRUE(SideIs(left, {{0, 100, 0}, {1000, 100, 0}}));
+    EXPECT_TRUE(SideIs(right, {{0, -100, 0}, {1000, -100, 0}}));
+
+    // A lean of 45 degrees widens each side by 200 / cos 45 / 2 - 100.
+    Change<CQdAcWall>(ids[1], [](CQdAcWall& w) {
+        w.SetXQiang(1);
+        w.SetVctDir(AcGeVector3d(0, 1000, 1000));
+    });
+    const double d = 200 / std::cos(std::numbers::pi / 4) / 2 - 100;
+    ASSERT_EQ(leaning.GetSideBorders(left, right), 1);
+    EXPECT_TRUE(SideIs(left, {{0, 1100 + d, 0}, {1000, 1100 + d, 0}}));
+    EXPECT_TRUE(SideIs(right, {{0, 900 - d, 0}, {1000, 900 - d, 0}}));
+
+    const CGeBorder marker(AcGePoint3d(7, 7, 0), AcGePoint3d(8, 8, 0));
+    left = right = marker;
+    EXPECT_EQ(footing.GetSideBorders(left, right), 0);
+    EXPECT_TRUE(left.IsEqual(marker, 0.0));
+    EXPECT_TRUE(right.IsEqual(marker, 0.0));
+
+    double angle = 0;
+    AcGeVector3d horizontal(9, 9, 9);
+    EXPECT_EQ(upright.GetSlopeAngle(angle, horizontal), 0);
+    EXPECT_DOUBLE_EQ(angle, std::numbers::pi / 2);
+    EXPECT_TRUE(horizontal.isEqualTo(AcGeVector3d(9, 9, 9)));
+    ASSERT_EQ(leaning.GetSlopeAngle(angle, horizontal), 1);
+    EXPECT_NEAR(angle, std::numbers::pi / 4, 1e-9);
+    EXPECT_TRUE(horizontal.isEqualTo(AcGeVector3d(0, 1000, 0)));
+
+    EXPECT_EQ(upright.IsSameSlope(&footing), 1);
+    EXPECT_EQ(upright.IsSameSlope(&leaning), 0);
+    EXPECT_EQ(leaning.IsSameSlope(&leaning), 1);
+}
+
+TEST_F(GeWallTest, UprightLeanKeepsTheLeanBorders) {
+    const AcDbObjectId id = One({302, 200, 100, {0, 0, 0}, {1000, 0, 0}});
+    const CGeBorder lean1(AcGePoint3d(0, 90, 0), AcGePoint3d(1000, 90, 0));
+    const CGeBorder lean2(AcGePoint3d(0, -90, 0), AcGePoint3d(1000, -90, 0));
+    Change<CQdAcWall>(id, [&](CQdAcWall& w) {
+        w.SetXQiang(1);
+        w.SetVctDir(AcGeVector3d(0, 0, 1000));
+        w.SetBordersForLean(lean1, lean2);
+    });
+    CGeBorder left, right;
+    ASSERT_EQ(CGeWall(id).GetSideBorders(left, right), 1);
+    EXPECT_TRUE(left.IsEqual(lean1, 1e-9));
+    EXPECT_TRUE(right.IsEqual(lean2, 1e-9));
+}
+
+TEST_F(GeWallTest, CentreLinesAndSidesExtendToEachOther) {
+    // a runs along y = 0 up to x = 900; b rises from (1000, 300); both centred, width 200.
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {900, 0, 0}}, {302, 200, 100, {1000, 300, 0}, {1000, 1000, 0}}});
+    {
+        CGeWall a(ids[0]), b(ids[1]);
+        ASSERT_EQ(a.ExtendBothLCent(&b, 1, 0), 1);
+        EXPECT_TRUE(SideIs(a.lCent, {{0, 0, 0}, {1000, 0, 0}}));
+        EXPECT_TRUE(SideIs(b.lCent, {{1000, 0, 0}, {1000, 1000, 0}}));
+        ASSERT_EQ(a.ExtendBothEdges(&b, 2, 2, 1, 0), 1);  // outer corner
+        EXPECT_TRUE(SideIs(a.GetEdge(2), {{0, -100, 0}, {1100, -100, 0}}));
+        EXPECT_TRUE(SideIs(b.GetEdge(2), {{1100, -100, 0}, {1100, 1000, 0}}));
+        EXPECT_EQ(a.ExtendBothEdges(&b, 4, 0, 1, 0), 0);
+    }
+    {
+        // b butts against a's left side (y = 100), its centre line to the side or to a's centre.
+        CGeWall a(ids[0]), b(ids[1]);
+        a.lCent = CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(2000, 0, 0));
+        a.edges[0] = CGeBorder(AcGePoint3d(0, 100, 0), AcGePoint3d(2000, 100, 0));
+        ASSERT_EQ(b.ExtendToWallSide(&a, 0, 0, 0, 0), 1);
+        EXPECT_TRUE(SideIs(b.GetEdge(0), {{1000 - 100, 100, 0}, {900, 1000, 0}}));
+        EXPECT_TRUE(SideIs(b.GetEdge(2), {{1100, 100, 0}, {1100, 1000, 0}}));
+        EXPECT_TRUE(SideIs(b.lCent, {{1000, 100, 0}, {1000, 1000, 0}}));
+        ASSERT_EQ(b.ExtendToWallSide(&a, 0, 0, 0, 1), 1);
+        EXPECT_TRUE(SideIs(b.lCent, {{1000, 0, 0}, {1000, 1000, 0}}));
+        CGeWall bare;
+        EXPECT_EQ(b.ExtendToWallSide(&bare, 0, 0, 0, 0), 0);
+        EXPECT_EQ(b.ExtendToWallSide(&bare, 1, 0, 0, 0), 0);
+    }
+}
+
+TEST_F(GeWallTest, SidesTakeTheEntityEndsOnlyAtOpenEndsWithoutMask) {
+    const AcDbObjectId id = One({302, 200, 100, {0, 0, 0}, {1000, 0, 0}});
+    Change(id, [](CQdAcTrimableEnt& e) {
+        e.SetEndClose(0);
+        e.SetLeftBorder(CGeBorder(AcGePoint3d(0, 100, 0), AcGePoint3d(1100, 100, 0)));
+        e.SetRightBorder(CGeBorder(AcGePoint3d(0, -100, 0), AcGePoint3d(900, -100, 0)));
+    });
+    {
+        CGeWall wall(id);
+        wall.edges[0].Extend(0, AcGePoint3d(700, 100, 0));
+        wall.edges[2].Extend(0, AcGePoint3d(700, -100, 0));
+        ASSERT_EQ(wall.ExtendSidesToEnt(1), 1);
+        EXPECT_TRUE(SideIs(wall.GetEdge(0), {{0, 100, 0}, {1100, 100, 0}}));
+        EXPECT_TRUE(SideIs(wall.GetEdge(2), {{0, -100, 0}, {900, -100, 0}}));
+        EXPECT_EQ(wall.sideFlag0, 2);
+        EXPECT_EQ(wall.sideFlag2, 2);
+    }
+    {
+        // The left mask alone decides at the end, even when the right one lacks the bit.
+        CGeWall wall(id);
+        wall.edges[2].Extend(0, AcGePoint3d(700, -100, 0));
+        wall.SetSideFlag(0, 2);
+        EXPECT_EQ(wall.ExtendSidesToEnt(1), 0);
+        EXPECT_TRUE(SideIs(wall.GetEdge(2), {{0, -100, 0}, {700, -100, 0}}));
+        EXPECT_EQ(wall.sideFlag2, 0);
+    }
+    {
+        // The begin is closed: nothing is taken there.
+        CGeWall wall(id);
+        EXPECT_EQ(wall.ExtendSidesToEnt(3), 0);
+        EXPECT_EQ(wall.ExtendSidesToEnt(0), 0);
+        EXPECT_EQ(wall.sideFlag0 | wall.sideFlag2, 0);
+    }
+}
+
+TEST_F(GeWallTest, JoinLPairsSidesByTheEndsThatMeet) {
+    // Two walls that both begin at the origin, and two that meet end to begin.
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}},
+                            {302, 200, 100, {0, 0, 0}, {0, 1000, 0}},
+                            {302, 200, 100, {0, 3000, 0}, {1000, 3000, 0}},
+                            {302, 200, 100, {1000, 3000, 0}, {1000, 4000, 0}}});
+    CGeWall a(ids[0]), b(ids[1]), c(ids[2]), d(ids[3]);
+    ASSERT_EQ(a.JoinL(&b, 0, 0), 1);
+    ASSERT_EQ(c.JoinL(&d, 1, 0), 1);
+    const auto lean = [](const AcDbObjectId& id, int which) {
+        return anatest::Read<CGeBorder, CQdAcWall>(id, [which](const CQdAcWall& w) {
+            CGeBorder first, second;
+            w.GetBordersForLean(first, second);
+            return which == 0 ? first : second;
+        });
+    };
+    EXPECT_TRUE(SideIs(lean(ids[0], 0), {{100, 100, 0}, {1000, 100, 0}}));
+    EXPECT_TRUE(SideIs(lean(ids[0], 1), {{-100, -100, 0}, {1000, -100, 0}}));
+    EXPECT_TRUE(SideIs(lean(ids[1], 0), {{-100, -100, 0}, {-100, 1000, 0}}));
+    EXPECT_TRUE(SideIs(lean(ids[1], 1), {{100, 100, 0}, {100, 1000, 0}}));
+    EXPECT_TRUE(SideIs(lean(ids[2], 0), {{0, 3100, 0}, {900, 3100, 0}}));
+    EXPECT_TRUE(SideIs(lean(ids[2], 1), {{0, 2900, 0}, {1100, 2900, 0}}));
+    EXPECT_TRUE(SideIs(lean(ids[3], 0), {{900, 3100, 0}, {900, 4000, 0}}));
+    EXPECT_TRUE(SideIs(lean(ids[3], 1), {{1100, 2900, 0}, {1100, 4000, 0}}));
+}
+
+TEST_F(GeWallTest, JoinTMovesOnlyTheButtingWall) {
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {2000, 0, 0}},
+                            {302, 200, 100, {1000, 300, 0}, {1000, 1000, 0}},
+                            {501, 800, 400, {0, 5000, 0}, {1000, 5000, 0}}});
+    CGeWall host(ids[0]), butt(ids[1]), footing(ids[2]);
+    ASSERT_EQ(butt.JoinT(&host, 0, 0, 0), 1);
+    const auto lean = [](const AcDbObjectId& id) {
+        return anatest::Read<CGeBorder, CQdAcWall>(id, [](const CQdAcWall& w) {
+            CGeBorder first, second;
+            w.GetBordersForLean(first, second);
+            return first;
+        });
+    };
+    EXPECT_TRUE(SideIs(lean(ids[1]), {{900, 100, 0}, {900, 1000, 0}}));
+    EXPECT_TRUE(lean(ids[0]).IsNull());
+    // A strip footing has no lean borders: its sides stay as they are.
+    EXPECT_EQ(footing.JoinL(&host, 0, 0), 1);
+    EXPECT_TRUE(SideIs(anatest::LeftOf(ids[2]), {{0, 5400, 0}, {1000, 5400, 0}}));
+    CGeWall bare;
+    EXPECT_EQ(butt.JoinT(&bare, 1, 0, 0), 0);
+}
+
+TEST_F(GeWallTest, ExtendedOutlineAndFindWall) {
+    const AcDbObjectId id = One({302, 200, 50, {0, 0, 0}, {1000, 0, 0}});
+    CGeWallExtend wall(id);
+    ASSERT_EQ(wall.extEdges.GetSize(), 4);
+    wall.ExtendOutline(5.0);
+    EXPECT_TRUE(SideIs(wall.extEdges[0], {{-5, 50, 0}, {1005, 50, 0}}));
+    EXPECT_TRUE(SideIs(wall.extEdges[1], {{1005, 50, 0}, {1005, -150, 0}}));
+    EXPECT_TRUE(SideIs(wall.extEdges[2], {{-5, -150, 0}, {1005, -150, 0}}));
+    EXPECT_TRUE(SideIs(wall.extEdges[3], {{-5, 50, 0}, {-5, -150, 0}}));
+    EXPECT_TRUE(SideIs(wall.GetEdge(0), {{0, 50, 0}, {1000, 50, 0}}));
+
+    CGeWallExtend three(id);
+    three.edges.RemoveAt(3);
+    three.ExtendOutline(5.0);
+    EXPECT_TRUE(SideIs(three.extEdges[0], {{0, 50, 0}, {1000, 50, 0}}));
+
+    CGeWallMap map{{id, &wall}};
+    EXPECT_EQ(GeWall::FindWall(&map, id), &wall);
+    EXPECT_EQ(GeWall::FindWall(&map, AcDbObjectId()), nullptr);
+    EXPECT_EQ(GeWall::FindWall(nullptr, id), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// Writing a wall record back to its entity: centre-line ends with their bulge, sides within
+// the write-back limits, corners and closed flags, and which ends a neighbour writes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "WallTestUtil.h"
+#include "analysis/CGeWall.h"
+
+namespace {
+
+using anatest::LeftOf;
+using anatest::Read;
+using anatest::RightOf;
+using cvt::SideIs;
+
+class WriteBackTest : public cvt::ScenarioTest {
+protected:
+    AcDbObjectId Wall(double length, double bulge = 0.0) {
+        return Build({{302, 200, 100, {0, 0, 0}, {length, 0, 0}, bulge}})[0];
+    }
+    static int Closed(const AcDbObjectId& id, bool atBegin) {
+        return Read<int>(id, [atBegin](const CQdAcTrimableEnt& e) { return atBegin ? e.IsBeginClose() : e.IsEndClose(); });
+    }
+};
+
+TEST_F(WriteBackTest, SideIsWrittenOnlyWithinTheLimits) {
+    // The left side's begin moves to x = newBegin; the side is written only when the centre
+    // line is longer than 1.0 and the new side shorter than 10 times the centre line.
+    const struct {
+        double length, newBegin;
+        bool written;
+    } cases[] = {{1000, 300, true}, {100, -900, false}, {100, -899, true}, {1.0, -0.5, false}, {1.5, -0.5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "length " << c.length << ", new begin " << c.newBegin);
+        const AcDbObjectId id = Wall(c.length);
+        CGeWall wall(id);
+        wall.edges[0].Extend(1, AcGePoint3d(c.newBegin, 100, 0));
+        EXPECT_EQ(wall.UpdateSideToEnt(0, 1), 1);
+        const double begin = c.written ? c.newBegin : 0.0;
+        EXPECT_TRUE(SideIs(LeftOf(id), {{begin, 100, 0}, {c.length, 100, 0}}));
+        EXPECT_TRUE(SideIs(RightOf(id), {{0, -100, 0}, {c.length, -100, 0}}));
+        EXPECT_EQ(Closed(id, true), 0);
+        EXPECT_EQ(Closed(id, false), 1);
+    }
+}
+
+TEST_F(WriteBackTest, WritingOneEndKeepsTheOther) {
+    const AcDbObjectId id = Wall(1000);
+    CGeWall wall(id);
+    // Both ends of the record's right side moved; only the end is written.
+    wall.edges[2] = CGeBorder(AcGePoint3d(-300, -100, 0), AcGePoint3d(1200, -100, 0));
+    EXPECT_EQ(wall.UpdateSideToEnt(2, 2), 1);
+    EXPECT_TRUE(SideIs(RightOf(id), {{0, -100, 0}, {1200, -100, 0}}));
+    EXPECT_EQ(Closed(id, true), 1);
+    EXPECT_EQ(Closed(id, false), 0);
+    for (int side : {1, 3, -1}) EXPECT_EQ(wall.UpdateSideToEnt(side, 3), 0) << side;
+    CGeWall missing;
+    missing.edges = wall.edges;
+    missing.lCent = wall.lCent;
+    EXPECT_EQ(missing.UpdateSideToEnt(0, 1), 0);
+}
+
+TEST_F(WriteBackTest, NeighboursWriteOnlyTheMaskedEnds) {
+    const struct {
+        int changed, mask0, mask2, endIndex;
+        bool left, right;
+    } cases[] = {{0, 0, 0, 0, false, false}, {0, 0, 0, 1, false, false}, {1, 0, 0, 0, true, true},
+                 {0, 0, 1, 0, false, true},  {0, 0, 1, 1, false, false}, {0, 2, 0, 1, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "changed " << c.changed << ", masks " << c.mask0 << "/" << c.mask2
+                                        << ", end index " << c.endIndex);
+        const AcDbObjectId id = Wall(1000);
+        CGeWall wall(id);
+        wall.changed = c.changed;
+        wall.SetSideFlag(0, c.mask0);
+        wall.SetSideFlag(2, c.mask2);
+        const double begin = -50, end = 1050;
+        wall.edges[0] = CGeBorder(AcGePoint3d(begin, 100, 0), AcGePoint3d(end, 100, 0));
+        wall.edges[2] = CGeBorder(AcGePoint3d(begin, -100, 0), AcGePoint3d(end, -100, 0));
+        EXPECT_EQ(wall.UpdateSidesToEnt(c.endIndex), (c.left || c.right) ? 1 : 0);
+        const bool atBegin = c.endIndex == 0;
+        const double wb = atBegin ? begin : 0.0, we = atBegin ? 1000.0 : end;
+        EXPECT_TRUE(SideIs(LeftOf(id), {{c.left ? wb : 0.0, 100, 0}, {c.left ? we : 1000.0, 100, 0}}));
+        EXPECT_TRUE(SideIs(RightOf(id), {{c.right ? wb : 0.0, -100, 0}, {c.right ? we : 1000.0, -100, 0}}));
+        EXPECT_EQ(Closed(id, atBegin), (c.left || c.right) ? 0 : 1);
+    }
+}
+
+TEST_F(WriteBackTest, EndWriteBackSetsCentreLineCornerAndClosedFlag) {
+    const AcDbObjectId id = Wall(1000);
+    CGeWall wall(id);
+    wall.changed = 1;
+    wall.lCent.Extend(0, AcGePoint3d(1200, 0, 0));
+    wall.edges[0].Extend(0, AcGePoint3d(1200, 100, 0));
+    wall.edges[2].Extend(0, AcGePoint3d(1100, -100, 0));
+    wall.SetCorner(1, AcGePoint3d(1200, -100, 0));
+    wall.SetClose(2, 1);
+    EXPECT_EQ(wall.UpdateToEnt(0), 0);
+    EXPECT_EQ(wall.UpdateToEnt(2), 1);
+    EXPECT_TRUE(SideIs(anatest::CentreOf(id), {{0, 0, 0}, {1200, 0, 0}}));
+    EXPECT_TRUE(SideIs(LeftOf(id), {{0, 100, 0}, {1200, 100, 0}}));
+    EXPECT_TRUE(SideIs(RightOf(id), {{0, -100, 0}, {1100, -100, 0}}));
+    EXPECT_TRUE(cvt::WallIs(id, {{{0, 100, 0}, {1200, 100, 0}},
+                                 {{0, -100, 0}, {1100, -100, 0}},
+                                 {0, 0, 0},
+                                 {1200, -100, 0},
+                                 1,
+                                 1}));
+
+    // Writing the sides of the begin by its edge code opens the begin.
+    wall.SetClose(1, 0);
+    wall.edges[0].Extend(1, AcGePoint3d(-100, 100, 0));
+    EXPECT_EQ(wall.UpdateSidesByCode(3), 1);
+    EXPECT_EQ(wall.UpdateSidesByCode(0), 0);
+    EXPECT_TRUE(SideIs(LeftOf(id), {{-100, 100, 0}, {1200, 100, 0}}));
+    EXPECT_EQ(Closed(id, true), 0);
+}
+
+TEST_F(WriteBackTest, ArcCentreLineTakesTheBulgeOfItsNewEnd) {
+    // A half circle below the chord, cut back to its quarter.
+    const AcDbObjectId id = Wall(1000, 1.0);
+    CGeWall wall(id);
+    wall.lCent.Extend(0, AcGePoint3d(500, -500, 0));
+    EXPECT_EQ(wall.UpdateLCentToEnt(1), 1);
+    EXPECT_TRUE(SideIs(anatest::CentreOf(id), {{0, 0, 0}, {500, -500, 0}, std::tan(std::atan(1.0) / 2)}));
+    CGeWall none;
+    EXPECT_EQ(none.UpdateLCentToEnt(0), 0);
+    EXPECT_EQ(none.UpdateEndToEnt(0), 0);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// The wall neighbourhood map: which walls touch the key walls, from boundaries widened by the
+// reach and outlines that meet, lengthened or not, or cover one another.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analysis/CMapWall.h"
+#include "dbaccess/QdFun.h"
+#include "framework/WallOpRegist.h"
+#include "support/Scenario.h"
+
+namespace {
+
+class MapWallTest : public cvt::ScenarioTest {
+protected:
+    void SetUp() override {
+        cvt::ScenarioTest::SetUp();
+        WallOp::RegistWallOp();
+        WallOp::RegistTJOp();
+    }
+    void TearDown() override {
+        WallOp::UnRegistTJOp();
+        WallOp::UnRegistWallOp();
+        cvt::ScenarioTest::TearDown();
+    }
+
+    static AcDbObjectIdArray Ids(std::initializer_list<AcDbObjectId> ids) {
+        AcDbObjectIdArray out;
+        for (const AcDbObjectId& id : ids) out.append(id);
+        return out;
+    }
+    // The touch lists of the keys, one entry per key that has a record.
+    static CWallTouchMap Touches(const CMapWall& map, const AcDbObjectIdArray& keys, const AcDbObjectIdArray& others) {
+        CWallTouchMap out;
+        map.GetTouchWalls(keys, others, out);
+        return out;
+    }
+    static std::vector<AcDbObjectId> ListOf(const CWallTouchMap& touches, const AcDbObjectId& key) {
+        boost::shared_ptr<AcDbObjectIdArray> list;
+        EXPECT_EQ(touches.Lookup(key, list), 1);
+        return list ? std::vector<AcDbObjectId>(list->begin(), list->end()) : std::vector<AcDbObjectId>();
+    }
+};
+
+using List = std::vector<AcDbObjectId>;
+
+TEST_F(MapWallTest, AGapOfFourTouchesOnlyAfterLengthening) {
+    // b's begin cap stands 4.0 off a's left side (y = 100).
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}}, {302, 200, 100, {500, 104, 0}, {500, 1000, 0}}});
+    CMapWall map;
+    map.AddWalls(Ids({ids[0]}), Ids({ids[1]}));
+    map.BuildMap(5.0);
+    CWallTouchMap before = Touches(map, Ids({ids[0], ids[1]}), AcDbObjectIdArray());
+    ASSERT_EQ(before.GetCount(), 2);
+    EXPECT_EQ(ListOf(before, ids[0]), List());
+    EXPECT_EQ(ListOf(before, ids[1]), List());
+    map.ExtendWalls(5.0);
+    CWallTouchMap after = Touches(map, Ids({ids[0]}), Ids({ids[1]}));
+    ASSERT_EQ(after.GetCount(), 1);
+    EXPECT_EQ(ListOf(after, ids[0]), List({ids[1]}));
+}
+
+TEST_F(MapWallTest, ReachDecidesWhichWallsAreTested) {
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}}, {302, 200, 100, {500, 104, 0}, {500, 1000, 0}}});
+    CMapWall map;
+    map.AddWalls(Ids({ids[0], ids[1]}), AcDbObjectIdArray());
+    map.BuildMap(1.0);
+    map.ExtendWalls(5.0);
+    EXPECT_EQ(ListOf(Touches(map, Ids({ids[0]}), Ids({ids[1]})), ids[0]), List());
+}
+
+TEST_F(MapWallTest, AWallInsideAnotherTouchesThroughCover) {
+    const auto ids = Build({{302, 400, 200, {0, 0, 0}, {1000, 0, 0}}, {304, 100, 50, {200, 0, 0}, {800, 0, 0}}});
+    CMapWall map;
+    map.AddWalls(Ids({ids[0], ids[1]}), AcDbObjectIdArray());
+    map.BuildMap(5.0);
+    const CWallTouchMap touches = Touches(map, Ids({ids[0], ids[1]}), AcDbObjectIdArray());
+    EXPECT_EQ(ListOf(touches, ids[0]), List({ids[1]}));
+    EXPECT_EQ(ListOf(touches, ids[1]), List({ids[0]}));
+}
+
+TEST_F(MapWallTest, KeysGetOneEntryNeverListingThemselves) {
+    // a and b cross; c stands apart; d is not in the map at all.
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}},
+                            {302, 200, 100, {500, -500, 0}, {500, 500, 0}},
+                            {302, 200, 100, {5000, 0, 0}, {6000, 0, 0}},
+                            {302, 200, 100, {0, 0, 0}, {0, 1000, 0}}});
+    CMapWall map;
+    // Repeated ids, within and across the two lists, make one record each.
+    map.AddWalls(Ids({ids[0], ids[0], ids[1]}), Ids({ids[1], ids[2], ids[0]}));
+    map.BuildMap(5.0);
+    const CWallTouchMap touches = Touches(map, Ids({ids[0], ids[0], ids[2], ids[3]}), Ids({ids[0], ids[1], ids[2]}));
+    ASSERT_EQ(touches.GetCount(), 2);
+    EXPECT_EQ(touches.GetKeyAt(0), ids[0]);
+    EXPECT_EQ(ListOf(touches, ids[0]), List({ids[1]}));
+    EXPECT_EQ(ListOf(touches, ids[2]), List());
+    // Walls in neither list are not reported.
+    EXPECT_EQ(ListOf(Touches(map, Ids({ids[0]}), AcDbObjectIdArray()), ids[0]), List());
+}
+
+TEST_F(MapWallTest, MixedKindsAndErasedWalls) {
+    // A strip footing first: the walls after it get their own operation object.
+    const auto ids = Build({{501, 1000, 500, {0, 0, 0}, {1000, 0, 0}},
+                            {302, 200, 100, {0, 0, 0}, {1000, 0, 0}},
+                            {302, 200, 100, {1000, 0, 0}, {1000, 1000, 0}},
+                            {302, 200, 100, {0, 0, 0}, {0, 1000, 0}}});
+    CMapWall map;
+    map.AddWalls(Ids({ids[0], ids[1], ids[2], ids[3]}), AcDbObjectIdArray());
+    map.BuildMap(5.0);
+    for (const AcDbObjectId& id : ids) EXPECT_NE(map.GetRecord(id), nullptr);
+    QdFun::ent::Erase(ids[3], true);
+    const CWallTouchMap touches = Touches(map, Ids({ids[1], ids[3]}), Ids({ids[0], ids[2], ids[3]}));
+    ASSERT_EQ(touches.GetCount(), 1);
+    EXPECT_EQ(ListOf(touches, ids[1]), List({ids[0], ids[2]}));
+}
+
+TEST_F(MapWallTest, WallsWithoutOperationObjectOrBoundaryAreLeftOut) {
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}}});
+    WallOp::UnRegistWallOp();
+    CMapWall map;
+    map.AddWalls(Ids({ids[0], AcDbObjectId()}), AcDbObjectIdArray());
+    map.BuildMap(5.0);
+    EXPECT_EQ(map.GetRecord(ids[0]), nullptr);
+    EXPECT_EQ(Touches(map, Ids({ids[0]}), AcDbObjectIdArray()).GetCount(), 0);
+    CMapWall empty;
+    empty.BuildMap(5.0);
+    empty.ExtendWalls(5.0);
+    EXPECT_EQ(Touches(empty, Ids({ids[0]}), AcDbObjectIdArray()).GetCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// The wall and strip-footing operation objects: which entities and types they serve, their
+// outlines, and their registration.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "entities/CQdAcLineKinds.h"
+#include "entities/CQdAcWall.h"
+#include "framework/CWallOp.h"
+#include "framework/WallOpRegist.h"
+#include "host/AcDbDatabase.h"
+#include "host/resbuf.h"
+#include "kernel/CRegistOpSingle.h"
+#include "support/Fixture.h"
+
+namespace {
+
+struct Vertex {
+    double x, y, bulge;
+};
+
+class WallOpsTest : public cvt::ProjectDrawingTest {
+protected:
+    AcDbObjectId Add(CQdAcEntity* ent) {
+        AcDbObjectId id;
+        EXPECT_EQ(db()->appendToModelSpace(ent, id), Acad::eOk);
+        ent->close();
+        return id;
+    }
+    AcDbObjectId AddWall(AcGePoint3d b, AcGePoint3d e, double bulge, double width, double leftWidth) {
+        auto* wall = new CQdAcWall(b, e, bulge, width);
+        wall->SetLeftWidth(leftWidth);
+        return Add(wall);
+    }
+    static void ExpectOutline(const AcGePoint3dArray& points, const AcGeDoubleArray& bulges,
+                              const std::vector<Vertex>& expected) {
+        ASSERT_EQ(points.length(), static_cast<int>(expected.size()));
+        ASSERT_EQ(bulges.length(), static_cast<int>(expected.size()));
+        for (int i = 0; i < points.length(); ++i) {
+            const Vertex& v = expected[static_cast<size_t>(i)];
+            EXPECT_NEAR(points[i].x, v.x, 1e-6) << "vertex " << i;
+            EXPECT_NEAR(points[i].y, v.y, 1e-6) << "vertex " << i;
+            EXPECT_NEAR(bulges[i], v.bulge, 1e-6) << "vertex " << i;
+        }
+    }
+};
+
+TEST_F(WallOpsTest, ComponentTypesOfEachKind) {
+    CObjTrimableOp base;
+    CWallOp wall;
+    CTJOp footing;
+    const struct {
+        int type, wall, footing;
+    } cases[] = {{300, 0, 0}, {301, 1, 0}, {305, 1, 0}, {306, 0, 0}, {307, 1, 0}, {309, 1, 0},
+                 {310, 0, 0}, {500, 0, 0}, {501, 0, 1}, {502, 0, 1}, {503, 0, 0}, {-1, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(wall.IsMyComType(c.type), c.wall) << c.type;
+        EXPECT_EQ(footing.IsMyComType(c.type), c.footing) << c.type;
+        EXPECT_EQ(base.IsMyComType(c.type), 0) << c.type;
+    }
+}
+
+TEST_F(WallOpsTest, EntityClassesOfEachKind) {
+    const AcDbObjectId wall = AddWall({0, 0, 0}, {1000, 0, 0}, 0.0, 200, 100);
+    const AcDbObjectId footing = Add(new CQdAcTiaoJi({0, 0, 0}, {1000, 0, 0}, 0.0, 800));
+    const AcDbObjectId infill = Add(new CQdAcTcq({0, 0, 0}, {1000, 0, 0}, 0.0, 120));
+    CObjTrimableOp base;
+    CWallOp wallOp;
+    CTJOp footingOp;
+    EXPECT_EQ(wallOp.IsMyEntity(wall), 1);
+    EXPECT_EQ(wallOp.IsMyEntity(footing), 0);
+    EXPECT_EQ(wallOp.IsMyEntity(infill), 0);
+    EXPECT_EQ(footingOp.IsMyEntity(footing), 1);
+    EXPECT_EQ(footingOp.IsMyEntity(wall), 0);
+    EXPECT_EQ(base.IsMyEntity(wall), 1);
+    EXPECT_EQ(base.IsMyEntity(footing), 1);
+    EXPECT_EQ(base.IsMyEntity(infill), 0);
+    EXPECT_EQ(base.IsMyEntity(AcDbObjectId()), 0);
+}
+
+TEST_F(WallOpsTest, FiltersSelectTheirClassOnly) {
+    resbuf* filter = nullptr;
+    EXPECT_EQ(CObjTrimableOp().GetFilter(filter), 0);
+    EXPECT_EQ(filter, nullptr);
+    for (CObjTrimableOp* op : {static_cast<CObjTrimableOp*>(new CWallOp), static_cast<CObjTrimableOp*>(new CTJOp)}) {
+        std::unique_ptr<CObjTrimableOp> owner(op);
+        filter = nullptr;
+        EXPECT_EQ(op->GetFilter(filter), 1);
+        ASSERT_NE(filter, nullptr);
+        acutRelRb(filter);
+    }
+}
+
+TEST_F(WallOpsTest, BoundaryOfAWallWithWidthIsItsBoundRectangle) {
+    // An eccentric straight wall and a centred arc wall (centre (500, 0), radius 500, the arc
+    // running below the chord).
+    const AcDbObjectId straight = AddWall({0, 0, 0}, {1000, 0, 0}, 0.0, 200, 50);
+    const AcDbObjectId arc = AddWall({0, 0, 0}, {1000, 0, 0}, 1.0, 200, 100);
+    CWallOp op;
+    AcGePoint3dArray points;
+    AcGeDoubleArray bulges;
+    ASSERT_EQ(op.GetBoundary(straight, points, bulges), 1);
+    ExpectOutline(points, bulges, {{0, 50, 0}, {1000, 50, 0}, {1000, -150, 0}, {0, -150, 0}});
+    points.setLogicalLength(0);
+    bulges.setLogicalLength(0);
+    ASSERT_EQ(op.GetBoundary(arc, points, bulges), 1);
+    ExpectOutline(points, bulges, {{100, 0, 1}, {900, 0, 0}, {1100, 0, -1}, {-100, 0, 0}});
+}
+
+TEST_F(WallOpsTest, BoundaryOfAComponentWithoutWidthIsABand) {
+    const AcDbObjectId straight = AddWall({0, 0, 0}, {0, 1000, 0}, 0.0, 0, 0);
+    const AcDbObjectId arc = Add(new CQdAcTiaoJi({0, 0, 0}, {1000, 0, 0}, 1.0, 0));
+    CTJOp footingOp;
+    CWallOp wallOp;
+    AcGePoint3dArray points;
+    AcGeDoubleArray bulges;
+    ASSERT_EQ(wallOp.GetBoundary(straight, points, bulges), 1);
+    ExpectOutline(points, bulges, {{-20, 0, 0}, {-20, 1000, 0}, {20, 1000, 0}, {20, 0, 0}});
+    points.setLogicalLength(0);
+    bulges.setLogicalLength(0);
+    // The band of an arc is concentric: radius 480 on the left (towards the centre), 520 right.
+    ASSERT_EQ(footingOp.GetBoundary(arc, points, bulges), 1);
+    ExpectOutline(points, bulges, {{20, 0, 1}, {980, 0, 0}, {1020, 0, -1}, {-20, 0, 0}});
+}
+
+TEST_F(WallOpsTest, BoundaryOfAnotherEntityLeavesTheOutputs) {
+    const AcDbObjectId infill = Add(new CQdAcTcq({0, 0, 0}, {1000, 0, 0}, 0.0, 120));
+    CWallOp op;
+    AcGePoint3dArray points;
+    AcGeDoubleArray bulges;
+    points.append(AcGePoint3d(7, 7, 0));
+    EXPECT_EQ(op.GetBoundary(infill, points, bulges), 0);
+    EXPECT_EQ(op.GetBoundary(AcDbObjectId(), points, bulges), 0);
+    EXPECT_EQ(points.length(), 1);
+    EXPECT_TRUE(bulges.isEmpty());
+}
+
+TEST(WallOpRegistration, RegistersOnceAndWithdraws) {
+    const struct {
+        CGjOp* (*regist)();
+        void (*unregist)();
+        int kind;
+    } kinds[] = {{WallOp::RegistWallOp, WallOp::UnRegistWallOp, CRegistOpSingle::kWall},
+                 {WallOp::RegistTJOp, WallOp::UnRegistTJOp, CRegistOpSingle::kStripFooting}};
+    for (const auto& k : kinds) {
+        CGjOp* op = k.regist();
+        ASSERT_NE(op, nullptr);
+        EXPECT_EQ(k.regist(), op);
+        CGjOp* found = nullptr;
+        EXPECT_EQ(CRegistOpSingle::GetMe(k.kind, found), 1);
+        EXPECT_EQ(found, op);
+        EXPECT_TRUE(CRegisterForCmd::IsRegisteredForDelete(op));
+        k.unregist();
+        EXPECT_EQ(CRegistOpSingle::GetMe(k.kind, found), 0);
+        EXPECT_EQ(found, nullptr);
+        EXPECT_FALSE(CRegisterForCmd::IsRegisteredForDelete(op));
+        k.unregist();  // nothing registered: harmless
+        EXPECT_NE(k.regist(), nullptr);
+        k.unregist();
+    }
+}
+
+}  // namespace
