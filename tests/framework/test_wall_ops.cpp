@@ -11,8 +11,10 @@
 #include "framework/WallOpRegist.h"
 #include "host/AcDbDatabase.h"
 #include "host/resbuf.h"
+#include "host/AcDbPolyline.h"
 #include "kernel/CRegistOpSingle.h"
-#include "support/Fixture.h"
+#include "kernel/NQPubFun.h"
+#include "support/Scenario.h"
 
 namespace {
 
@@ -159,6 +161,45 @@ TEST(WallOpRegistration, RegistersOnceAndWithdraws) {
         EXPECT_NE(k.regist(), nullptr);
         k.unregist();
     }
+}
+
+// What the kernel's dispatch finds once the two kinds are registered.
+class RegisteredOpsTest : public cvt::ScenarioTest {
+protected:
+    void SetUp() override {
+        cvt::ScenarioTest::SetUp();
+        m_wall = WallOp::RegistWallOp();
+        m_footing = WallOp::RegistTJOp();
+    }
+    void TearDown() override {
+        WallOp::UnRegistTJOp();
+        WallOp::UnRegistWallOp();
+        cvt::ScenarioTest::TearDown();
+    }
+    CGjOp* m_wall = nullptr;
+    CGjOp* m_footing = nullptr;
+};
+
+TEST_F(RegisteredOpsTest, KernelFindsTheOperationOfEachComponent) {
+    // A concrete wall, a wall entity on an infill-wall component and a strip footing.
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}},
+                            {306, 120, 60, {0, 1000, 0}, {1000, 1000, 0}},
+                            {501, 800, 400, {0, 2000, 0}, {1000, 2000, 0}}});
+    AcDbObjectIdArray walls;
+    NQPubFun::GetObjsSuitGjOp(ids, CRegistOpSingle::kWall, walls);
+    ASSERT_EQ(walls.length(), 1);
+    EXPECT_EQ(walls[0], ids[0]);
+    EXPECT_EQ(NQPubFun::GetGJOpSuitable(ids[0]), m_wall);
+    EXPECT_EQ(NQPubFun::GetGJOpSuitable(ids[2]), m_footing);
+
+    // The public outline entry closes the polyline of the footing's bound rectangle.
+    AcDbPolyline outline;
+    ASSERT_EQ(m_footing->GetBoundary(ids[2], outline), 1);
+    EXPECT_TRUE(outline.isClosed());
+    ASSERT_EQ(outline.numVerts(), 4u);
+    AcGePoint3d first;
+    outline.getPointAt(0, first);
+    EXPECT_TRUE(first.isEqualTo(AcGePoint3d(0, 2400, 0)));
 }
 
 }  // namespace
