@@ -230,6 +230,7 @@ void RegisterHostCommands() {
     detail::RegisterDrawingFileCommands();
     detail::RegisterProjectCommands();
     detail::RegisterPictureCommands();
+    detail::RegisterAxisGridCommand();
 }
 
 void RemoveHostCommands() { acedRegCmds->removeGroup(kHostCommandGroup); }

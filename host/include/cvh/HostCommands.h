@@ -1,8 +1,8 @@
 #pragma once
 
 // The host's own commands, in the command group "CVHOST": LINE, PLINE, ARC, CIRCLE, ELLIPSE,
-// ERASE, LIST, U, QUIT, OPEN, SAVE, SAVEAS, NEW, PROJECT, COMPONENT, FLOOR, PICTURE and
-// EXPORTPLAIN.
+// ERASE, LIST, U, QUIT, OPEN, SAVE, SAVEAS, NEW, PROJECT, COMPONENT, FLOOR, PICTURE,
+// EXPORTPLAIN and AXISGRID.
 
 #include "corvane_export.h"
 
@@ -30,6 +30,7 @@ CV_EXPORT void ForgetMarkedCommands();
 namespace detail {
 void RegisterDrawingFileCommands();
 void RegisterPictureCommands();
+void RegisterAxisGridCommand();
 void RequestQuit();
 }  // namespace detail
 
