@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "base/CBoundIntersect.h"
+#include "geometry/QdPolyDb.h"
 #include "kernel/CGeLineOpr.h"
+#include "kernel/NQPubFun.h"
 
 CGeLineOpr::Box CGeLineOpr::BoxOf(const CGeBorder& border) {
     Box box;
@@ -46,4 +48,25 @@ std::vector<std::vector<int>> CGeLineOpr::NearByBoxes(const std::vector<Box>& li
         }
     }
     return near;
+}
+
+std::vector<CGeLineOpr::Box> CGeLineOpr::OutlineBoxes(const AcDbObjectIdArray& ids) const {
+    std::vector<Box> boxes;
+    for (const AcDbObjectId& id : ids) {
+        Box box;
+        AcDbPolyline outline;
+        if (NQPubFun::GetContactOutline(id, outline)) {
+            CArray<CGeBorder> borders;
+            AreaOpr::GetBorderFrom(&outline, borders);
+            for (const CGeBorder& b : borders) {
+                const Box part = BoxOf(b);
+                if (!part.valid) continue;
+                box = box.valid ? Box{std::min(box.minX, part.minX), std::min(box.minY, part.minY),
+                                      std::max(box.maxX, part.maxX), std::max(box.maxY, part.maxY), true}
+                                : part;
+            }
+        }
+        boxes.push_back(box);
+    }
+    return boxes;
 }
