@@ -1,6 +1,7 @@
 #include "shell/WallApp.h"
 
 #include "base/CModuleTracker.h"
+#include "framework/WallOpRegist.h"
 #include "host/AcUiDialog.h"
 #include "host/CommandLine.h"
 #include "mfc/Module.h"
@@ -22,6 +23,19 @@ constexpr int kTrackDetach = 2002;
 void RegisterCommands() {
     for (const WallCommandRow& row : WallCommandTable())
         AddCommand(kWallCommandGroup, row.name, row.name, kWallCommandFlags, row.entry, -1);
+}
+
+// One operation object per component kind, with the operation registry and the delete command.
+// The kinds 79, -8, -9, 80, 88, 89 and 73 follow 0 and 3, in that order, as their operations
+// land; shut-down withdraws them in the same order.
+void RegisterOperations() {
+    WallOp::RegistWallOp();
+    WallOp::RegistTJOp();
+}
+
+void WithdrawOperations() {
+    WallOp::UnRegistWallOp();
+    WallOp::UnRegistTJOp();
 }
 
 }  // namespace
@@ -74,9 +88,8 @@ void AddCommand(const wchar_t* group, const wchar_t* globalName, const wchar_t* 
 
 void InitApplication() {
     RegisterCommands();
-    // The operation objects of the wall family register here, one per component kind in the
-    // order 0, 3, 79, -8, -9, 80, 88, 89, 73, as the framework provides them; then the generic
-    // commands, the selection and property-transport objects and the arrow preview
+    RegisterOperations();
+    // The generic commands, the selection and property-transport objects and the arrow preview
     // class register here, in that order, as their libraries land.
     RegisterWindowClasses();
 }
@@ -84,7 +97,7 @@ void InitApplication() {
 void UnloadApplication() {
     const qdcommon::CModuleTracker track(g_moduleHandle, kTrackUnload);
     acedRegCmds->removeGroup(kWallCommandGroup);
-    // The operation objects are withdrawn here, in the order of start-up.
+    WithdrawOperations();
     // The holder of the modeless dialogs is deleted here once the dialogs land.
     UnregisterWindowClasses();
 }

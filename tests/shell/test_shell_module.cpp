@@ -16,6 +16,7 @@
 #include "host/AcrxWindowClassRegistry.h"
 #include "host/CommandLine.h"
 #include "host/ModuleLoader.h"
+#include "kernel/CRegistOpSingle.h"
 #include "mfc/Module.h"
 #include "mfc/Resources.h"
 #include "mfc/Utf8.h"
@@ -50,6 +51,11 @@ TEST_F(WallModule, LoadsThroughTheHostsLoaderAndUnloadsWithoutARunCommand) {
         EXPECT_TRUE(cvhost::AddressInModule(reinterpret_cast<const void*>(cmd->functionAddr()), module))
             << cvToUtf8(cmd->globalName());
     }
+    for (const int kind : {CRegistOpSingle::kWall, CRegistOpSingle::kStripFooting}) {
+        CGjOp* op = nullptr;
+        ASSERT_TRUE(CRegistOpSingle::GetMe(kind, op)) << kind;
+        EXPECT_TRUE(cvhost::ObjectFromModule(op, module)) << kind;
+    }
     EXPECT_TRUE(GetClassInfo(module.instance(), L"CVectorView", nullptr));
     EXPECT_TRUE(GetClassInfo(module.instance(), L"CGridCtrl", nullptr));
     EXPECT_TRUE(GetClassInfo(AfxGetInstanceHandle(), L"ZTitleTip", nullptr));
@@ -62,6 +68,10 @@ TEST_F(WallModule, LoadsThroughTheHostsLoaderAndUnloadsWithoutARunCommand) {
     cvhost::ClearCommandLog();
     ModuleLoader::Instance().UnloadAll();
     EXPECT_EQ(ModuleCommandCount(), 0);
+    for (const int kind : {CRegistOpSingle::kWall, CRegistOpSingle::kStripFooting}) {
+        CGjOp* op = nullptr;
+        EXPECT_FALSE(CRegistOpSingle::GetMe(kind, op)) << kind;
+    }
     EXPECT_FALSE(GetClassInfo(AfxGetInstanceHandle(), L"ZTitleTip", nullptr));
     EXPECT_EQ(cvmfc::ResourcesOf(module.instance()), nullptr);
     const std::vector<HINSTANCE> after = cvmfc::ResourceSearchOrder();

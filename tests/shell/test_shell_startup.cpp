@@ -10,6 +10,7 @@
 #include "ShellFixture.h"
 #include "base/CModuleTracker.h"
 #include "host/AcrxWindowClassRegistry.h"
+#include "kernel/CRegistOpSingle.h"
 #include "mfc/CException.h"
 #include "mfc/Module.h"
 #include "mfc/Resources.h"
@@ -40,6 +41,38 @@ int ModuleCommandCount() {
     return count;
 }
 
+// The wall family's operation kinds, in the order of start-up, as far as they are in this build.
+const int kOperationKinds[] = {CRegistOpSingle::kWall, CRegistOpSingle::kStripFooting};
+
+// Whether each kind has an object, registered with the delete command as well.
+bool OperationsRegistered() {
+    for (const int kind : kOperationKinds) {
+        CGjOp* op = nullptr;
+        if (!CRegistOpSingle::GetMe(kind, op) || !CRegisterForCmd::IsRegisteredForDelete(op)) return false;
+    }
+    return true;
+}
+
+std::vector<const CGjOp*> Operations() {
+    std::vector<const CGjOp*> ops;
+    for (const int kind : kOperationKinds) {
+        CGjOp* op = nullptr;
+        CRegistOpSingle::GetMe(kind, op);
+        ops.push_back(op);
+    }
+    return ops;
+}
+
+// No kind answers an object, and the delete command knows none of the objects given (compared
+// by address only: shut-down has deleted them).
+bool NoOperationLeft(const std::vector<const CGjOp*>& withdrawn) {
+    for (const CGjOp* op : Operations())
+        if (op) return false;
+    for (const CGjOp* op : withdrawn)
+        if (CRegisterForCmd::IsRegisteredForDelete(op)) return false;
+    return true;
+}
+
 std::uintptr_t Value(const void* handle) { return reinterpret_cast<std::uintptr_t>(handle); }
 
 using ShellAttach = AttachedShell;
@@ -67,6 +100,8 @@ TEST_F(ShellAttach, RegistersTheWindowClassesLastAndShutDownWithdrawsEverything)
     const HINSTANCE resourceBefore = AfxGetResourceHandle();
     InitApplication();
     EXPECT_EQ(ModuleCommandCount(), 51);
+    EXPECT_TRUE(OperationsRegistered());
+    const std::vector<const CGjOp*> ops = Operations();
     EXPECT_EQ(OurWindowClassesInOrder(), (std::vector<std::wstring>{kVectorViewClass, kGridCtrlClass, kTitleTipClass}));
     for (const wchar_t* name : {kVectorViewClass, kGridCtrlClass}) {
         WNDCLASS wc;
@@ -85,6 +120,7 @@ TEST_F(ShellAttach, RegistersTheWindowClassesLastAndShutDownWithdrawsEverything)
 
     UnloadApplication();
     EXPECT_EQ(ModuleCommandCount(), 0);
+    EXPECT_TRUE(NoOperationLeft(ops));
     EXPECT_TRUE(OurWindowClassesInOrder().empty());
     EXPECT_EQ(AfxGetResourceHandle(), resourceBefore) << "the shut-down scope restores the resource handle";
     EXPECT_TRUE(cvhost::CommandLog().empty()) << "a shut-down without any command run says nothing";
@@ -119,9 +155,12 @@ TEST_F(ShellAttach, ARefusedWindowClassStopsStartUpAfterTheEarlierSteps) {
     cvhost::RefuseWindowClasses(false);
     EXPECT_TRUE(resourceFailure);
     EXPECT_EQ(ModuleCommandCount(), 51) << "the commands come before the window classes";
+    EXPECT_TRUE(OperationsRegistered()) << "and so do the operation objects";
+    const std::vector<const CGjOp*> ops = Operations();
     EXPECT_TRUE(OurWindowClassesInOrder().empty());
     UnloadApplication();
     EXPECT_EQ(ModuleCommandCount(), 0);
+    EXPECT_TRUE(NoOperationLeft(ops));
 }
 
 TEST_F(ShellAttach, AddCommandTakesTheLocalNameFromTheStringTableWhenGivenAnId) {
