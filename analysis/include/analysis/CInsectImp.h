@@ -1,0 +1,95 @@
+#pragma once
+
+// Base of the junction solvers: a pair of wall records, their priority and the intersection
+// points of their outline edges, with the shared operations that move wall sides and centre
+// lines to their meeting points, check the result (the cut acceptance), write it and set the
+// lean angles of inclined walls.
+//
+// Codes: edge code of a wall at a node 3 begins, 1 ends, 0 and 2 touches with its left or
+// right side; end number 1 begin, 2 end, 0 none; extension codes of CGeBorder (0 none, 1 beyond
+// the begin, 2 beyond the end, 3 both). Where an operation takes an end number to move a border
+// end, the same number is the border's extension code at that end.
+//
+// Cut acceptance: a moved side or centre line counts only when its length differs from the
+// wall's centre-line length by less than 10 times the wall's width.
+
+#include "analysis/CGeWall.h"
+#include "analysis/CInsectPriority.h"
+#include "geometry/CGeBorder.h"
+#include "host/AcArray.h"
+#include "host/AcGe.h"
+#include "records/MapA2BArray.h"
+
+class CInsectImp {
+public:
+    CInsectImp() = default;
+    CInsectImp(const CInsectImp&) = delete;
+    CInsectImp& operator=(const CInsectImp&) = delete;
+    virtual ~CInsectImp() = default;
+
+    // Intersects every edge i of the first wall with every edge j of the second (tolerance
+    // 1.0) and keeps the points under key i*4+j. Always 1.
+    virtual int CalcInsect();
+    virtual int GetAllPtNum() const;
+    virtual int GetPtNum(int i, int j) const;
+    // 1 with the first point of the pair, 0 when it has none.
+    virtual int GetPt(int i, int j, AcGePoint3d& pt) const;
+
+    // ---- codes
+    // The long sides (0 or 2) of a wall paired at a corner; first 1 for the first wall of a
+    // pair, 0 for the second. 0 for a code outside 0 to 3, outputs untouched.
+    static int SidePair(int edgeCode, int first, int& side, int& otherSide);
+    static int EndIndex(int endNumber, int& index);  // 1 -> 0, 2 -> 1
+    static int CodeIndex(int edgeCode, int& index);  // 3 -> 0, 1 -> 1
+    // 3 -> 1, 1 -> 2; any other code 0 with endNumber 0.
+    static int CodeToEnd(int edgeCode, int& endNumber);
+
+    // ---- border steps
+    // Moves the border's begin (end number 1) or end (2) to the point.
+    static int MoveEnd(CGeBorder& border, const AcGePoint3d& pt, int endNumber);
+    // The cut acceptance of a moved border of the wall.
+    static int CheckLen(const CGeWall* wall, const CGeBorder& border);
+    // Of several meeting points the one nearest the border's end that is to move (by angle
+    // about the centre on an arc).
+    static int ChoosePt(const CGeBorder& border, const AcGePoint3dArray& pts, int endNumber, AcGePoint3d& pt);
+    static void SortPtsByValue(AcGeDoubleArray& values, AcGePoint3dArray& pts);
+    // The first plane meeting of the two borders, extended as the codes say, accepted when it
+    // lies within the reach (1000 with an arc, else 10000) of each extended end. pt keeps the
+    // point found even when it is not accepted.
+    static int IntersectSidesNear(const CGeBorder& b1, const CGeBorder& b2, int ext1, int ext2, AcGePoint3d& pt);
+    // The intersection of b1 with b2 nearest to ref.
+    static int NearestInsect(const CGeBorder& b1, const CGeBorder& b2, const AcGePoint3d& ref, AcGePoint3d& pt);
+
+    // ---- cuts of records; refused cuts leave the record unchanged
+    // Both sides to their meeting point, each at its extended end; both must pass the cut
+    // acceptance.
+    static int JoinSides(CGeWall* a, CGeWall* b, CGeBorder& sideA, CGeBorder& sideB, int extA, int extB);
+    // One side (or a copy of the centre line) of the wall to the target, which does not move.
+    static int ExtendSideTo(CGeWall* wall, CGeBorder& side, const CGeBorder& target, int extSide, int extTarget);
+    // Both long sides of the wall at the end to the target: 1 only when both moved (the right
+    // one is tried only after the left). Mode 1 also moves the centre line, mode 2 puts the
+    // end's corner where the centre line would reach; both whatever the sides did.
+    static int ExtendWallTo(CGeWall* wall, const CGeBorder& target, int endNumber, int extTarget, int mode);
+    // Centre lines to their meeting (end numbers, 0 for a wall met with its side), written to
+    // the entities when the new length stays within half and twice the old one (and, without
+    // allowShorter, is not shorter).
+    static void ExtendLCents(CGeWall* a, int endA, CGeWall* b, int endB, int allowShorter);
+    // The butting wall's end cut at the host's facing side, its centre line run to the host's
+    // centre line and its corner put in the middle of the cut.
+    static int ButtToLCent(CGeWall* host, int unused, CGeWall* butting, int buttingCode);
+    // An L corner of two walls that both end at the node: mitred and written.
+    static int JoinCorner(CGeWall* a, int codeA, CGeWall* b, int codeB);
+
+    CGeWall* wallA = nullptr;
+    CGeWall* wallB = nullptr;
+    CInsectPriority priority{15};
+    CMapA2BArray<int, AcGePoint3dArray> points;
+};
+
+namespace GeWall {
+// Lean angles of the two ends at an L corner (atBegin 1: the wall's begin is at the node).
+// Upright walls get 0; nothing is written for an arc or walls within 5 degrees of parallel.
+void SetLeanCorner(CGeWall* a, CGeWall* b, int atBeginA, int atBeginB);
+// The same for a wall butting against a host: only the butting wall's angle is written.
+void SetLeanButt(CGeWall* host, CGeWall* butting, int atBegin);
+}  // namespace GeWall
