@@ -5,7 +5,12 @@
 
 #include <optional>
 
+// GCC 12 takes the running box of Boost.Geometry's multi-polygon envelope for maybe
+// uninitialised; it is always set before use.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <boost/geometry.hpp>
+#pragma GCC diagnostic pop
 
 #include "geometry/CGePolyline.h"
 

@@ -22,8 +22,10 @@
 #include "host/AcDbObjectId.h"
 #include "host/AcDbPolyline.h"
 #include "host/AcGe.h"
+#include "mfc/CString.h"
 
 class AcDbDatabase;
+class AcDbEntity;
 class AcRxClass;
 class CGjOp;
 
@@ -43,10 +45,46 @@ CV_EXPORT int GetObjsOfKey(AcDbDatabase* db, int kind, AcDbObjectIdArray& ids);
 // The ids the kind's operation object serves (as for GetObjsOfKey), in order.
 CV_EXPORT int GetObjsSuitGjOp(const AcDbObjectIdArray& ids, int kind, AcDbObjectIdArray& suited);
 
+// ---- components of entities
+// The component the entity stands for: 1 with comId set, or 0 with comId untouched when the
+// entity cannot be opened or carries none.
+CV_EXPORT int GetComIdFromObjId(const AcDbObjectId& id, int& comId);
+// The type of that component: 1 with comType set, or 0 with comType untouched.
+CV_EXPORT int GetComTypeFromObjId(const AcDbObjectId& id, int& comType);
+// The ids (of the list, or of model space in model-space order, erased ones left out) whose
+// component type is one of the types, appended to found; answers how many were appended.
+CV_EXPORT int GetObjsOfComtype(const AcDbObjectIdArray& ids, const std::vector<int>& types, AcDbObjectIdArray& found);
+CV_EXPORT int GetObjsOfComtype(AcDbDatabase* db, const std::vector<int>& types, AcDbObjectIdArray& found);
+// The working database's entities of the class with this DXF name ("QDACWALL") or a class
+// derived from it, in model-space order; empty for an unknown name.
+CV_EXPORT AcDbObjectIdArray GetCurDWGEntsBy(const CString& dxfName);
+
+// ---- elevation frames
+// The frame of a component type on a floor: mode 1 (entity elevations relative to the floor's
+// base, base = that base) or 0 (absolute, base 0). 1, or 0 with the outputs untouched for an
+// unknown type or floor.
+CV_EXPORT int GetBGMode(int comType, int floorId, int& mode, double& base);
+// The same for a component, on its own floor.
+CV_EXPORT int GetBGModeFromComId(int comId, int& mode, double& base);
+// Both faces of the entity follow the project's defaults again (its own-face bits cleared); 1,
+// or 0 when the entity cannot be opened for write or keeps no elevations.
+CV_EXPORT int SetBGToDefault(const AcDbObjectId& id);
+
+// ---- appending
+// Appends a new entity to the model space of db (the working database when null) and closes
+// it: nonzero with id set. The call owns the entity in every case: when the append fails the
+// entity is deleted (0, id untouched), and the caller never touches it again. With a layer
+// name the entity goes on that layer, made first when the drawing lacks it (colour 7,
+// "CONTINUOUS"); a name no layer can have fails the append.
+CV_EXPORT int AppendToDb(AcDbEntity* ent, AcDbObjectId& id, AcDbDatabase* db = nullptr);
+CV_EXPORT int AppendToDb(AcDbEntity* ent, const CString& layer, AcDbObjectId& id, AcDbDatabase* db = nullptr);
+
 // ---- outlines
 // The object's own plan outline (its curve for plain lines, arcs and polylines, the closed
 // outline for components), replacing the polyline's vertices; 1, or 0 when it has none.
 CV_EXPORT int GetBound(const AcDbObjectId& id, AcDbPolyline& outline);
+// The actual outline (the one drawn, with trimmed ends); the same as GetBound.
+CV_EXPORT int GetActualBound(const AcDbObjectId& id, AcDbPolyline& outline);
 // The outline contact searches use: the operation object's, else GetBound.
 CV_EXPORT int GetContactOutline(const AcDbObjectId& id, AcDbPolyline& outline);
 
