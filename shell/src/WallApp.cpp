@@ -3,6 +3,8 @@
 #include "base/CModuleTracker.h"
 #include "framework/WallOpRegist.h"
 #include "host/AcUiDialog.h"
+#include "interaction/CManageDlgWall.h"
+#include "interaction/CWallHIM.h"
 #include "host/CommandLine.h"
 #include "mfc/Module.h"
 #include "mfc/Resources.h"
@@ -98,6 +100,9 @@ void UnloadApplication() {
     const qdcommon::CModuleTracker track(g_moduleHandle, kTrackUnload);
     acedRegCmds->removeGroup(kWallCommandGroup);
     WithdrawOperations();
-    // The holder of the modeless dialogs is deleted here once the dialogs land.
+    CManageDlgWall::Release();  // destroys the modeless dialogs it made
+    // The interaction object holds nothing; it goes too, since nothing may stay allocated by
+    // code that is about to be unmapped.
+    CWallHIM::Release();
     UnregisterWindowClasses();
 }

@@ -10,6 +10,8 @@
 #include "ShellFixture.h"
 #include "base/CModuleTracker.h"
 #include "host/AcrxWindowClassRegistry.h"
+#include "interaction/CDlgLeftWidth.h"
+#include "interaction/CManageDlgWall.h"
 #include "kernel/CRegistOpSingle.h"
 #include "mfc/CException.h"
 #include "mfc/Module.h"
@@ -124,6 +126,18 @@ TEST_F(ShellAttach, RegistersTheWindowClassesLastAndShutDownWithdrawsEverything)
     EXPECT_TRUE(OurWindowClassesInOrder().empty());
     EXPECT_EQ(AfxGetResourceHandle(), resourceBefore) << "the shut-down scope restores the resource handle";
     EXPECT_TRUE(cvhost::CommandLog().empty()) << "a shut-down without any command run says nothing";
+}
+
+TEST_F(ShellAttach, ShutDownAfterTheDialogsWereShownDestroysTheirWindows) {
+    InitApplication();
+    CDlgLeftWidth* dialog = CManageDlgWall::Instance()->ShowDlgLeftWidth();
+    ASSERT_NE(dialog, nullptr) << "made from the module's resources";
+    const HWND window = dialog->m_hWnd;
+    ASSERT_TRUE(IsWindow(window));
+    UnloadApplication();
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(CManageDlgWall::Instance()->GetDlgLeftWidth(), nullptr) << "the next holder starts empty";
+    CManageDlgWall::Release();
 }
 
 TEST_F(ShellAttach, AClassAlreadyRegisteredIsLeftAsItIs) {
