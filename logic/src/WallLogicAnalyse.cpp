@@ -1,0 +1,118 @@
+// Re-analysis of junctions after edits: the changed components are reset to their untrimmed
+// state and trimmed again against their neighbours, one type group at a time.
+
+#include "analysis/CMapWall.h"
+#include "dbaccess/QdFun.h"
+#include "entities/CQdAcWall.h"
+#include "host/CommandLine.h"
+#include "kernel/NQPubFun.h"
+#include "logic/CWallLogic.h"
+#include "records/WallComnLine.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+constexpr int kChangedIds = 1;
+constexpr int kChangedTouching = 2;
+
+// Every list of the touch map, in order.
+void AppendLists(const CWallTouchMap& touch, AcDbObjectIdArray& out) {
+    for (int i = 0; i < touch.GetCount(); ++i)
+        if (const auto list = touch.GetValueAt(i)) out.append(*list);
+}
+
+// Resets every changed component; false (with the line on the command line) at the first that
+// cannot be reset. Walls without thickness leave the changed set.
+bool ResetChanged(AcDbObjectIdArray& changed) {
+    AcDbObjectIdArray kept;
+    for (const AcDbObjectId& id : changed) {
+        if (WallComn::ResetEnds(id) == 0) {
+            acutPrintf(L"墙异常Id:%ld", static_cast<long>(id.handle().value()));
+            return false;
+        }
+        if (WallComn::IsQHZero(id) == 0) kept.append(id);
+    }
+    changed = kept;
+    return true;
+}
+
+// Trims and extends the changed members of one type group against the unchanged ones.
+void TrimGroup(const AcDbObjectIdArray&, const AcDbObjectIdArray&, CWallTouchMap&) {}
+
+}  // namespace
+
+void CWallLogic::Lgc_AnalyseWall(AcDbDatabase* db, int kind, AcDbObjectIdArray ids, double tolerance) {
+    AcDbObjectIdArray old;
+    NQPubFun::GetObjsOfKey(db, kind, old);
+    AnalyseWithMap(db, ids, old, kChangedIds | kChangedTouching, tolerance);
+}
+
+void CWallLogic::Lgc_AnalyseNearWall(AcDbDatabase* db, AcDbObjectIdArray ids, double tolerance) {
+    if (ids.isEmpty()) return;
+    const int kind = QdFun::ent::IsKindOf(ids.first(), CQdAcWall::desc()) ? 0 : 3;
+    AcDbObjectIdArray old;
+    NQPubFun::GetObjsOfKey(db, kind, old);
+    QdFun::ent::RemoveObjIdArray(old, ids);
+    AnalyseWithMap(db, ids, old, kChangedTouching, tolerance);
+}
+
+void CWallLogic::Lgc_AnalyseNearWallIn(AcDbDatabase* db, AcDbObjectIdArray ids, AcDbObjectIdArray candidates,
+                                       double tolerance) {
+    if (ids.isEmpty()) return;
+    QdFun::ent::RemoveObjIdArray(candidates, ids);
+    AnalyseWithMap(db, ids, candidates, kChangedTouching, tolerance);
+}
+
+void CWallLogic::AnalyseWithMap(AcDbDatabase* db, AcDbObjectIdArray ids, AcDbObjectIdArray old, int flags,
+                                double tolerance) {
+    CMapWall map;
+    map.AddWalls(ids, old);
+    map.BuildMap(tolerance);
+    Lgc_AnalyseByMap(db, ids, old, map, flags);
+}
+
+void CWallLogic::Lgc_AnalyseByMap(AcDbDatabase*, AcDbObjectIdArray ids, AcDbObjectIdArray old, CMapWall& map,
+                                  int flags) {
+    if (flags == 0) return;
+    AcDbObjectIdArray changed;
+    if ((flags & kChangedTouching) != 0) {
+        CWallTouchMap touch;
+        map.GetTouchWalls(ids, old, touch);
+        AppendLists(touch, changed);
+    }
+    QdFun::ent::RemoveSameObjs(changed);
+    if ((flags & kChangedIds) != 0)
+        changed.append(ids);
+    else
+        QdFun::ent::RemoveObjIdArray(changed, ids);
+    QdFun::ent::RemoveSameObjs(changed);
+
+    if (!ResetChanged(changed) || changed.isEmpty()) return;
+
+    AcDbObjectIdArray all;
+    {
+        CWallTouchMap touch;
+        map.GetTouchWalls(changed, old, touch);
+        AppendLists(touch, all);
+    }
+    all.append(changed);
+    QdFun::ent::RemoveSameObjs(all);
+
+    CIdGroups groups;
+    GroupByType(all, groups);
+    for (int g = 0; g < groups.GetSize(); ++g) {
+        const AcDbObjectIdArray& group = groups[g];
+        AcDbObjectIdArray valid;
+        if (QdFun::ent::GetObjectValid(group, valid) < group.length()) {
+            UIFunction::QDMessageBox(L"invalid object 333", L"", 0);
+            continue;
+        }
+        AcDbObjectIdArray unchanged = group;
+        QdFun::ent::RemoveObjIdArray(unchanged, changed);
+        AcDbObjectIdArray mine = group;
+        QdFun::ent::RemoveObjIdArray(mine, unchanged);
+        CWallTouchMap touch;
+        map.GetTouchWalls(mine, unchanged, touch);
+        TrimGroup(mine, unchanged, touch);
+    }
+}

@@ -1,0 +1,172 @@
+// Overlap removal: within one elevation group the weaker of two overlapping components loses
+// the part the stronger one covers.
+
+#include <vector>
+
+#include "analysis/CMapWall.h"
+#include "dbaccess/QdFun.h"
+#include "geometry/CGeBorder.h"
+#include "host/CommandLine.h"
+#include "kernel/CGeLineOpr.h"
+#include "logic/CWallLogic.h"
+#include "records/WallComnCreate.h"
+#include "records/WallComnLine.h"
+
+namespace {
+
+constexpr double kCoverTol = 1.0;
+
+// One member of an overlap run: its centre line as it is being cut, and the remainders that
+// came off beyond an overlap strictly inside it (they become components of their own).
+struct Member {
+    AcDbObjectId id;
+    CGeBorder border;
+    std::vector<CGeBorder> extras;
+};
+
+// a loses what b covers; a remainder beyond b is kept apart. True when a changed.
+bool Cut(Member& a, const CGeBorder& b) {
+    CGeBorder second;
+    if (CGeLineOpr::Instance()->Subtract(a.border, b, kCoverTol, second) == 0) return false;
+    if (!second.IsNull()) a.extras.push_back(second);
+    a.border.SetTag1(1);
+    return true;
+}
+
+// Copies of the component on the lines; all or none (the made ones are erased again when one
+// fails, so the component can stay whole).
+bool MakeCopies(const AcDbObjectId& source, const std::vector<CGeBorder>& lines, AcDbObjectIdArray& made) {
+    AcDbObjectIdArray mine;
+    try {
+        for (const CGeBorder& line : lines) {
+            AcDbObjectId id;
+            if (WallComn::CopyEntByLCent(source, line, id) == 0) {
+                QdFun::ent::Erase(mine);
+                return false;
+            }
+            mine.append(id);
+        }
+    } catch (...) {
+        QdFun::ent::Erase(mine);
+        throw;
+    }
+    made.append(mine);
+    return true;
+}
+
+// Cuts within one elevation group, new members weakest first.
+void CutGroup(CWallLogic& logic, std::vector<Member>& members, const AcDbObjectIdArray& group,
+              const AcDbObjectIdArray& newIds, const std::vector<std::vector<int>>& neighbours) {
+    AcDbObjectIdArray news;
+    QdFun::ent::GetObjIdSame(group, newIds, news);
+    logic.SortByPriority(news, 1);
+    AcDbObjectIdArray processed;
+    for (const AcDbObjectId& nid : news) {
+        processed.append(nid);
+        int n = -1;
+        for (size_t i = 0; i < members.size(); ++i)
+            if (members[i].id == nid) n = static_cast<int>(i);
+        if (n < 0 || members[static_cast<size_t>(n)].border.IsNull()) continue;
+        Member& nm = members[static_cast<size_t>(n)];
+        for (int o : neighbours[static_cast<size_t>(n)]) {
+            Member& om = members[static_cast<size_t>(o)];
+            if (om.border.IsNull() || !group.contains(om.id) || processed.contains(om.id)) continue;
+            if (logic.TypePriority(nm.id, om.id) == 1)
+                Cut(om, nm.border);
+            else
+                Cut(nm, om.border);
+            if (nm.border.IsNull()) break;
+        }
+    }
+}
+
+// Writes the cut centre lines back. Emptied components are erased; cut ones rewritten, their
+// remainders made first so that nothing of a component is lost when one cannot be made.
+void WriteBack(const std::vector<Member>& members, AcDbObjectIdArray& newIds, AcDbObjectIdArray& changed) {
+    for (const Member& m : members) {
+        if (m.border.GetTag1() != 1) continue;
+        CGeBorder own = m.border;
+        std::vector<CGeBorder> rest = m.extras;
+        if (own.IsNull() && !rest.empty()) {
+            // Only remainders are left: the first one stays with the component itself.
+            own = rest.front();
+            rest.erase(rest.begin());
+        }
+        if (own.IsNull()) {
+            QdFun::ent::Erase(m.id);
+            newIds.remove(m.id);
+            continue;
+        }
+        AcDbObjectIdArray copies;
+        if (!MakeCopies(m.id, rest, copies)) continue;
+        WallComn::SetLCent(m.id, own, 1);
+        changed.append(m.id);
+        newIds.append(copies);
+        changed.append(copies);
+    }
+}
+
+}  // namespace
+
+int CWallLogic::Lgc_RemoveOverlap(AcDbDatabase* db, CMapWall& map, const AcDbObjectIdArray& old,
+                                  AcDbObjectIdArray& newIds, double tolerance) {
+    if (old.isEmpty()) return 0;
+    try {
+        CWallTouchMap touch;
+        map.GetTouchWalls(newIds, old, touch);
+        AcDbObjectIdArray work;
+        for (int i = 0; i < touch.GetCount(); ++i)
+            if (const auto list = touch.GetValueAt(i)) work.append(*list);
+        work.append(newIds);
+        QdFun::ent::RemoveSameObjs(work);
+
+        std::vector<Member> members;
+        for (const AcDbObjectId& id : work) {
+            Member m{id, CGeLineOpr::Instance()->CreateBorder(id), {}};
+            if (m.border.IsNull()) continue;
+            m.border.SetTag1(0);
+            members.push_back(m);
+        }
+        AcDbObjectIdArray ids;
+        for (const Member& m : members) ids.append(m.id);
+
+        std::vector<std::vector<int>> neighbours(members.size());
+        for (int i = 0; i < touch.GetCount(); ++i) {
+            const int n = ids.find(touch.GetKeyAt(i));
+            const auto list = touch.GetValueAt(i);
+            if (n < 0 || !list) continue;
+            for (const AcDbObjectId& o : *list) {
+                const int at = ids.find(o);
+                if (at >= 0 && at != n) neighbours[static_cast<size_t>(n)].push_back(at);
+            }
+        }
+
+        CIdGroups groups;
+        AcDbObjectIdArray sloped;
+        GroupByBG(ids, groups, sloped);
+        for (int g = 0; g < groups.GetSize(); ++g) CutGroup(*this, members, groups[g], newIds, neighbours);
+
+        AcDbObjectIdArray changed;
+        WriteBack(members, newIds, changed);
+
+        AcDbObjectIdArray toAnalyse = changed;
+        toAnalyse.append(newIds);
+        AcDbObjectIdArray valid;
+        QdFun::ent::GetObjectValid(toAnalyse, valid);
+        QdFun::ent::RemoveSameObjs(valid);
+        AcDbObjectIdArray remaining;
+        QdFun::ent::GetObjectValid(ids, remaining);
+        map.ExtendWalls(tolerance);
+        Lgc_AnalyseByMap(db, valid, remaining, map, 1);
+    } catch (...) {
+        acutPrintf(L"重复处理失败!");
+        AcDbObjectIdArray valid;
+        QdFun::ent::GetObjectValid(newIds, valid);
+        newIds = valid;
+        return 0;
+    }
+    AcDbObjectIdArray valid;
+    QdFun::ent::GetObjectValid(newIds, valid);
+    newIds = valid;
+    return 1;
+}
