@@ -47,6 +47,16 @@ void Prune(AcDbObjectIdArray& ids) {
     ids = valid;
 }
 
+// After a failed break the drawing goes back to what it was: the walls cut stand again and
+// every piece made goes, also one whose maker failed after appending it.
+void UndoBreak(AcDbDatabase* db, const AcDbObjectIdArray& before, const AcDbObjectIdArray& broken) {
+    QdFun::ent::Erase(broken, false);
+    AcDbObjectIdArray now;
+    NQPubFun::GetObjsOfKey(db, CQdAcWall::desc(), now);
+    QdFun::ent::RemoveObjIdArray(now, before);
+    QdFun::ent::Erase(now);
+}
+
 }  // namespace
 
 void CWallLogic::BreakMasonryByConcrete(const AcDbObjectIdArray& concrete, const AcDbObjectIdArray& masonry,
@@ -96,6 +106,9 @@ int CWallLogic::Lgc_MergeNewWall(AcDbObjectIdArray& newIds, int breakFlag, doubl
     const bool walls = QdFun::ent::IsKindOf(newIds.first(), CQdAcWall::desc());
     AcDbObjectIdArray old;
     NQPubFun::GetObjsOfKey(db, walls ? CQdAcWall::desc() : CQdAcTiaoJi::desc(), old);
+    const AcDbObjectIdArray before = old;
+    const AcDbObjectIdArray given = newIds;
+    AcDbObjectIdArray broken1, pieces1, broken2, pieces2;
     try {
         if (walls && breakFlag != 0) {
             AcDbObjectIdArray newMasonry, newConcrete, allConcrete, oldMasonry;
@@ -103,15 +116,9 @@ int CWallLogic::Lgc_MergeNewWall(AcDbObjectIdArray& newIds, int breakFlag, doubl
             WallComn::GetConcreteWalls(newIds, newConcrete);
             WallComn::GetConcreteWalls(old, allConcrete);
             WallComn::GetMasonryWalls(old, oldMasonry);
-            AcDbObjectIdArray broken1, pieces1, broken2, pieces2;
             BreakMasonryByConcrete(allConcrete, newMasonry, broken1, pieces1);
             QdFun::ent::RemoveObjIdArray(oldMasonry, newMasonry);
-            try {
-                BreakMasonryByConcrete(newConcrete, oldMasonry, broken2, pieces2);
-            } catch (...) {
-                QdFun::ent::Erase(pieces1);  // the first walls are not replaced either
-                throw;
-            }
+            BreakMasonryByConcrete(newConcrete, oldMasonry, broken2, pieces2);
             WallComn::RemoveShortWalls(pieces1, 1);
             WallComn::RemoveShortWalls(pieces2, 1);
             QdFun::ent::RemoveObjIdArray(newIds, broken1);
@@ -126,6 +133,10 @@ int CWallLogic::Lgc_MergeNewWall(AcDbObjectIdArray& newIds, int breakFlag, doubl
         }
     } catch (...) {
         acutPrintf(L"重复处理失败!");
+        AcDbObjectIdArray broken = broken1;
+        broken.append(broken2);
+        UndoBreak(db, before, broken);
+        newIds = given;
         Prune(newIds);
         return 0;
     }

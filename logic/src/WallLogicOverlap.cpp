@@ -5,6 +5,8 @@
 
 #include "analysis/CMapWall.h"
 #include "dbaccess/QdFun.h"
+#include "entities/CQdAcWall.h"
+#include "kernel/NQPubFun.h"
 #include "geometry/CGeBorder.h"
 #include "host/CommandLine.h"
 #include "kernel/CGeLineOpr.h"
@@ -106,6 +108,17 @@ void WriteBack(const std::vector<Member>& members, AcDbObjectIdArray& newIds, Ac
     }
 }
 
+// A copy whose maker failed after appending it belongs to no component list: it goes, so
+// that a failed run leaves no doubled part of a component.
+void EraseStrays(AcDbDatabase* db, const AcDbObjectIdArray& old, const AcDbObjectIdArray& newIds) {
+    const bool walls = QdFun::ent::IsKindOf(old.first(), CQdAcWall::desc());
+    AcDbObjectIdArray now;
+    NQPubFun::GetObjsOfKey(db, walls ? CQdAcWall::desc() : CQdAcTiaoJi::desc(), now);
+    QdFun::ent::RemoveObjIdArray(now, old);
+    QdFun::ent::RemoveObjIdArray(now, newIds);
+    QdFun::ent::Erase(now);
+}
+
 }  // namespace
 
 int CWallLogic::Lgc_RemoveOverlap(AcDbDatabase* db, CMapWall& map, const AcDbObjectIdArray& old,
@@ -160,6 +173,7 @@ int CWallLogic::Lgc_RemoveOverlap(AcDbDatabase* db, CMapWall& map, const AcDbObj
         Lgc_AnalyseByMap(db, valid, remaining, map, 1);
     } catch (...) {
         acutPrintf(L"重复处理失败!");
+        EraseStrays(db, old, newIds);
         AcDbObjectIdArray valid;
         QdFun::ent::GetObjectValid(newIds, valid);
         newIds = valid;

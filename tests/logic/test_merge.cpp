@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LogicTest.h"
+#include "dbaccess/QdFun.h"
 #include "host/AcDbDatabase.h"
 #include "logic/CWallLogic.h"
 
@@ -46,5 +47,88 @@ TEST_F(LogicTest, NewConcreteAcrossMasonryCutsTheOldWall) {
     EXPECT_EQ(Lines(newIds), (LineSet{{0, 0, 3000, 0}, {1000, -1000, 1000, 0}, {1000, 0, 1000, 1000}}));
     EXPECT_EQ(AllLines(), (LineSet{{0, 0, 3000, 0}, {1000, -1000, 1000, 0}, {1000, 0, 1000, 1000}}));
 }
+
+// A concrete wall drawn across a closed masonry room, its ends on two of the room's walls:
+// those two are cut at the T, the others and the new wall stay whole.
+TEST_F(LogicTest, ConcreteWallIntoAClosedRoomCutsTheWallsItEndsOn) {
+    const auto room = Build({{304, 200, 100, {0, 0, 0}, {4000, 0, 0}},
+                             {304, 200, 100, {4000, 0, 0}, {4000, 3000, 0}},
+                             {304, 200, 100, {4000, 3000, 0}, {0, 3000, 0}},
+                             {304, 200, 100, {0, 3000, 0}, {0, 0, 0}}});
+    const auto added = Build({{302, 200, 100, {2000, 0, 0}, {2000, 3000, 0}}});
+    AcDbObjectIdArray newIds = added;
+    ASSERT_EQ(Logic().Lgc_MergeNewWall(newIds, 1, 5.0), 1);
+    EXPECT_FALSE(Exists(room[0]));
+    EXPECT_TRUE(Exists(room[1]));
+    EXPECT_FALSE(Exists(room[2]));
+    EXPECT_TRUE(Exists(room[3]));
+    EXPECT_EQ(newIds.length(), 5);
+    EXPECT_EQ(AllLines(), (LineSet{{0, 0, 2000, 0},
+                                   {0, 3000, 0, 0},
+                                   {2000, 0, 2000, 3000},
+                                   {2000, 0, 4000, 0},
+                                   {2000, 3000, 0, 3000},
+                                   {4000, 0, 4000, 3000},
+                                   {4000, 3000, 2000, 3000}}));
+}
+
+TEST_F(LogicTest, PieceShorterThanItsThicknessGoes) {
+    const auto ids = Build({{302, 200, 100, {100, -1000, 0}, {100, 1000, 0}},
+                            {304, 240, 120, {0, 0, 0}, {3000, 0, 0}}});
+    AcDbObjectIdArray newIds{ids[1]};
+    ASSERT_EQ(Logic().Lgc_MergeNewWall(newIds, 1, 5.0), 1);
+    EXPECT_EQ(Lines(newIds), (LineSet{{100, 0, 3000, 0}}));
+    EXPECT_EQ(AllLines(), (LineSet{{100, -1000, 100, 1000}, {100, 0, 3000, 0}}));
+}
+
+TEST_F(LogicTest, CrossingsOfOneKindAndBreakFlagZeroCutNothing) {
+    struct Case {
+        int a, b, breakFlag;
+    };
+    for (const Case c : {Case{304, 305, 1}, Case{302, 303, 1}, Case{302, 304, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.a << "/" << c.b << " flag " << c.breakFlag);
+        const auto ids = Build({{c.a, 200, 100, {1000, -1000, 0}, {1000, 1000, 0}},
+                                {c.b, 200, 100, {0, 0, 0}, {3000, 0, 0}}});
+        AcDbObjectIdArray newIds{ids[1]};
+        ASSERT_EQ(Logic().Lgc_MergeNewWall(newIds, c.breakFlag, 5.0), 1);
+        EXPECT_EQ(newIds, (AcDbObjectIdArray{ids[1]}));
+        EXPECT_EQ(Lines(ids), (LineSet{{1000, -1000, 1000, 1000}, {0, 0, 3000, 0}}));
+        QdFun::ent::Erase(ids);
+    }
+}
+
+// The second of three pieces cannot be made: the wall stays whole, the first piece goes again
+// and newIds names the wall itself.
+TEST_F(LogicTest, WallStaysWholeWhenOneOfItsPiecesCannotBeMade) {
+    const auto ids = Build({{302, 200, 100, {1000, -1000, 0}, {1000, 1000, 0}},
+                            {302, 200, 100, {2000, -1000, 0}, {2000, 1000, 0}},
+                            {304, 200, 100, {0, 0, 0}, {3000, 0, 0}}});
+    cvhost::FailNthAppend(2);
+    AcDbObjectIdArray newIds{ids[2]};
+    ASSERT_EQ(Logic().Lgc_MergeNewWall(newIds, 1, 5.0), 1);
+    EXPECT_EQ(newIds, (AcDbObjectIdArray{ids[2]}));
+    EXPECT_EQ(AllLines(), (LineSet{{0, 0, 3000, 0}, {1000, -1000, 1000, 1000}, {2000, -1000, 2000, 1000}}));
+}
+
+// Whichever open for write throws, the masonry wall is there whole or as all of its pieces,
+// never both and never neither, and newIds names only walls that exist.
+class MergeFaultTest : public LogicTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MergeFaultTest, ExceptionLosesNoWall) {
+    const auto ids = Build({{302, 200, 100, {1000, -1000, 0}, {1000, 1000, 0}},
+                            {304, 200, 100, {0, 0, 0}, {3000, 0, 0}}});
+    cvhost::ThrowOnNthOpenForWrite(GetParam());
+    AcDbObjectIdArray newIds{ids[1]};
+    const int result = Logic().Lgc_MergeNewWall(newIds, 1, 5.0);
+    cvhost::ClearFaults();
+    EXPECT_GE(result, 0);
+    for (const AcDbObjectId& id : newIds) EXPECT_TRUE(Exists(id));
+    const LineSet whole{{0, 0, 3000, 0}, {1000, -1000, 1000, 1000}};
+    const LineSet cut{{0, 0, 1000, 0}, {1000, -1000, 1000, 1000}, {1000, 0, 3000, 0}};
+    const LineSet now = AllLines();
+    EXPECT_TRUE(now == whole || now == cut) << now.size() << " walls";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachOpen, MergeFaultTest, ::testing::Range(1, 9));
 
 }  // namespace
