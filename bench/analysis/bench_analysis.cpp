@@ -13,19 +13,29 @@ constexpr double kReach = 5.0;
 int Walls(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 bool Curved(const benchmark::State& state) { return state.range(1) != 0; }
 
+// The number of touches in all lists (each pair counted from both sides).
+size_t TouchCount(const CWallTouchMap& touch) {
+    size_t count = 0;
+    for (int i = 0; i < touch.GetCount(); ++i)
+        if (const auto list = touch.GetValueAt(i)) count += list->length();
+    return count;
+}
+
 // The neighbourhood map of the whole floor and the touch lists of every wall.
 void BM_FloorMap(benchmark::State& state) {
     const cvb::Floor& floor = cvb::SharedFloor(Walls(state), Curved(state));
     cvb::ResetPeakMemory();
+    CWallTouchMap touch;
     for (auto _ : state) {
         CMapWall map;
         map.AddWalls(floor.ids(), AcDbObjectIdArray());
         map.BuildMap(kReach);
-        CWallTouchMap touch;
+        touch = CWallTouchMap();
         map.GetTouchWalls(floor.ids(), AcDbObjectIdArray(), touch);
         benchmark::DoNotOptimize(touch.GetCount());
     }
     cvb::ReportWalls(state, floor.ids().length());
+    state.counters["touches"] = static_cast<double>(TouchCount(touch)) / floor.ids().length();
 }
 
 void BM_ClipperUnion(benchmark::State& state) {
