@@ -55,7 +55,11 @@ public:
 
 private:
     int CornerByVerdict();
-    // The winner's sides to the loser's far side, the loser butting against the winner.
-    int WinnerAndLoser(CGeWall* winner, int winnerNear, int winnerFarPos, CGeWall* loser, int loserNear,
-                       int loserFarPos, int loserEndNumber);
+    // The loser butts against the winner's facing side; the winner runs to the loser's side
+    // away from it. Sets flags, closed flags and the loser's corner; writes nothing.
+    void WinnerAndLoser(CGeWall* winner, int winnerNear, int winnerFarPos, CGeWall* loser, int loserNear,
+                        int loserFarPos);
+    // Where the butting wall's centre line, extended at its node end, meets the host's facing
+    // side (side position 0 or 1); else the centre line's end at the node.
+    static AcGePoint3d ButtCorner(const CGeWall* butting, int buttingNear, const CGeWall* host, int facingPos);
 };

@@ -1,0 +1,144 @@
+#include "analysis/CInsectImp.h"
+
+#include <cmath>
+#include <utility>
+
+#include "dbaccess/QdFun.h"
+#include "records/WallComnBorder.h"
+
+namespace {
+
+int KeyOf(int i, int j) { return i * 4 + j; }
+
+bool HasBit(int ext, int bit) { return (ext & bit) != 0; }
+
+// Whether the point lies within reach of the border's extended end.
+bool WithinReach(const CGeBorder& b, int ext, const AcGePoint3d& pt, double reach) {
+    if (HasBit(ext, CGeBorder::EXTEND_BEGIN)) return pt.distanceTo(b.GetPointBegin()) < reach;
+    if (HasBit(ext, CGeBorder::EXTEND_END)) return pt.distanceTo(b.GetPointEnd()) < reach;
+    return true;
+}
+
+}  // namespace
+
+int CInsectImp::CalcInsect() {
+    if (wallA == nullptr || wallB == nullptr) return 1;
+    for (int i = 0; i < 4 && i < wallA->edges.GetSize(); ++i)
+        for (int j = 0; j < 4 && j < wallB->edges.GetSize(); ++j) {
+            int count = 0;
+            AcGePoint3d p1, p2;
+            wallB->edges[j].IntersectWith(wallA->edges[i], count, p1, p2, 0, 0, 1.0);
+            AcGePoint3dArray found;
+            if (count >= 1) found.append(p1);
+            if (count >= 2) found.append(p2);
+            points.SetAt(KeyOf(i, j), found);
+        }
+    return 1;
+}
+
+int CInsectImp::GetAllPtNum() const {
+    int total = 0;
+    for (int i = 0; i < points.GetCount(); ++i) total += points.GetValueAt(i).length();
+    return total;
+}
+
+int CInsectImp::GetPtNum(int i, int j) const {
+    AcGePoint3dArray found;
+    return points.Lookup(KeyOf(i, j), found) ? found.length() : 0;
+}
+
+int CInsectImp::GetPt(int i, int j, AcGePoint3d& pt) const {
+    AcGePoint3dArray found;
+    if (!points.Lookup(KeyOf(i, j), found) || found.isEmpty()) return 0;
+    pt = found[0];
+    return 1;
+}
+
+int CInsectImp::SidePair(int edgeCode, int first, int& side, int& otherSide) {
+    bool leftFirst;
+    switch (edgeCode) {
+        case 1: leftFirst = true; break;
+        case 3: leftFirst = false; break;
+        case 0: leftFirst = first == 0; break;
+        case 2: leftFirst = first != 0; break;
+        default: return 0;
+    }
+    side = leftFirst ? 0 : 2;
+    otherSide = leftFirst ? 2 : 0;
+    return 1;
+}
+
+int CInsectImp::EndIndex(int endNumber, int& index) {
+    if (endNumber != 1 && endNumber != 2) return 0;
+    index = endNumber - 1;
+    return 1;
+}
+
+int CInsectImp::CodeIndex(int edgeCode, int& index) {
+    if (edgeCode == 3) index = 0;
+    else if (edgeCode == 1) index = 1;
+    else return 0;
+    return 1;
+}
+
+int CInsectImp::CodeToEnd(int edgeCode, int& endNumber) {
+    endNumber = 0;
+    if (edgeCode == 3) endNumber = 1;
+    else if (edgeCode == 1) endNumber = 2;
+    return endNumber != 0 ? 1 : 0;
+}
+
+int CInsectImp::MoveEnd(CGeBorder& border, const AcGePoint3d& pt, int endNumber) {
+    if (endNumber != 1 && endNumber != 2) return 0;
+    border.Extend(endNumber == 1 ? 1 : 0, pt);
+    return 1;
+}
+
+int CInsectImp::CheckLen(const CGeWall* wall, const CGeBorder& border) {
+    if (wall == nullptr) return 0;
+    return std::abs(border.GetLength() - wall->lCent.GetLength()) < 10.0 * wall->width ? 1 : 0;
+}
+
+int CInsectImp::ChoosePt(const CGeBorder& border, const AcGePoint3dArray& pts, int endNumber, AcGePoint3d& pt) {
+    if (pts.isEmpty() || (endNumber != 1 && endNumber != 2)) return 0;
+    const AcGePoint3d moving = endNumber == 1 ? border.GetPointBegin() : border.GetPointEnd();
+    AcGePoint3dArray sorted = pts;
+    AcGePoint3d centre;
+    if (border.IsArc() && border.GetPointCent(centre)) {
+        AcGeDoubleArray values;
+        for (const AcGePoint3d& q : sorted) values.append((q - centre).angleTo(moving - centre));
+        SortPtsByValue(values, sorted);
+    } else {
+        QdFun::ent::SortByDist(sorted, moving);
+    }
+    pt = sorted[0];
+    return 1;
+}
+
+void CInsectImp::SortPtsByValue(AcGeDoubleArray& values, AcGePoint3dArray& pts) {
+    const int count = values.length();
+    for (int i = 0; i < count; ++i)
+        for (int j = 0; j + 1 < count - i; ++j)
+            if (values[j] > values[j + 1]) {
+                std::swap(values[j], values[j + 1]);
+                if (j + 1 < pts.length()) std::swap(pts[j], pts[j + 1]);
+            }
+}
+
+int CInsectImp::IntersectSidesNear(const CGeBorder& b1, const CGeBorder& b2, int ext1, int ext2, AcGePoint3d& pt) {
+    const double reach = WallComn::GetMaxExtendLen(b1.IsArc() || b2.IsArc() ? 1 : 0);
+    AcGePoint3dArray found;
+    b1.IntersectSides(b2, ext1, ext2, found);
+    if (found.isEmpty()) return 0;
+    pt = AcGePoint3d(found[0].x, found[0].y, 0.0);
+    return WithinReach(b1, ext1, pt, reach) && WithinReach(b2, ext2, pt, reach) ? 1 : 0;
+}
+
+int CInsectImp::NearestInsect(const CGeBorder& b1, const CGeBorder& b2, const AcGePoint3d& ref, AcGePoint3d& pt) {
+    AcGePoint3dArray found;
+    b1.IntersectWith(b2, found, 0, 0, 1.0);
+    if (found.isEmpty()) return 0;
+    QdFun::ent::SortByDist(found, ref);
+    pt = found[0];
+    return 1;
+}

@@ -1,0 +1,181 @@
+// The solver base's cuts of wall records: sides and centre lines moved to their meetings under
+// the cut acceptance, butts, corners.
+
+#include <utility>
+
+#include "analysis/CInsectImp.h"
+#include "base/qdcommon.h"
+#include "kernel/CGeLineOpr.h"
+#include "records/WallComnBorder.h"
+#include "records/WallComnLine.h"
+
+namespace {
+
+// Of several meeting points the one by which x (moving first) or y moves: an extended arc goes
+// first, then an extended straight border; of two of a kind x before y. 0 when neither is
+// extended.
+int ChooseAmong(const CGeBorder& x, int extX, const CGeBorder& y, int extY, const AcGePoint3dArray& pts,
+                AcGePoint3d& pt) {
+    if (x.IsArc() != y.IsArc()) {
+        const bool xIsArc = x.IsArc();
+        const CGeBorder& arc = xIsArc ? x : y;
+        const CGeBorder& line = xIsArc ? y : x;
+        const int extArc = xIsArc ? extX : extY, extLine = xIsArc ? extY : extX;
+        if (extArc != 0) return CInsectImp::ChoosePt(arc, pts, extArc, pt);
+        if (extLine != 0) return CInsectImp::ChoosePt(line, pts, extLine, pt);
+        return 0;
+    }
+    if (extX != 0) return CInsectImp::ChoosePt(x, pts, extX, pt);
+    if (extY != 0) return CInsectImp::ChoosePt(y, pts, extY, pt);
+    return 0;
+}
+
+// The point both borders move to: the single meeting, or the chosen one of several. 0 when
+// they do not meet; 1 with moves 0 when no point could be chosen.
+int MeetingOf(const CGeBorder& x, int extX, const CGeBorder& y, int extY, AcGePoint3d& pt, bool& moves) {
+    AcGePoint3dArray pts;
+    WallComn::GetBorderInsectPts(x, y, extX, extY, pts);
+    if (pts.isEmpty()) return 0;
+    moves = true;
+    if (pts.length() == 1)
+        pt = pts[0];
+    else
+        moves = ChooseAmong(x, extX, y, extY, pts, pt) != 0;
+    return 1;
+}
+
+int EndFlag(int atEnd) { return atEnd != 0 ? 2 : 1; }
+
+}  // namespace
+
+int CInsectImp::JoinSides(CGeWall* a, CGeWall* b, CGeBorder& sideA, CGeBorder& sideB, int extA, int extB) {
+    CGeBorder copyA = sideA, copyB = sideB;
+    AcGePoint3d pt;
+    bool moves = false;
+    if (!MeetingOf(copyA, extA, copyB, extB, pt, moves)) return 0;
+    if (moves) {
+        MoveEnd(copyA, pt, extA);
+        MoveEnd(copyB, pt, extB);
+    }
+    if (!CheckLen(a, copyA) || !CheckLen(b, copyB)) return 0;
+    sideA = copyA;
+    sideB = copyB;
+    return 1;
+}
+
+int CInsectImp::ExtendSideTo(CGeWall* wall, CGeBorder& side, const CGeBorder& target, int extSide, int extTarget) {
+    CGeBorder copy = side;
+    AcGePoint3d pt;
+    bool moves = false;
+    if (!MeetingOf(copy, extSide, target, extTarget, pt, moves)) return 0;
+    if (moves) MoveEnd(copy, pt, extSide);
+    if (!CheckLen(wall, copy)) return 0;
+    side = copy;
+    return 1;
+}
+
+int CInsectImp::ExtendWallTo(CGeWall* wall, const CGeBorder& target, int endNumber, int extTarget, int mode) {
+    if (wall == nullptr || wall->edges.GetSize() < 3) return 0;
+    int r = ExtendSideTo(wall, wall->edges[0], target, endNumber, extTarget);
+    if (r == 1) r = ExtendSideTo(wall, wall->edges[2], target, endNumber, extTarget);
+    if (mode != 0) {
+        CGeBorder centre = wall->lCent;
+        if (ExtendSideTo(wall, centre, target, endNumber, extTarget)) {
+            if (mode == 2)
+                wall->SetCorner(endNumber == 1 ? 0 : 1, endNumber == 1 ? centre.GetPointBegin() : centre.GetPointEnd());
+            else
+                wall->lCent = centre;
+        }
+    }
+    return r;
+}
+
+void CInsectImp::ExtendLCents(CGeWall* a, int endA, CGeWall* b, int endB, int allowShorter) {
+    if (a == nullptr || b == nullptr) return;
+    CGeBorder copyA = a->lCent, copyB = b->lCent;
+    const double lenA = copyA.GetLength(), lenB = copyB.GetLength();
+    if (lenA < 1.0 || lenB < 1.0 || CGeLineOpr::Instance()->IsParallel(copyA, copyB, 0.087, 1.0)) return;
+    const bool aEnds = endA == 1 || endA == 2, bEnds = endB == 1 || endB == 2;
+    bool markA = false, markB = false;
+    if (aEnds && !bEnds)
+        markA = WallComn::ExtendOtherToSide(copyB, copyA, endA == 2 ? 1 : 0) != 0;
+    else if (bEnds && !aEnds)
+        markB = WallComn::ExtendOtherToSide(copyA, copyB, endB == 2 ? 1 : 0) != 0;
+    else if (aEnds && bEnds)
+        markA = markB = WallComn::ExtendBothToSide(copyA, copyB, endA == 2 ? 1 : 0, endB == 2 ? 1 : 0) != 0;
+
+    // The moved end of the copy with the wall's other end; false ends the whole step.
+    const auto apply = [&](CGeWall* w, const CGeBorder& copy, int end, double oldLen) {
+        const CGeBorder& now = w->lCent;
+        const CGeBorder rebuilt = end == 1 ? CGeBorder(copy.GetPointBegin(), now.GetPointEnd(), copy.GetBulge())
+                                           : CGeBorder(now.GetPointBegin(), copy.GetPointEnd(), copy.GetBulge());
+        const double len = rebuilt.GetLength();
+        if (qdcommon::CompareDbl(len, 0.0) == 0) return false;
+        const bool longEnough = allowShorter != 0 || qdcommon::CompareDbl(len, oldLen) >= 0;
+        if (longEnough && 0.5 * oldLen < len && len < 2.0 * oldLen) {
+            WallComn::SetLCentEnd(w->id, rebuilt, end, 0);
+            w->lCent = rebuilt;
+        }
+        return true;
+    };
+    if (markA && !apply(a, copyA, endA, lenA)) return;
+    if (markB) apply(b, copyB, endB, lenB);
+}
+
+int CInsectImp::ButtToLCent(CGeWall* host, int, CGeWall* butting, int buttingCode) {
+    if (host == nullptr || butting == nullptr || host->edges.GetSize() < 3 || butting->edges.GetSize() < 3) return 0;
+    const CGeBorder& centre = butting->lCent;
+    const AcGePoint3d far = buttingCode == 3 ? centre.GetPointEnd() : centre.GetPointBegin();
+    const bool farLeft = host->lCent.IsLeft(far);
+    const CGeBorder facing = host->edges[farLeft ? 0 : 2];
+    const CGeBorder back = host->edges[farLeft ? 2 : 0];
+    const int atEnd = WallComn::IsEndNearer(centre, back);
+
+    CGeBorder copy = centre;
+    if (WallComn::ExtendOtherToSide(host->lCent, copy, atEnd)) {
+        butting->lCent = copy;
+        if (atEnd)
+            WallComn::SetEndPoint(butting->id, copy.GetPointEnd());
+        else
+            WallComn::SetStartPoint(butting->id, copy.GetPointBegin());
+    }
+
+    const int ext = EndFlag(atEnd);
+    AcGePoint3dArray cut0, cut2;
+    butting->edges[0].IntersectSides(facing, ext, 0, cut0);
+    butting->edges[2].IntersectSides(facing, ext, 0, cut2);
+    if (cut0.isEmpty() || cut2.isEmpty()) return 0;
+    const AcGePoint3d p0 = cut0[0], p2 = cut2[0];
+    const AcGePoint3d corner(0.5 * (p0.x + p2.x), 0.5 * (p0.y + p2.y), 0.0);
+    WallComn::SetCorner(butting->id, corner, atEnd ? 0 : 1);
+    // The record carries the corner too, so that its write-back keeps it.
+    butting->SetCorner(atEnd, corner);
+    WallComn::ResignBorderInTrack(p2, atEnd, butting->edges[2]);
+    WallComn::ResignBorderInTrack(p0, atEnd, butting->edges[0]);
+    butting->SetSideFlags(ext);
+    butting->SetClose(ext, 0);
+    return 1;
+}
+
+int CInsectImp::JoinCorner(CGeWall* a, int codeA, CGeWall* b, int codeB) {
+    if (a == nullptr || b == nullptr) return 0;
+    const int atEndA = codeA == 1 ? 1 : 0, atEndB = codeB == 1 ? 1 : 0;
+    a->ExtendBothLCent(b, atEndA, atEndB);
+    if ((codeA == 1 && codeB == 1) || (codeA == 3 && codeB == 3)) {
+        a->ExtendBothEdges(b, 0, 2, atEndA, atEndB);
+        a->ExtendBothEdges(b, 2, 0, atEndA, atEndB);
+    } else {
+        a->ExtendBothEdges(b, 0, 0, atEndA, atEndB);
+        a->ExtendBothEdges(b, 2, 2, atEndA, atEndB);
+    }
+    for (const auto& [w, atEnd] : {std::pair{a, atEndA}, std::pair{b, atEndB}}) {
+        w->SetSideFlags(EndFlag(atEnd));
+        w->SetClose(EndFlag(atEnd), 0);
+        w->SetCornerByLCent(atEnd);
+    }
+    a->JoinL(b, atEndA, atEndB);
+    a->UpdateEndToEnt(atEndA);
+    b->UpdateEndToEnt(atEndB);
+    GeWall::SetLeanCorner(a, b, codeA != 1 ? 1 : 0, codeB != 1 ? 1 : 0);
+    return 1;
+}

@@ -1,0 +1,80 @@
+// Lean angles of inclined walls at the ends the solvers join.
+
+#include <numbers>
+
+#include "analysis/CInsectImp.h"
+#include "base/qdcommon.h"
+#include "geometry/Trigon.h"
+#include "records/WallComnLine.h"
+
+namespace {
+
+constexpr double kHalfPi = std::numbers::pi / 2.0;
+constexpr double kParallelTol = 0.08726646259971647;  // 5 degrees
+
+struct Lean {
+    bool inclined;
+    double tilt = kHalfPi;
+    AcGeVector3d direction{1.0, 0.0, 0.0};
+};
+
+Lean LeanOf(const CGeWall& w) {
+    Lean lean{false};
+    lean.inclined = w.GetSlopeAngle(lean.tilt, lean.direction) != 0;
+    return lean;
+}
+
+// The direction from the node into the wall.
+AcGeVector3d IntoWall(const CGeWall& w, int atBegin) {
+    return atBegin != 0 ? w.lCent.GetVectorBegin() : -w.lCent.GetVectorEnd();
+}
+
+// Turns d round when it does not point to the lean's side; true when turned.
+bool FaceLean(AcGeVector3d& d, const AcGeVector3d& lean) {
+    if (qdcommon::IsSameDirc(d, lean, kHalfPi)) return false;
+    d = -d;
+    return true;
+}
+
+}  // namespace
+
+namespace GeWall {
+
+void SetLeanCorner(CGeWall* a, CGeWall* b, int atBeginA, int atBeginB) {
+    if (a == nullptr || b == nullptr || a->IsArc() || b->IsArc()) return;
+    const Lean leanA = LeanOf(*a), leanB = LeanOf(*b);
+    if (!leanA.inclined && !leanB.inclined) {
+        WallComn::SetLeanAng(a->id, atBeginA, 0.0);
+        WallComn::SetLeanAng(b->id, atBeginB, 0.0);
+        return;
+    }
+    AcGeVector3d dA = IntoWall(*a, atBeginA), dB = IntoWall(*b, atBeginB);
+    const bool flagA = FaceLean(dA, leanB.direction);
+    const bool flagB = FaceLean(dB, leanA.direction);
+    if (qdcommon::IsParallel(dA, dB, kParallelTol)) return;
+    double angA = 0.0, angB = 0.0;
+    if (!Trigon::GetPyramidAng(dA.angleTo(dB), leanA.tilt, leanB.tilt, angA, angB)) return;
+    if (flagA) angA = std::numbers::pi - angA;
+    if (flagB) angB = std::numbers::pi - angB;
+    WallComn::SetLeanAng(a->id, atBeginA, angA - kHalfPi);
+    WallComn::SetLeanAng(b->id, atBeginB, angB - kHalfPi);
+}
+
+void SetLeanButt(CGeWall* host, CGeWall* butting, int atBegin) {
+    if (host == nullptr || butting == nullptr || host->IsArc() || butting->IsArc()) return;
+    const Lean leanHost = LeanOf(*host), leanButt = LeanOf(*butting);
+    if (!leanHost.inclined && !leanButt.inclined) {
+        WallComn::SetLeanAng(butting->id, atBegin, 0.0);
+        return;
+    }
+    AcGeVector3d dHost = host->lCent.GetVectorBegin(), dButt = IntoWall(*butting, atBegin);
+    FaceLean(dHost, leanButt.direction);
+    const bool flag = FaceLean(dButt, leanHost.direction);
+    if (qdcommon::IsParallel(dHost, dButt, kParallelTol)) return;
+    double angHost = 0.0, angButt = 0.0;
+    if (!Trigon::GetPyramidAng(dHost.angleTo(dButt), leanHost.tilt, leanButt.tilt, angHost, angButt)) return;
+    if (flag) angButt = std::numbers::pi - angButt;
+    WallComn::SetLeanAng(butting->id, atBegin, angButt - kHalfPi);
+}
+
+}  // namespace GeWall

@@ -1,0 +1,283 @@
+// The solver base's shared operations: codes, the cut acceptance, choosing among meeting
+// points, moving sides and centre lines, butts, corners and lean angles.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "WallTestUtil.h"
+#include "analysis/CInsectImp.h"
+#include "records/WallComnLine.h"
+
+namespace {
+
+using anatest::CentreOf;
+using cvt::SideIs;
+
+// An in-memory record of a straight wall, centred on its line.
+CGeWall Straight(AcGePoint3d begin, AcGePoint3d end, double width) {
+    CGeWall w;
+    w.width = width;
+    w.leftWidth = width / 2;
+    w.lCent = CGeBorder(begin, end);
+    const AcGeVector3d v = w.lCent.GetDirectVct();
+    const AcGeVector3d n = AcGeVector3d(-v.y, v.x, 0.0) * (width / 2);
+    w.edges.Add(CGeBorder(begin + n, end + n));
+    w.edges.Add(CGeBorder(end + n, end - n));
+    w.edges.Add(CGeBorder(begin - n, end - n));
+    w.edges.Add(CGeBorder(begin + n, begin - n));
+    return w;
+}
+
+bool Near(const AcGePoint3d& p, double x, double y) { return std::hypot(p.x - x, p.y - y) < 1e-6; }
+
+TEST(InsectImpCodesTest, SidePairsAndEndConversions) {
+    const struct {
+        int code, first, side, other;
+    } pairs[] = {{1, 1, 0, 2}, {1, 0, 0, 2}, {3, 1, 2, 0}, {3, 0, 2, 0}, {0, 1, 2, 0}, {0, 0, 0, 2}, {2, 1, 0, 2}, {2, 0, 2, 0}};
+    for (const auto& p : pairs) {
+        int side = -1, other = -1;
+        EXPECT_EQ(CInsectImp::SidePair(p.code, p.first, side, other), 1);
+        EXPECT_EQ(side, p.side) << p.code << "/" << p.first;
+        EXPECT_EQ(other, p.other) << p.code << "/" << p.first;
+    }
+    int side = 7, other = 7;
+    EXPECT_EQ(CInsectImp::SidePair(4, 1, side, other), 0);
+    EXPECT_EQ(side, 7);
+
+    int index = -1, end = -1;
+    EXPECT_EQ(CInsectImp::EndIndex(2, index), 1);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(CInsectImp::EndIndex(0, index), 0);
+    EXPECT_EQ(CInsectImp::CodeIndex(3, index), 1);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(CInsectImp::CodeIndex(2, index), 0);
+    EXPECT_EQ(CInsectImp::CodeToEnd(1, end), 1);
+    EXPECT_EQ(end, 2);
+    EXPECT_EQ(CInsectImp::CodeToEnd(0, end), 0);
+    EXPECT_EQ(end, 0);
+}
+
+TEST(InsectImpCutTest, CutCountsOnlyWithinTenWidthsOfTheCentreLine) {
+    // A wall 1000 long and 100 thick; its left side runs to a cross line at x.
+    const struct {
+        double x;
+        bool accepted;
+    } cases[] = {{1999, true}, {2000, false}, {2001, false}, {500, true}, {1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        CGeWall wall = Straight({0, 0, 0}, {1000, 0, 0}, 100);
+        const CGeBorder target({c.x, -500, 0}, {c.x, 500, 0});
+        CGeBorder side = wall.edges[0];
+        EXPECT_EQ(CInsectImp::ExtendSideTo(&wall, side, target, CGeBorder::EXTEND_END, 0), c.accepted ? 1 : 0);
+        EXPECT_TRUE(SideIs(side, {{0, 50, 0}, {c.accepted ? c.x : 1000, 50, 0}}));
+        EXPECT_EQ(CInsectImp::CheckLen(&wall, CGeBorder({0, 0, 0}, {c.x, 0, 0})), c.accepted ? 1 : 0);
+    }
+    EXPECT_EQ(CInsectImp::CheckLen(nullptr, CGeBorder({0, 0, 0}, {1, 0, 0})), 0);
+}
+
+TEST(InsectImpCutTest, JoinSidesMovesBothOrNeither) {
+    // A wall along x and a wall along y whose right side crosses the first's left line at x.
+    for (const double x : {1900.0, 2200.0}) {
+        SCOPED_TRACE(x);
+        const bool accepted = x - 1000 < 1000;  // 12 widths beyond the first wall's end
+        CGeWall a = Straight({0, 0, 0}, {1000, 0, 0}, 100);
+        CGeWall b = Straight({x - 50, -1000, 0}, {x - 50, -200, 0}, 100);
+        CGeBorder sideA = a.edges[0], sideB = b.edges[2];
+        EXPECT_EQ(CInsectImp::JoinSides(&a, &b, sideA, sideB, 2, 2), accepted ? 1 : 0);
+        EXPECT_TRUE(SideIs(sideA, {{0, 50, 0}, {accepted ? x : 1000, 50, 0}}));
+        EXPECT_TRUE(SideIs(sideB, {{x, -1000, 0}, {x, accepted ? 50.0 : -200.0, 0}}));
+    }
+    // Borders that do not meet change nothing.
+    CGeWall a = Straight({0, 0, 0}, {1000, 0, 0}, 100);
+    CGeBorder sideA = a.edges[0], far({3000, 500, 0}, {3000, 900, 0});
+    EXPECT_EQ(CInsectImp::JoinSides(&a, &a, sideA, far, 0, 0), 0);
+}
+
+TEST(InsectImpCutTest, ChoosesThePointNearestTheMovingEnd) {
+    const CGeBorder line({0, 0, 0}, {1000, 0, 0});
+    AcGePoint3dArray pts;
+    pts.append({300, 0, 0});
+    pts.append({1200, 0, 0});
+    AcGePoint3d pt;
+    EXPECT_EQ(CInsectImp::ChoosePt(line, pts, 2, pt), 1);
+    EXPECT_TRUE(Near(pt, 1200, 0));
+    EXPECT_EQ(CInsectImp::ChoosePt(line, pts, 1, pt), 1);
+    EXPECT_TRUE(Near(pt, 300, 0));
+    EXPECT_EQ(CInsectImp::ChoosePt(line, pts, 3, pt), 0);
+    EXPECT_EQ(CInsectImp::ChoosePt(line, AcGePoint3dArray(), 1, pt), 0);
+
+    // On a quarter arc about the origin from (1000, 0) to (0, 1000): by the angle about the
+    // centre from the moving end, not by straight distance.
+    const CGeBorder arc({1000, 0, 0}, {0, 1000, 0}, std::tan(M_PI / 8));
+    AcGePoint3dArray onCircle;
+    onCircle.append({-1000 / std::sqrt(2.0), -1000 / std::sqrt(2.0), 0});  // 225 degrees
+    onCircle.append({0, -1000, 0});                                        // 270 degrees
+    EXPECT_EQ(CInsectImp::ChoosePt(arc, onCircle, 1, pt), 1);
+    EXPECT_TRUE(Near(pt, 0, -1000));
+    EXPECT_EQ(CInsectImp::ChoosePt(arc, onCircle, 2, pt), 1);
+    EXPECT_TRUE(Near(pt, -1000 / std::sqrt(2.0), -1000 / std::sqrt(2.0)));
+}
+
+TEST(InsectImpCutTest, MeetingsBeyondTheReachAreRefused) {
+    const CGeBorder side({0, 0, 0}, {1000, 0, 0});
+    AcGePoint3d pt;
+    EXPECT_EQ(CInsectImp::IntersectSidesNear(side, CGeBorder({10000, -100, 0}, {10000, 100, 0}), 2, 0, pt), 1);
+    EXPECT_TRUE(Near(pt, 10000, 0));
+    EXPECT_EQ(CInsectImp::IntersectSidesNear(side, CGeBorder({12000, -100, 0}, {12000, 100, 0}), 2, 0, pt), 0);
+    EXPECT_TRUE(Near(pt, 12000, 0));  // the point is kept all the same
+    EXPECT_EQ(CInsectImp::IntersectSidesNear(side, CGeBorder({2500, -100, 0}, {2500, 100, 0}), 2, 0, pt), 1);
+    // A half circle through (2500, 0): 1500 from the moving end, beyond an arc's reach.
+    const CGeBorder arc({3500, -1000, 0}, {3500, 1000, 0}, -1.0);
+    EXPECT_EQ(CInsectImp::IntersectSidesNear(side, arc, 2, 0, pt), 0);
+    EXPECT_TRUE(Near(pt, 2500, 0));
+    EXPECT_EQ(CInsectImp::IntersectSidesNear(side, CGeBorder({0, 500, 0}, {100, 500, 0}), 0, 0, pt), 0);
+}
+
+TEST(InsectImpCutTest, ExtendWallToMovesTheCentreLineEvenWhenASideIsRefused) {
+    // A steep cross line: the left side would run 900 further (refused at 10 x 80), the centre
+    // line 500 (accepted).
+    const CGeBorder slanted({1500, 0, 0}, {2500, 100, 0});
+    for (const int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        CGeWall wall = Straight({0, 0, 0}, {1000, 0, 0}, 80);
+        EXPECT_EQ(CInsectImp::ExtendWallTo(&wall, slanted, 2, 3, mode), 0);
+        EXPECT_TRUE(SideIs(wall.edges[0], {{0, 40, 0}, {1000, 40, 0}}));
+        EXPECT_TRUE(SideIs(wall.edges[2], {{0, -40, 0}, {1000, -40, 0}}));  // not tried
+        EXPECT_TRUE(SideIs(wall.lCent, {{0, 0, 0}, {mode == 1 ? 1500.0 : 1000.0, 0, 0}}));
+        EXPECT_TRUE(Near(wall.cornerEnd, mode == 2 ? 1500 : 0, 0));
+    }
+    CGeWall wall = Straight({0, 0, 0}, {1000, 0, 0}, 80);
+    EXPECT_EQ(CInsectImp::ExtendWallTo(&wall, CGeBorder({1200, -500, 0}, {1200, 500, 0}), 2, 0, 0), 1);
+    EXPECT_TRUE(SideIs(wall.edges[0], {{0, 40, 0}, {1200, 40, 0}}));
+    EXPECT_TRUE(SideIs(wall.edges[2], {{0, -40, 0}, {1200, -40, 0}}));
+}
+
+TEST(InsectImpCutTest, EdgeIntersectionsByPair) {
+    CGeWall a = Straight({0, 0, 0}, {2000, 0, 0}, 100);
+    CGeWall b = Straight({1000, -1000, 0}, {1000, 1000, 0}, 100);
+    CInsectImp solver;
+    solver.wallA = &a;
+    solver.wallB = &b;
+    EXPECT_EQ(solver.CalcInsect(), 1);
+    EXPECT_EQ(solver.GetAllPtNum(), 4);  // the four long sides cross
+    AcGePoint3d pt;
+    EXPECT_EQ(solver.GetPt(0, 0, pt), 1);
+    EXPECT_TRUE(Near(pt, 950, 50));
+    EXPECT_EQ(solver.GetPtNum(2, 2), 1);
+    EXPECT_EQ(solver.GetPtNum(1, 3), 0);
+    EXPECT_EQ(solver.GetPt(1, 1, pt), 0);
+    EXPECT_EQ(CInsectImp::NearestInsect(a.edges[0], b.edges[2], {0, 0, 0}, pt), 1);
+    EXPECT_TRUE(Near(pt, 1050, 50));
+}
+
+class InsectImpDrawingTest : public cvt::ScenarioTest {
+protected:
+    std::unique_ptr<CGeWall> Record(const AcDbObjectId& id) {
+        std::unique_ptr<CGeWall> w(CGeWall::Create(id));
+        if (w) w->changed = 1;
+        return w;
+    }
+    static double LeanAt(const AcDbObjectId& id, bool atBegin) {
+        return anatest::Read<double, CQdAcWall>(
+            id, [atBegin](const CQdAcWall& w) { return atBegin ? w.GetLeanAngBegin() : w.GetLeanAngEnd(); });
+    }
+};
+
+TEST_F(InsectImpDrawingTest, CentreLinesMeetWithinHalfAndTwiceTheirLength) {
+    const struct {
+        const char* what;
+        double crossX;
+        int endB;  // 0: the cross wall passes, 1: it begins at y = 200
+        int allowShorter;
+        double newEndA, newBeginB;
+    } cases[] = {
+        {"lengthened", 1200, 0, 0, 1200, -1000},
+        {"more than twice", 2600, 0, 0, 1000, -1000},
+        {"shorter refused", 800, 0, 0, 1000, -1000},
+        {"shorter allowed", 800, 0, 1, 800, -1000},
+        {"both end", 1200, 1, 0, 1200, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double beginB = c.endB == 1 ? 200 : -1000;
+        const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}},
+                                {302, 200, 100, {c.crossX, beginB, 0}, {c.crossX, 1000, 0}}});
+        auto a = Record(ids[0]);
+        auto b = Record(ids[1]);
+        CInsectImp::ExtendLCents(a.get(), 2, b.get(), c.endB, c.allowShorter);
+        EXPECT_TRUE(SideIs(CentreOf(ids[0]), {{0, 0, 0}, {c.newEndA, 0, 0}}));
+        EXPECT_TRUE(SideIs(a->lCent, {{0, 0, 0}, {c.newEndA, 0, 0}}));
+        EXPECT_TRUE(SideIs(CentreOf(ids[1]), {{c.crossX, c.newBeginB == 0 ? 0.0 : beginB, 0}, {c.crossX, 1000, 0}}));
+    }
+}
+
+TEST_F(InsectImpDrawingTest, ButtCutsTheEndAtTheFacingSide) {
+    // A wall stopping 200 short of the host's near side.
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {2000, 0, 0}}, {302, 200, 100, {1000, 1000, 0}, {1000, 300, 0}}});
+    auto host = Record(ids[0]);
+    auto butting = Record(ids[1]);
+    EXPECT_EQ(CInsectImp::ButtToLCent(host.get(), 0, butting.get(), 1), 1);
+    EXPECT_TRUE(SideIs(CentreOf(ids[1]), {{1000, 1000, 0}, {1000, 0, 0}}));
+    butting->UpdateEndToEnt(1);
+    EXPECT_TRUE(cvt::WallIs(ids[1], {{{1100, 1000, 0}, {1100, 100, 0}},
+                                     {{900, 1000, 0}, {900, 100, 0}},
+                                     {1000, 1000, 0},
+                                     {1000, 100, 0},
+                                     1,
+                                     0}));
+    EXPECT_TRUE(cvt::WallIs(ids[0], {{{0, 100, 0}, {2000, 100, 0}}, {{0, -100, 0}, {2000, -100, 0}}, {0, 0, 0}, {2000, 0, 0}, 1, 1}));
+    // A butting wall running along the host never meets its side.
+    auto along = Record(Build({{302, 200, 100, {3000, 0, 0}, {4000, 0, 0}}})[0]);
+    EXPECT_EQ(CInsectImp::ButtToLCent(host.get(), 0, along.get(), 3), 0);
+}
+
+TEST_F(InsectImpDrawingTest, CornerMitresBothWallsAndUprightsLeanZero) {
+    const struct {
+        const char* what;
+        AcGePoint3d a0, a1;
+        int codeA;
+        cvt::WallExpect a, b;
+    } cases[] = {
+        {"end meets begin",
+         {0, 0, 0},
+         {1000, 0, 0},
+         1,
+         {{{0, 100, 0}, {900, 100, 0}}, {{0, -100, 0}, {1100, -100, 0}}, {0, 0, 0}, {1000, 0, 0}, 1, 0},
+         {{{900, 100, 0}, {900, 1000, 0}}, {{1100, -100, 0}, {1100, 1000, 0}}, {1000, 0, 0}, {1000, 1000, 0}, 0, 1}},
+        {"both begin",
+         {1000, 0, 0},
+         {2000, 0, 0},
+         3,
+         {{{1100, 100, 0}, {2000, 100, 0}}, {{900, -100, 0}, {2000, -100, 0}}, {1000, 0, 0}, {2000, 0, 0}, 0, 1},
+         {{{900, -100, 0}, {900, 1000, 0}}, {{1100, 100, 0}, {1100, 1000, 0}}, {1000, 0, 0}, {1000, 1000, 0}, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto ids = Build({{302, 200, 100, c.a0, c.a1}, {302, 200, 100, {1000, 0, 0}, {1000, 1000, 0}}});
+        anatest::Change<CQdAcWall>(ids[0], [](CQdAcWall& w) { w.SetLeanAngBegin(0.3), w.SetLeanAngEnd(0.3); });
+        anatest::Change<CQdAcWall>(ids[1], [](CQdAcWall& w) { w.SetLeanAngBegin(0.3); });
+        auto a = Record(ids[0]);
+        auto b = Record(ids[1]);
+        EXPECT_EQ(CInsectImp::JoinCorner(a.get(), c.codeA, b.get(), 3), 1);
+        EXPECT_TRUE(cvt::WallIs(ids[0], c.a));
+        EXPECT_TRUE(cvt::WallIs(ids[1], c.b));
+        EXPECT_EQ(LeanAt(ids[0], c.codeA == 3), 0.0);
+        EXPECT_EQ(LeanAt(ids[0], c.codeA != 3), 0.3);  // the far end is not touched
+        EXPECT_EQ(LeanAt(ids[1], true), 0.0);
+    }
+}
+
+TEST_F(InsectImpDrawingTest, NoLeanAngleBetweenAnInclinedWallAndItsContinuation) {
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}}, {302, 200, 100, {1000, 0, 0}, {2000, 0, 0}}});
+    ASSERT_EQ(WallComn::SetXQiang(ids[0], 1.2, 0, 0, 1), 1);
+    anatest::Change<CQdAcWall>(ids[1], [](CQdAcWall& w) { w.SetLeanAngBegin(0.3); });
+    auto a = Record(ids[0]);
+    auto b = Record(ids[1]);
+    GeWall::SetLeanCorner(a.get(), b.get(), 0, 1);
+    GeWall::SetLeanButt(a.get(), b.get(), 1);
+    EXPECT_EQ(LeanAt(ids[1], true), 0.3);
+}
+
+}  // namespace
