@@ -7,6 +7,7 @@
 #include "entities/CQdAcWall.h"
 #include "framework/WallOpRegist.h"
 #include "host/AcDbDatabase.h"
+#include "host/AcDbEntity.h"
 #include "kernel/CGeLineOpr.h"
 #include "kernel/NQPubFun.h"
 #include "logic/CWallLogic.h"
@@ -51,6 +52,17 @@ std::vector<Line> LogicTest::AllLines(bool footings) const {
     auto out = Lines(ids);
     std::sort(out.begin(), out.end());
     return out;
+}
+
+AcDbObjectId LogicTest::Append(AcDbEntity* ent) const {
+    AcDbObjectId id;
+    if (db()->appendToModelSpace(ent, id) != Acad::eOk) {
+        ADD_FAILURE() << "append refused";
+        delete ent;
+        return AcDbObjectId();
+    }
+    ent->close();
+    return id;
 }
 
 bool LogicTest::Exists(const AcDbObjectId& id) { return QdFun::ent::IsObjectValid(id); }

@@ -8,6 +8,8 @@
 
 #include "host/AcArray.h"
 #include "host/AcDbObjectId.h"
+
+class AcDbEntity;
 #include "support/Scenario.h"
 
 namespace logictest {
@@ -26,6 +28,8 @@ protected:
     // drawing, sorted.
     std::vector<Line> AllLines(bool footings = false) const;
     static bool Exists(const AcDbObjectId& id);
+    // A plain curve in the drawing.
+    AcDbObjectId Append(AcDbEntity* ent) const;
 };
 
 }  // namespace logictest
