@@ -1,0 +1,46 @@
+#pragma once
+
+// The complex junction solver. As the relation of a pair of walls it classifies how each of the
+// four wall ends meets the other wall (within 10.0) and reports the nodes that gives; as the
+// finisher of a node it cuts the ends no priority rule solved between their solved angular
+// neighbours; its general treatment solves a node of three or more walls pair by pair.
+//
+// Relation codes of one wall end against the other wall, with the edge code of the item the
+// other wall gets: 0 none; 1 continues collinearly into its begin (3, flag 1); 2 into its end
+// (1, flag 1); 3 butts onto its side 0 (0); 4 onto its side 2 (2); 5 corner with its end (1);
+// 6 corner with its begin (3).
+//
+// Facing sides at a node (items in counterclockwise order of the walls' directions away from
+// it): a wall that begins there faces its clockwise neighbour with side 2 and its
+// counterclockwise neighbour with side 0, a wall that ends there the reverse, a wall passing the
+// node faces both with the side it touches.
+
+#include "analysis/CInsectImp.h"
+#include "mfc/CArray.h"
+
+class CInsectItem;
+class CInsectImpGroup;
+
+class CInsectImpComplex : public CInsectImp {
+public:
+    // 0 for a missing wall or parallel walls that touch other than as a collinear continuation.
+    virtual int Init(CGeWall* a, CGeWall* b);
+    // Appends this pair's nodes (the caller owns them).
+    void GetGroups(CArray<CInsectImpGroup*>& groups);
+    // Cuts the leftover ends of the node between their solved neighbours; 1 when any was cut.
+    int DoInsect(CGeWallMap* walls, const CArray<const CInsectItem*>& items,
+                 const CArray<const CInsectItem*>& leftover);
+    // Every adjacent pair of the node mitred, failed ends cut square; 0 for fewer than three.
+    int DoInsectGeneral(CGeWallMap* walls, const CArray<const CInsectItem*>& items);
+
+    int relBeginA = 0, relEndA = 0, relBeginB = 0, relEndB = 0;
+    int doneBeginA = 0, doneEndA = 0, doneBeginB = 0, doneEndB = 0;
+
+private:
+    int InitParallel(const CGeBorder& ca, const CGeBorder& cb);
+    void InitCorners();
+    void InitButts();
+    void GetGroupsLine(CArray<CInsectImpGroup*>& groups);
+    void GetGroupsArc(CArray<CInsectImpGroup*>& groups);
+    void AppendNode(CArray<CInsectImpGroup*>& groups, CInsectItem* itemA, CInsectItem* itemB);
+};

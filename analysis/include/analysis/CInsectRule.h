@@ -1,0 +1,78 @@
+#pragma once
+
+// The priority rule chain of one junction node. The node's items are split into elevation
+// groups; in each group the concrete rule, then the outer-wall rule, then the elevation rule
+// pick the walls that take precedence. A single picked wall is joined to its best partner,
+// several are handed on to the next rule, and the last rule (or a rule whose successor fails)
+// solves its list directly with the solver that fits the number of walls. Walls of a group that
+// no rule solved are fitted to the solved ones by the complex solver.
+//
+// Rule codes (the priority flags of the solvers a rule builds for a partner): 2 concrete
+// against masonry, 4 outer against inner, 8 the elevations at the node.
+
+#include "analysis/CGeWall.h"
+#include "mfc/CArray.h"
+
+class CInsectItem;
+
+using CInsectItemList = CArray<const CInsectItem*>;
+
+class CInsectRule {
+public:
+    explicit CInsectRule(CGeWallMap* walls) : walls(walls) {}
+    virtual ~CInsectRule() = default;
+    CInsectRule(const CInsectRule&) = delete;
+    CInsectRule& operator=(const CInsectRule&) = delete;
+
+    // Solves one node; items in angular order.
+    static void DoRule(CGeWallMap* walls, const CInsectItemList& items);
+    // The node's end items grouped by overlapping elevation ranges, every side item appended to
+    // each group; items without a record are left out. The groups are the caller's.
+    static void GroupByBG(CGeWallMap* walls, const CInsectItemList& items, CArray<CInsectItemList*>& groups);
+
+    virtual int Apply(const CInsectItemList& items);
+    virtual int ApplyOne(const CInsectItem* picked, const CInsectItemList& items);
+    virtual int Select(const CInsectItemList& items, CInsectItemList& picked) = 0;
+    virtual int JoinBest(const CInsectItem* item, const CInsectItemList& items, int ruleCode);
+
+    // The two-wall, three-wall or many-wall solver on the list; 0 for fewer than two items.
+    int DirectInsect(const CInsectItemList& items);
+    // The items of the group this rule has not solved, fitted by the complex solver.
+    void SolveLeftovers(const CInsectItemList& group);
+
+    const CInsectItemList& Handled() const { return handled; }
+    void SetNext(CInsectRule* rule) { next = rule; }
+
+protected:
+    // Solves the pair with the arc or the straight two-wall solver under the rule code.
+    int SolvePair(CGeWall* first, int firstCode, CGeWall* second, int secondCode, int ruleCode);
+
+    CGeWallMap* walls;
+    CInsectItemList handled;
+    CInsectRule* next = nullptr;
+};
+
+// Concrete walls (302, 303, 308) take precedence.
+class CRuleTZ : public CInsectRule {
+public:
+    using CInsectRule::CInsectRule;
+    int Select(const CInsectItemList& items, CInsectItemList& picked) override;
+    int ApplyOne(const CInsectItem* picked, const CInsectItemList& items) override;
+};
+
+// Outer walls (302, 304) take precedence.
+class CRuleWN : public CInsectRule {
+public:
+    using CInsectRule::CInsectRule;
+    int Select(const CInsectItemList& items, CInsectItemList& picked) override;
+    int ApplyOne(const CInsectItem* picked, const CInsectItemList& items) override;
+};
+
+// The walls with the widest elevation range at the node take precedence.
+class CRuleBG : public CInsectRule {
+public:
+    using CInsectRule::CInsectRule;
+    int Select(const CInsectItemList& items, CInsectItemList& picked) override;
+    int ApplyOne(const CInsectItem* picked, const CInsectItemList& items) override;
+    int JoinBest(const CInsectItem* item, const CInsectItemList& items, int ruleCode) override;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+// One junction analysis of a group of changed walls: a record per wall involved, a pair solver
+// per changed wall and each wall it touches, the nodes those solvers report (false two-wall
+// nodes across a thin wall dropped, nodes that share a wall end merged), each node ordered by
+// direction and solved by the rule chain, which writes the trimmed ends to the drawing. Every
+// record, solver and node is freed before DoAnalyse returns.
+
+#include <map>
+
+#include "analysis/CGeWall.h"
+#include "analysis/CMapWall.h"
+#include "host/AcArray.h"
+#include "host/AcDbObjectId.h"
+#include "mfc/CArray.h"
+
+class CInsectImpComplex;
+class CInsectImpGroup;
+
+class CWallAnalyse {
+public:
+    CWallAnalyse() = default;
+    CWallAnalyse(const CWallAnalyse&) = delete;
+    CWallAnalyse& operator=(const CWallAnalyse&) = delete;
+    virtual ~CWallAnalyse();
+
+    // ids and ids2 are not read; touch holds, per changed wall, the walls it touches (its lists
+    // are changed in place).
+    void DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& ids2, CWallTouchMap& touch);
+
+private:
+    using Relation = std::map<AcDbObjectId, CInsectImpComplex*>;
+
+    void AddChangedWalls(const AcDbObjectIdArray& ids);
+    void AddNearWalls(const AcDbObjectIdArray& ids);
+    void BuildInsects(const AcDbObjectId& key, const AcDbObjectIdArray& others);
+    void BuildInsect(const AcDbObjectId& key, const AcDbObjectId& other, Relation& relation);
+    void BuildGroups();
+    void DropOppositeNodes();
+    void MergeNodes();
+    void DoRules();
+    void FreeAll();
+
+    CGeWall* GetWall(const AcDbObjectId& id) const;
+    CInsectImpComplex* FindInsect(const AcDbObjectId& a, const AcDbObjectId& b) const;
+    static void SetInsect(Relation& relation, const AcDbObjectId& other, CInsectImpComplex* solver);
+
+    CGeWallMap walls;
+    CArray<CInsectImpComplex*> solvers;
+    CArray<CInsectImpGroup*> nodes;
+    std::map<AcDbObjectId, Relation> relations;
+};

@@ -1,0 +1,100 @@
+#include "analysis/CInsectImp4.h"
+
+#include <algorithm>
+
+#include "analysis/CInsectImpLine2.h"
+#include "analysis/CInsectNode.h"
+#include "base/qdcommon.h"
+
+namespace {
+
+using ItemList = CArray<const CInsectItem*>;
+
+// The records of every item, all straight and all ending at the node; false otherwise.
+bool StraightEnds(CGeWallMap* walls, const ItemList& items, CArray<CGeWall*>& records) {
+    for (const CInsectItem* item : items) {
+        CGeWall* wall = GeWall::FindWall(walls, item->id);
+        if (wall == nullptr || wall->IsArc() || (item->code != 1 && item->code != 3)) return false;
+        records.Add(wall);
+    }
+    return true;
+}
+
+AcGePoint3d NodePoint(const CGeWall& wall, int code) {
+    return code == 3 ? wall.GetLCent().GetPointBegin() : wall.GetLCent().GetPointEnd();
+}
+
+}  // namespace
+
+int CInsectImp4::DoInsect(CGeWallMap* walls, const ItemList& items) {
+    if (items.GetSize() <= 3) return 0;
+    bool anyChanged = false;
+    for (const CInsectItem* item : items) {
+        const CGeWall* wall = GeWall::FindWall(walls, item->id);
+        if (wall != nullptr && wall->changed) anyChanged = true;
+    }
+    if (!anyChanged) return 0;
+    if (int r = DoCross(walls, items)) return r;
+    if (int r = DoOppositePair(walls, items)) return r;
+    return DoInsectGeneral(walls, items);
+}
+
+int CInsectImp4::DoCross(CGeWallMap* walls, const ItemList& items) {
+    CArray<CGeWall*> w;
+    if (items.GetSize() != 4 || !StraightEnds(walls, items, w)) return 0;
+    const bool p02 = w[0]->IsParallel(w[2]) != 0;
+    const bool p13 = w[1]->IsParallel(w[3]) != 0;
+    bool through02 = false;
+    if (p02 && p13) {
+        const bool j02 = w[0]->GetLCent().IsJoinWith(w[2]->GetLCent(), 1e-6);
+        const bool j13 = w[1]->GetLCent().IsJoinWith(w[3]->GetLCent(), 1e-6);
+        const double w02 = std::max(w[0]->width, w[2]->width);
+        const double w13 = std::max(w[1]->width, w[3]->width);
+        through02 = !(j13 && !j02) && ((j02 && !j13) || !(w13 > w02));
+    } else if (p02) {
+        through02 = true;
+    } else if (!p13) {
+        return 0;
+    }
+    ItemList leftover;
+    leftover.Add(items[through02 ? 1 : 0]);
+    leftover.Add(items[through02 ? 3 : 2]);
+    return CInsectImpComplex::DoInsect(walls, items, leftover);
+}
+
+int CInsectImp4::DoOppositePair(CGeWallMap* walls, const ItemList& items) {
+    CArray<CGeWall*> w;
+    if (!StraightEnds(walls, items, w)) return 0;
+    const int n = items.GetSize();
+    const AcGePoint3d first = NodePoint(*w[0], items[0]->code);
+    bool spread = false;
+    for (int i = 1; i < n; ++i)
+        if (!qdcommon::IsSamePt(NodePoint(*w[i], items[i]->code), first, 1.0)) spread = true;
+    if (!spread) return 0;
+    int pairI = -1, pairJ = -1;
+    for (int i = 0; i < (n + 1) / 2 && pairI < 0; ++i) {
+        const int j = i + n / 2;
+        if (j >= n) break;
+        AcGePoint3dArray meet;
+        if (w[i]->GetMeetPoints(w[j], items[i]->code, items[j]->code, meet)) {
+            pairI = i;
+            pairJ = j;
+        }
+    }
+    if (pairI < 0) return 0;
+    CGeWall* a = w[pairI];
+    CGeWall* b = w[pairJ];
+    const int ca = items[pairI]->code, cb = items[pairJ]->code;
+    if (a->IsParallel(b)) {
+        a->UpdateEndToEnt(ca == 3 ? 0 : 1);
+        b->UpdateEndToEnt(cb == 3 ? 0 : 1);
+    } else {
+        CInsectImpLine2 pair;
+        pair.Init(a, ca, b, cb);
+        if (!pair.DoInsect(a, ca, b, cb)) return 0;
+    }
+    ItemList leftover;
+    for (int i = 0; i < n; ++i)
+        if (i != pairI && i != pairJ) leftover.Add(items[i]);
+    return CInsectImpComplex::DoInsect(walls, items, leftover);
+}

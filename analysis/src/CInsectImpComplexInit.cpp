@@ -1,0 +1,274 @@
+// The relation of a wall pair: how each of the four wall ends meets the other wall, and the
+// nodes that gives.
+
+#include "analysis/CInsectImpComplex.h"
+#include "analysis/CInsectNode.h"
+
+namespace {
+
+constexpr double kReach = 10.0;
+
+bool Near(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) < kReach; }
+
+// The item the other wall gets from a relation code of one of this wall's ends.
+CInsectItem* NewItemOfRelation(int relation, const CGeWall& other) {
+    switch (relation) {
+    case 1: return new CInsectItem(other.id, 3, 1);
+    case 2: return new CInsectItem(other.id, 1, 1);
+    case 3: return new CInsectItem(other.id, 0, 0);
+    case 4: return new CInsectItem(other.id, 2, 0);
+    case 5: return new CInsectItem(other.id, 1, 0);
+    case 6: return new CInsectItem(other.id, 3, 0);
+    default: return nullptr;
+    }
+}
+
+CInsectItem* NewItem(const CGeWall& wall, bool atBegin) { return new CInsectItem(wall.id, atBegin ? 3 : 1, 0); }
+
+}  // namespace
+
+int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) {
+    wallA = a;
+    wallB = b;
+    relBeginA = relEndA = relBeginB = relEndB = 0;
+    if (a == nullptr || b == nullptr) return 0;
+    CalcInsect();
+    if (GetAllPtNum() == 0) return 1;
+    if (a->IsParallel(b)) return InitParallel(a->GetLCent(), b->GetLCent());
+    InitCorners();
+    InitButts();
+    return 1;
+}
+
+// Parallel walls: only a collinear continuation counts. The first pair of edges that meet
+// decides.
+int CInsectImpComplex::InitParallel(const CGeBorder& ca, const CGeBorder& cb) {
+    auto n = [this](int i, int j) { return GetPtNum(i, j); };
+    const bool same = ca.IsSameDirc(cb);
+    if (n(0, 3) + n(2, 3) > 0) {
+        const AcGePoint3d q = ca.GetClosestPoint(cb.GetPointBegin(), 1);
+        if (same && Near(q, ca.GetPointEnd())) {
+            relEndA = 1;
+            relBeginB = 2;
+        } else if (!same && Near(q, ca.GetPointBegin())) {
+            relBeginA = 1;
+            relBeginB = 1;
+        } else {
+            return 0;
+        }
+    } else if (n(0, 1) + n(2, 1) > 0) {
+        const AcGePoint3d q = ca.GetClosestPoint(cb.GetPointEnd(), 1);
+        if (same && Near(q, ca.GetPointBegin())) {
+            relBeginA = 2;
+            relEndB = 1;
+        } else if (!same && Near(q, ca.GetPointEnd())) {
+            relEndA = 2;
+            relEndB = 2;
+        } else {
+            return 0;
+        }
+    } else if (n(3, 0) + n(3, 2) > 0) {
+        const AcGePoint3d q = cb.GetClosestPoint(ca.GetPointBegin(), 1);
+        if (same && Near(q, cb.GetPointEnd())) {
+            relBeginA = 2;
+            relEndB = 1;
+        } else if (!same && Near(q, cb.GetPointBegin())) {
+            relBeginA = 1;
+            relBeginB = 1;
+        } else {
+            return 0;
+        }
+    } else if (n(1, 0) + n(1, 2) > 0) {
+        const AcGePoint3d q = cb.GetClosestPoint(ca.GetPointEnd(), 1);
+        if (same && Near(q, cb.GetPointBegin())) {
+            relEndA = 1;
+            relBeginB = 2;
+        } else if (!same && Near(q, cb.GetPointEnd())) {
+            relEndA = 2;
+            relEndB = 2;
+        } else {
+            return 0;
+        }
+    } else {
+        return 0;
+    }
+    return 1;
+}
+
+// Corners: caps that cross, then a cap inside the other wall next to one of its ends.
+void CInsectImpComplex::InitCorners() {
+    auto n = [this](int i, int j) { return GetPtNum(i, j); };
+    const CGeBorder ca = wallA->GetLCent();
+    const CGeBorder cb = wallB->GetLCent();
+    if (n(3, 1) > 0) {
+        relBeginA = 5;
+        relEndB = 6;
+    } else if (n(3, 3) > 0) {
+        relBeginA = 6;
+        relBeginB = 6;
+    }
+    if (n(1, 1) > 0) {
+        relEndA = 5;
+        relEndB = 5;
+    } else if (n(1, 3) > 0) {
+        relEndA = 6;
+        relBeginB = 5;
+    }
+
+    if (relBeginA != 0 || (n(3, 0) < 1 && n(3, 2) < 1)) {
+        if (relEndA == 0 && (n(1, 0) > 0 || n(1, 2) > 0)) {
+            const int side = cb.GetClosestSide(ca.GetPointEnd());
+            if (side == 1 && wallA->IsPtIn(cb.GetPointBegin())) {
+                relEndA = 6;
+                relBeginB = 5;
+            } else if (side == 2 && wallA->IsPtIn(cb.GetPointEnd())) {
+                relEndA = 5;
+                relEndB = 5;
+            }
+        }
+    } else {
+        const int side = cb.GetClosestSide(ca.GetPointBegin());
+        if (side == 1 && wallA->IsPtIn(cb.GetPointBegin())) {
+            relBeginA = 6;
+            relBeginB = 6;
+        } else if (side == 2 && wallA->IsPtIn(cb.GetPointEnd())) {
+            relBeginA = 5;
+            relEndB = 6;
+        }
+    }
+
+    if (relBeginB != 0 || (n(0, 3) < 1 && n(2, 3) < 1)) {
+        if (relEndB == 0 && (n(0, 1) > 0 || n(2, 1) > 0)) {
+            const int side = ca.GetClosestSide(cb.GetPointEnd());
+            if (side == 1 && wallB->IsPtIn(ca.GetPointBegin())) {
+                relBeginA = 5;
+                relEndB = 6;
+            } else if (side == 2 && wallB->IsPtIn(ca.GetPointEnd())) {
+                relEndA = 5;
+                relEndB = 5;
+            }
+        }
+    } else {
+        const int side = ca.GetClosestSide(cb.GetPointBegin());
+        if (side == 1 && wallB->IsPtIn(ca.GetPointBegin())) {
+            relBeginA = 6;
+            relBeginB = 6;
+        } else if (side == 2 && wallB->IsPtIn(ca.GetPointEnd())) {
+            relEndA = 6;
+            relBeginB = 5;
+        }
+    }
+}
+
+// Butts of the ends still unrelated: an end inside the other wall, by the side of the other wall
+// that its long sides cross.
+void CInsectImpComplex::InitButts() {
+    auto n = [this](int i, int j) { return GetPtNum(i, j); };
+    const CGeBorder ca = wallA->GetLCent();
+    const CGeBorder cb = wallB->GetLCent();
+    auto buttOfA = [&](int& relation, const AcGePoint3d& end) {
+        if (relation != 0 || !wallB->IsPtIn(end)) return;
+        if (n(0, 0) + n(2, 0) > 0)
+            relation = 3;
+        else if (n(0, 2) + n(2, 2) > 0)
+            relation = 4;
+    };
+    auto buttOfB = [&](int& relation, const AcGePoint3d& end) {
+        if (relation != 0 || !wallA->IsPtIn(end)) return;
+        if (n(0, 0) + n(0, 2) > 0)
+            relation = 3;
+        else if (n(2, 0) + n(2, 2) > 0)
+            relation = 4;
+    };
+    buttOfA(relBeginA, ca.GetPointBegin());
+    buttOfA(relEndA, ca.GetPointEnd());
+    buttOfB(relBeginB, cb.GetPointBegin());
+    buttOfB(relEndB, cb.GetPointEnd());
+}
+
+void CInsectImpComplex::GetGroups(CArray<CInsectImpGroup*>& groups) {
+    if (wallA == nullptr || wallB == nullptr) return;
+    if (wallA->IsArc() || wallB->IsArc())
+        GetGroupsArc(groups);
+    else
+        GetGroupsLine(groups);
+}
+
+void CInsectImpComplex::AppendNode(CArray<CInsectImpGroup*>& groups, CInsectItem* itemA, CInsectItem* itemB) {
+    auto* node = new CInsectImpGroup;
+    if (!node->AddItem(itemA)) {
+        delete itemA;
+        delete itemB;
+        delete node;
+        return;
+    }
+    if (!node->AddItem(itemB)) {
+        delete itemB;
+        delete node;
+        return;
+    }
+    groups.Add(node);
+}
+
+void CInsectImpComplex::GetGroupsLine(CArray<CInsectImpGroup*>& groups) {
+    CInsectItem* itemA = nullptr;
+    CInsectItem* itemB = nullptr;
+    if (relBeginA == 3 || relBeginA == 4) {
+        itemA = NewItem(*wallA, true);
+        itemB = NewItemOfRelation(relBeginA, *wallB);
+    } else if (relEndA == 3 || relEndA == 4) {
+        itemA = NewItem(*wallA, false);
+        itemB = NewItemOfRelation(relEndA, *wallB);
+    } else if (relBeginB == 3 || relBeginB == 4) {
+        itemB = NewItem(*wallB, true);
+        itemA = NewItemOfRelation(relBeginB, *wallA);
+    } else if (relEndB == 3 || relEndB == 4) {
+        itemB = NewItem(*wallB, false);
+        itemA = NewItemOfRelation(relEndB, *wallA);
+    }
+    if (itemB == nullptr) itemB = NewItemOfRelation(relBeginA != 0 ? relBeginA : relEndA, *wallB);
+    if (itemA == nullptr) itemA = NewItemOfRelation(relBeginB != 0 ? relBeginB : relEndB, *wallA);
+    if (itemA != nullptr && itemB != nullptr) {
+        AppendNode(groups, itemA, itemB);
+        return;
+    }
+    delete itemA;
+    delete itemB;
+}
+
+void CInsectImpComplex::GetGroupsArc(CArray<CInsectImpGroup*>& groups) {
+    struct End {
+        int& relation;
+        int& done;
+        bool ofA, atBegin;
+    };
+    End ends[4] = {{relBeginA, doneBeginA, true, true},
+                   {relEndA, doneEndA, true, false},
+                   {relBeginB, doneBeginB, false, true},
+                   {relEndB, doneEndB, false, false}};
+    // The node of one end: its own item and the other wall's item from the relation, A's first.
+    auto node = [&](const End& end) {
+        CGeWall& own = end.ofA ? *wallA : *wallB;
+        CGeWall& other = end.ofA ? *wallB : *wallA;
+        CInsectItem* mine = NewItem(own, end.atBegin);
+        CInsectItem* theirs = NewItemOfRelation(end.relation, other);
+        if (end.ofA)
+            AppendNode(groups, mine, theirs);
+        else
+            AppendNode(groups, theirs, mine);
+    };
+    for (End& end : ends) {
+        if (end.done != 0 || (end.relation != 5 && end.relation != 6)) continue;
+        end.done = 1;
+        // The other wall's end named by the corner: 6 its begin, 5 its end.
+        const int otherIndex = (end.ofA ? 2 : 0) + (end.relation == 6 ? 0 : 1);
+        ends[otherIndex].done = 1;
+        node(end);
+    }
+    for (End& end : ends) {
+        if (end.done != 0) continue;
+        end.done = 1;
+        if (end.relation == 3 || end.relation == 4) node(end);
+    }
+    doneBeginA = doneEndA = doneBeginB = doneEndB = 1;
+}

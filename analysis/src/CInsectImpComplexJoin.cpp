@@ -1,0 +1,350 @@
+// The complex solver as the finisher of a node: leftover wall ends cut between their solved
+// angular neighbours, and the general treatment of a node pair by pair.
+
+#include <vector>
+
+#include "SolverWrite.h"
+#include "analysis/CInsectImpComplex.h"
+#include "analysis/CInsectNode.h"
+#include "dbaccess/QdFun.h"
+#include "records/WallComnBorder.h"
+#include "records/WallComnLine.h"
+
+namespace {
+
+using ItemList = CArray<const CInsectItem*>;
+
+bool IsEndCode(int code) { return code == 1 || code == 3; }
+int EndOfCode(int code) { return code == 3 ? 1 : 2; }
+
+bool Contains(const ItemList& list, const CInsectItem* item) {
+    for (const CInsectItem* p : list)
+        if (p == item) return true;
+    return false;
+}
+
+// The long side with which the item's wall faces its clockwise (previous) or counterclockwise
+// (next) neighbour at the node.
+int FacingSide(int code, bool towardsNext) {
+    if (code == 3) return towardsNext ? 0 : 2;
+    if (code == 1) return towardsNext ? 2 : 0;
+    return code;
+}
+
+AcGePoint3d EndPoint(const CGeBorder& border, int endNumber) {
+    return endNumber == 1 ? border.GetPointBegin() : border.GetPointEnd();
+}
+
+// Whether X, run from the wall's far end towards the node end e, meets SP before SN.
+int IsPrevMetFirst(const CGeBorder& x, int e, const CGeBorder& sp, const CGeBorder& sn) {
+    AcGePoint3dArray toPrev, toNext;
+    x.IntersectSides(sp, e, 0, toPrev);
+    if (toPrev.isEmpty()) return 0;
+    x.IntersectSides(sn, e, 0, toNext);
+    if (toNext.isEmpty()) return 1;
+    const double atPrev = x.GetSortParamAtPoint(toPrev[0]);
+    const double atNext = x.GetSortParamAtPoint(toNext[0]);
+    return e == 2 ? (atNext > atPrev) : !(atNext > atPrev);
+}
+
+// The index of the candidate that X, run towards the node end e, meets first; -1 for none.
+int FirstMetBorder(const CGeBorder& x, int e, const std::vector<CGeBorder>& candidates) {
+    CGeBorder run = x;
+    if (e == 1) run.Reverse();
+    std::vector<std::pair<double, int>> hits;
+    for (int k = 0; k < static_cast<int>(candidates.size()); ++k) {
+        AcGePoint3dArray pts;
+        if (!run.IsJoinWith(candidates[k], 1e-6, pts) || pts.isEmpty())
+            run.IntersectExtend(candidates[k], 1, 0, pts);
+        for (int p = 0; p < pts.length(); ++p) hits.emplace_back(run.GetSortParamAtPoint(pts[p]), k);
+    }
+    if (hits.empty()) return -1;
+    size_t first = 0;
+    for (size_t h = 1; h < hits.size(); ++h)
+        if (hits[h].first < hits[first].first) first = h;
+    return hits[first].second;
+}
+
+// The crossing of the two borders' full lines nearest to ref.
+int CornerPoint(const CGeBorder& b1, const CGeBorder& b2, const AcGePoint3d& ref, AcGePoint3d& pt) {
+    AcGePoint3dArray pts;
+    b1.IntersectWith(b2, pts, 1, 1.0);
+    if (pts.isEmpty()) return 0;
+    QdFun::ent::SortByDist(pts, ref);
+    pt = pts[0];
+    return 1;
+}
+
+}  // namespace
+
+namespace {
+
+// One leftover wall end between its solved neighbours.
+struct Between {
+    CGeWall* w;
+    const CInsectItem* item;
+    CGeWall* p;
+    const CInsectItem* prev;
+    CGeWall* n;
+    const CInsectItem* next;
+    int e;
+    CGeBorder sp, sn;  // the neighbours' sides facing the wall
+    int s1, s2;        // the wall's sides facing the previous and the next neighbour
+};
+
+Between MakeBetween(CGeWall* w, const CInsectItem* item, CGeWall* p, const CInsectItem* prev, CGeWall* n,
+                    const CInsectItem* next) {
+    Between b{w, item, p, prev, n, next, EndOfCode(item->code), {}, {}, 0, 0};
+    b.sp = p->GetEdge(FacingSide(prev->code, true));
+    b.sn = n->GetEdge(FacingSide(next->code, false));
+    b.s1 = FacingSide(item->code, false);
+    b.s2 = FacingSide(item->code, true);
+    return b;
+}
+
+}  // namespace
+
+// A side of the leftover wall cut to a neighbour's facing side: plainly when their priority
+// decides, guarded by the neighbour's own length check when it does not.
+static int CutToNeighbour(const CInsectPriority& priority, Between& b, int side, const CGeBorder& target,
+                          CGeWall* neighbour, const CInsectItem* neighbourItem) {
+    if (priority.Order(neighbour, neighbourItem->code, b.w, b.item->code) != 0)
+        return CInsectImp::ExtendSideTo(b.w, b.w->edges[side], target, b.e, 0);
+    CGeBorder fixed = target;
+    return CInsectImp::JoinSides(b.w, neighbour, b.w->edges[side], fixed, b.e, 0);
+}
+
+// The record takes the cut centre line, the end is opened and written with its lean borders.
+static void FinishBetween(Between& b, int sides, int centre, const CGeBorder& c) {
+    if (centre) b.w->lCent = c;
+    if (!sides) return;
+    const int closed = b.e == 1 ? b.w->beginClose : b.w->endClose;
+    if (closed) {
+        // Not the centre line's end, which lies inside the neighbour: the outline would cut
+        // across it.
+        SolverWrite::CornerBetweenSides(*b.w, b.e);
+        b.w->SetClose(b.e, 0);
+    }
+    b.w->SetSideFlags(b.e);
+    b.w->UpdateEndToEnt(b.e - 1);
+    CGeBorder left, right;
+    if (b.w->GetSideBorders(left, right)) WallComn::SetBordersForLean(b.w->id, left, right);
+    GeWall::SetLeanButt(b.p, b.w, b.e == 1);
+}
+
+static int JoinBetween(const CInsectPriority& priority, Between& b) {
+    if (!b.w->changed || !b.w->IsBGInsect(b.p) || !b.w->IsBGInsect(b.n) || !IsEndCode(b.item->code)) return 0;
+    CGeBorder c = b.w->GetLCent();
+    int sides = 0, centre = 0;
+    if (IsPrevMetFirst(b.w->GetEdge(b.s1), b.e, b.sp, b.sn)) {
+        if (IsPrevMetFirst(b.w->GetEdge(b.s2), b.e, b.sp, b.sn)) {
+            sides = CInsectImp::ExtendWallTo(b.w, b.sp, b.e, 0, 2);
+            if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, b.p->GetLCent(), b.e, 0);
+        } else {
+            sides = CutToNeighbour(priority, b, b.s1, b.sp, b.p, b.prev) &&
+                    CutToNeighbour(priority, b, b.s2, b.sn, b.n, b.next);
+            if (sides) {
+                const CGeBorder& to = IsPrevMetFirst(c, b.e, b.sp, b.sn) ? b.p->lCent : b.n->lCent;
+                centre = CInsectImp::ExtendSideTo(b.w, c, to, b.e, 0);
+                AcGePoint3d corner;
+                if (centre && CornerPoint(b.sp, b.sn, EndPoint(b.w->lCent, b.e), corner)) {
+                    b.w->SetCorner(b.e - 1, corner);
+                    b.w->SetClose(b.e, 0);
+                }
+            }
+        }
+    } else {
+        sides = CInsectImp::ExtendWallTo(b.w, b.sn, b.e, 0, 2);
+        if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, b.n->GetLCent(), b.e, 0);
+    }
+    FinishBetween(b, sides, centre, c);
+    return sides;
+}
+
+// As JoinBetween, with a still-closed cap of a solved end at the node as a third border to cut to.
+static int JoinBetweenWithCap(const CInsectPriority& priority, Between& b, const CGeBorder& cap) {
+    if (!b.w->changed && !b.p->changed && !b.n->changed) return 0;
+    if (!b.w->IsBGInsect(b.p) || !b.w->IsBGInsect(b.n) || !IsEndCode(b.item->code)) return 0;
+    const std::vector<CGeBorder> candidates{b.sp, b.sn, cap};
+    const CGeBorder centres[3] = {b.p->GetLCent(), b.n->GetLCent(), cap};
+    CGeBorder c = b.w->GetLCent();
+    int sides = 0, centre = 0;
+    const int k1 = FirstMetBorder(b.w->GetEdge(b.s1), b.e, candidates);
+    if (k1 == 1) {
+        sides = CInsectImp::ExtendWallTo(b.w, b.sn, b.e, 0, 2);
+        if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, centres[1], b.e, 0);
+        FinishBetween(b, sides, centre, c);
+        return sides;
+    }
+    const int k2 = FirstMetBorder(b.w->GetEdge(b.s2), b.e, candidates);
+    if (k2 == 0) {
+        sides = CInsectImp::ExtendWallTo(b.w, b.sp, b.e, 0, 2);
+        if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, centres[0], b.e, 0);
+    } else if (k1 != -1 && k2 != -1) {
+        auto cut = [&](int side, int k) {
+            if (k == 2) return CInsectImp::ExtendSideTo(b.w, b.w->edges[side], cap, b.e, 0);
+            return k == 0 ? CutToNeighbour(priority, b, side, b.sp, b.p, b.prev)
+                          : CutToNeighbour(priority, b, side, b.sn, b.n, b.next);
+        };
+        sides = cut(b.s1, k1) && cut(b.s2, k2);
+        if (sides) {
+            CGeBorder fresh = b.w->GetLCent();
+            const int g = FirstMetBorder(fresh, b.e, candidates);
+            if (g != -1 && CInsectImp::ExtendSideTo(b.w, fresh, candidates[g], b.e, 0)) {
+                const CGeBorder& first = g != k1 ? candidates[k1] : candidates[k2];
+                const CGeBorder& second = (k1 == g && k2 == g) ? b.w->lCent : candidates[g];
+                AcGePoint3d corner;
+                if (CornerPoint(first, second, EndPoint(b.w->lCent, b.e), corner)) {
+                    b.w->SetCorner(b.e - 1, corner);
+                    b.w->SetClose(b.e, 0);
+                }
+            }
+            centre = CInsectImp::ExtendSideTo(b.w, c, IsPrevMetFirst(c, b.e, b.sp, b.sn) ? centres[0] : centres[1],
+                                              b.e, 0);
+        }
+    }
+    FinishBetween(b, sides, centre, c);
+    return sides;
+}
+
+namespace {
+
+// The cap of the first solved end still closed at the node, from side 0 to side 2.
+int FindClosedCap(CGeWallMap* walls, const ItemList& solved, CGeBorder& cap) {
+    for (const CInsectItem* item : solved) {
+        const CGeWall* wall = GeWall::FindWall(walls, item->id);
+        if (wall == nullptr || !IsEndCode(item->code)) continue;
+        const int e = EndOfCode(item->code);
+        if ((e == 1 ? wall->beginClose : wall->endClose) == 0) continue;
+        cap = CGeBorder(EndPoint(wall->GetEdge(0), e), EndPoint(wall->GetEdge(2), e));
+        return 1;
+    }
+    return 0;
+}
+
+// The nearest solved item before (step -1) or after (step 1) position i, cyclically.
+int FindSolvedNeighbour(const ItemList& items, const ItemList& solved, int i, int step) {
+    const int n = items.GetSize();
+    for (int k = 1; k < n; ++k) {
+        const int j = ((i + step * k) % n + n) % n;
+        if (Contains(solved, items[j])) return j;
+    }
+    return -1;
+}
+
+int IndexOf(const ItemList& items, const CInsectItem* item) {
+    for (int i = 0; i < items.GetSize(); ++i)
+        if (items[i] == item) return i;
+    return -1;
+}
+
+}  // namespace
+
+int CInsectImpComplex::DoInsect(CGeWallMap* walls, const ItemList& items, const ItemList& leftover) {
+    ItemList solved;
+    for (const CInsectItem* item : items)
+        if (!Contains(leftover, item)) solved.Add(item);
+    CGeBorder cap;
+    const int hasCap = FindClosedCap(walls, solved, cap);
+    ItemList order;
+    order.Copy(leftover);
+    GeWall::SortByPriority(priority, walls, order);
+    if (items.GetSize() < 3 || solved.GetSize() < 2) return 0;
+    int any = 0;
+    for (const CInsectItem* item : order) {
+        const int i = IndexOf(items, item);
+        if (i < 0) continue;
+        const int prev = FindSolvedNeighbour(items, solved, i, -1);
+        const int next = FindSolvedNeighbour(items, solved, i, 1);
+        CGeWall* w = GeWall::FindWall(walls, item->id);
+        CGeWall* p = prev < 0 ? nullptr : GeWall::FindWall(walls, items[prev]->id);
+        CGeWall* n = next < 0 ? nullptr : GeWall::FindWall(walls, items[next]->id);
+        if (w != nullptr && p != nullptr && n != nullptr) {
+            Between b = MakeBetween(w, item, p, items[prev], n, items[next]);
+            if (hasCap ? JoinBetweenWithCap(priority, b, cap) : JoinBetween(priority, b)) any = 1;
+        }
+        solved.Add(item);
+    }
+    return any;
+}
+
+namespace {
+
+// A wall end whose facing side could not be cut: first 1 when it was the first of its pair.
+struct FailedEnd {
+    CGeWall* wall;
+    int code;
+    int first;
+};
+
+// The facing side cut square at the centre-line end.
+void SquareEnd(const FailedEnd& end) {
+    CGeWall& w = *end.wall;
+    const bool atBegin = end.code == 3;
+    const int side = (atBegin == (end.first == 1)) ? 0 : 2;
+    const CGeBorder centre = w.GetLCent();
+    const AcGePoint3d p = atBegin ? centre.GetPointBegin() : centre.GetPointEnd();
+    const AcGeVector3d d = atBegin ? centre.GetVectorBegin() : centre.GetVectorEnd();
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    const AcGePoint3d to = side == 0 ? p + n * w.leftWidth : p - n * (w.width - w.leftWidth);
+    w.edges[side].Extend(atBegin ? 1 : 0, to);
+}
+
+}  // namespace
+
+// The facing sides of two neighbours at the node mitred and their centre lines lengthened
+// towards each other; 1 at once when neither ends at the node.
+static int JoinAdjacent(CGeWall* w1, int c1, CGeWall* w2, int c2) {
+    if (w1->IsParallel(w2)) return 0;
+    if (!IsEndCode(c1) && !IsEndCode(c2)) return 1;
+    int e1 = 0, e2 = 0;
+    CInsectImp::CodeToEnd(c1, e1);
+    CInsectImp::CodeToEnd(c2, e2);
+    const int side1 = FacingSide(c1, true), side2 = FacingSide(c2, false);
+    if (!CInsectImp::JoinSides(w1, w2, w1->edges[side1], w2->edges[side2], e1, e2)) return 0;
+    w1->SetSideFlag(side1, e1);
+    w2->SetSideFlag(side2, e2);
+    w1->SetClose(e1, 0);
+    w2->SetClose(e2, 0);
+    CInsectImp::ExtendLCents(w1, e1, w2, e2, 0);
+    return 1;
+}
+
+int CInsectImpComplex::DoInsectGeneral(CGeWallMap* walls, const ItemList& items) {
+    const int n = items.GetSize();
+    if (n < 3) return 0;
+    std::vector<FailedEnd> failed;
+    auto pairAt = [&](int i, CGeWall*& w1, CGeWall*& w2) {
+        w1 = GeWall::FindWall(walls, items[i]->id);
+        w2 = GeWall::FindWall(walls, items[(i + 1) % n]->id);
+        return w1 != nullptr && w2 != nullptr && (w1->changed || w2->changed);
+    };
+    for (int i = 0; i < n; ++i) {
+        CGeWall *w1 = nullptr, *w2 = nullptr;
+        if (!pairAt(i, w1, w2)) continue;
+        const int c1 = items[i]->code, c2 = items[(i + 1) % n]->code;
+        AcGePoint3d meet;
+        bool hasMeet = CInsectImp::IntersectSidesNear(w1->GetLCent(), w2->GetLCent(), WallComn::GetExtendTypeByEdge(c1),
+                                                      WallComn::GetExtendTypeByEdge(c2), meet) != 0;
+        if (!hasMeet && IsEndCode(c1)) {
+            meet = EndPoint(w1->GetLCent(), EndOfCode(c1));
+            hasMeet = true;
+        } else if (!hasMeet && IsEndCode(c2)) {
+            meet = EndPoint(w2->GetLCent(), EndOfCode(c2));
+            hasMeet = true;
+        }
+        if (!JoinAdjacent(w1, c1, w2, c2) && IsEndCode(c1) && IsEndCode(c2)) {
+            failed.push_back({w1, c1, 1});
+            failed.push_back({w2, c2, 0});
+        }
+        if (hasMeet && IsEndCode(c1)) WallComn::SetCorner(w1->id, meet, c1 == 3);
+    }
+    for (const FailedEnd& end : failed) SquareEnd(end);
+    for (int i = 0; i < n; ++i) {
+        CGeWall *w1 = nullptr, *w2 = nullptr;
+        if (!pairAt(i, w1, w2)) continue;
+        SolverWrite::SidesByCode(*w1, items[i]->code);
+        SolverWrite::SidesByCode(*w2, items[(i + 1) % n]->code);
+    }
+    return 1;
+}

@@ -1,0 +1,200 @@
+#include "analysis/CWallAnalyse.h"
+
+#include <algorithm>
+
+#include "analysis/CInsectImpComplex.h"
+#include "analysis/CInsectNode.h"
+#include "analysis/CInsectRule.h"
+#include "dbaccess/QdFun.h"
+#include "kernel/CGeLineOpr.h"
+#include "kernel/CTiming.h"
+
+namespace {
+
+bool IsEndCode(int code) { return code == 1 || code == 3; }
+
+bool Holds(const AcDbObjectIdArray& ids, const AcDbObjectId& id) {
+    for (int i = 0; i < ids.length(); ++i)
+        if (ids[i] == id) return true;
+    return false;
+}
+
+bool HeightsOverlap(const CGeWall& a, const CGeWall& b) {
+    return CGeLineOpr::Instance()->IsRangeInsect(std::min(a.bottomBegin, a.bottomEnd), std::max(a.topBegin, a.topEnd),
+                                                 std::min(b.bottomBegin, b.bottomEnd), std::max(b.topBegin, b.topEnd),
+                                                 0, 1.0) != 0;
+}
+
+}  // namespace
+
+CWallAnalyse::~CWallAnalyse() { FreeAll(); }
+
+void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&, CWallTouchMap& touch) {
+    CTiming timing(L"CWallAnalyse::DoAnalyse", L"DoAnalyse");
+    AcDbObjectIdArray processed;
+    for (int i = 0; i < touch.GetCount(); ++i) {
+        const AcDbObjectId key = touch.GetKeyAt(i);
+        boost::shared_ptr<AcDbObjectIdArray> near = touch.GetValueAt(i);
+        if (!near) {
+            near.reset(new AcDbObjectIdArray);
+            touch.SetValueAt(i, near);
+        }
+        AcDbObjectIdArray keys;
+        keys.append(key);
+        AddChangedWalls(keys);
+        AddNearWalls(*near);
+        near->append(key);
+        processed.append(key);
+        QdFun::ent::RemoveObjIdArray(*near, processed);
+        BuildInsects(key, *near);
+    }
+    BuildGroups();
+    DoRules();
+    FreeAll();
+}
+
+void CWallAnalyse::AddChangedWalls(const AcDbObjectIdArray& ids) {
+    for (int i = 0; i < ids.length(); ++i) {
+        if (CGeWall* wall = GetWall(ids[i])) {
+            wall->changed = 1;
+            continue;
+        }
+        CGeWall* wall = CGeWall::Create(ids[i]);
+        if (wall == nullptr) continue;
+        wall->changed = 1;
+        walls[ids[i]] = wall;
+    }
+}
+
+void CWallAnalyse::AddNearWalls(const AcDbObjectIdArray& ids) {
+    for (int i = 0; i < ids.length(); ++i) {
+        if (GetWall(ids[i]) != nullptr) continue;
+        if (CGeWall* wall = CGeWall::Create(ids[i])) walls[ids[i]] = wall;
+    }
+}
+
+void CWallAnalyse::BuildInsects(const AcDbObjectId& key, const AcDbObjectIdArray& others) {
+    Relation relation;
+    for (int i = 0; i < others.length(); ++i) BuildInsect(key, others[i], relation);
+    relations[key] = relation;
+}
+
+void CWallAnalyse::BuildInsect(const AcDbObjectId& key, const AcDbObjectId& other, Relation& relation) {
+    CGeWall* a = GetWall(key);
+    CGeWall* b = GetWall(other);
+    if (a == nullptr || b == nullptr || !HeightsOverlap(*a, *b)) return;
+    if (CInsectImpComplex* known = FindInsect(other, key)) {
+        SetInsect(relation, other, known);
+        return;
+    }
+    auto* solver = new CInsectImpComplex;
+    if (!solver->Init(a, b)) {
+        delete solver;
+        return;
+    }
+    solvers.Add(solver);
+    SetInsect(relation, other, solver);
+}
+
+void CWallAnalyse::BuildGroups() {
+    for (CInsectImpComplex* solver : solvers) solver->GetGroups(nodes);
+    DropOppositeNodes();
+    MergeNodes();
+}
+
+// Two walls that end at the two faces of one wall do not meet each other, even when their pair
+// solver saw their ends within reach across that wall.
+void CWallAnalyse::DropOppositeNodes() {
+    struct Abuts {
+        AcDbObjectIdArray left, right;
+    };
+    std::map<AcDbObjectId, Abuts> abuts;
+    CArray<CInsectItem*> items;
+    for (CInsectImpGroup* node : nodes) {
+        node->GetItems(items);
+        if (items.GetSize() != 2) continue;
+        const CInsectItem& a = *items[0];
+        const CInsectItem& b = *items[1];
+        if (a.code == 0 && IsEndCode(b.code))
+            abuts[a.id].left.append(b.id);
+        else if (a.code == 2 && IsEndCode(b.code))
+            abuts[a.id].right.append(b.id);
+        else if (b.code == 0 && IsEndCode(a.code))
+            abuts[b.id].left.append(a.id);
+        else if (b.code == 2 && IsEndCode(a.code))
+            abuts[b.id].right.append(a.id);
+    }
+    std::map<AcDbObjectId, AcDbObjectIdArray> opposites;
+    for (const auto& [wall, lists] : abuts)
+        for (int i = 0; i < lists.left.length(); ++i) {
+            AcDbObjectIdArray& entry = opposites[lists.left[i]];
+            for (int j = 0; j < lists.right.length(); ++j) entry.append(lists.right[j]);
+        }
+    auto opposite = [&opposites](const AcDbObjectId& x, const AcDbObjectId& y) {
+        const auto found = opposites.find(x);
+        return found != opposites.end() && Holds(found->second, y);
+    };
+    for (int n = nodes.GetSize() - 1; n >= 0; --n) {
+        nodes[n]->GetItems(items);
+        if (items.GetSize() != 2) continue;
+        if (!opposite(items[0]->id, items[1]->id) && !opposite(items[1]->id, items[0]->id)) continue;
+        delete nodes[n];
+        nodes.RemoveAt(n);
+    }
+}
+
+void CWallAnalyse::MergeNodes() {
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        for (int i = 0; i < nodes.GetSize(); ++i) {
+            for (int j = i + 1; j < nodes.GetSize();) {
+                if (!nodes[i]->IsShareEnd(nodes[j])) {
+                    ++j;
+                    continue;
+                }
+                nodes[i]->Merge(nodes[j]);
+                delete nodes[j];
+                nodes.RemoveAt(j);
+                merged = true;
+            }
+        }
+    }
+}
+
+void CWallAnalyse::DoRules() {
+    CArray<CInsectItem*> items;
+    for (CInsectImpGroup* node : nodes) {
+        node->SortByAngle();
+        node->GetItems(items);
+        CInsectItemList list;
+        for (const CInsectItem* item : items) list.Add(item);
+        CInsectRule::DoRule(&walls, list);
+    }
+}
+
+void CWallAnalyse::FreeAll() {
+    for (CInsectImpGroup* node : nodes) delete node;
+    nodes.RemoveAll();
+    relations.clear();
+    for (CInsectImpComplex* solver : solvers) delete solver;
+    solvers.RemoveAll();
+    for (auto& [id, wall] : walls) delete wall;
+    walls.clear();
+}
+
+CGeWall* CWallAnalyse::GetWall(const AcDbObjectId& id) const { return GeWall::FindWall(const_cast<CGeWallMap*>(&walls), id); }
+
+CInsectImpComplex* CWallAnalyse::FindInsect(const AcDbObjectId& a, const AcDbObjectId& b) const {
+    for (const auto& [first, second] : {std::pair{a, b}, std::pair{b, a}}) {
+        const auto rel = relations.find(first);
+        if (rel == relations.end()) continue;
+        const auto found = rel->second.find(second);
+        if (found != rel->second.end()) return found->second;
+    }
+    return nullptr;
+}
+
+void CWallAnalyse::SetInsect(Relation& relation, const AcDbObjectId& other, CInsectImpComplex* solver) {
+    relation[other] = solver;
+}
