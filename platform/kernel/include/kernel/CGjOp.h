@@ -115,3 +115,20 @@ class CV_EXPORT CGjPlOPBase {
 public:
     virtual ~CGjPlOPBase() = default;
 };
+
+// Line components of the product's own entity classes: the component id, its name and the
+// re-read from the project come from the entity (CQdAcEntity).
+class CV_EXPORT CCusLinetypeOpBase : public CLineTypeOpBase, public CGjPlOPBase {
+    DECLARE_DYNAMIC(CCusLinetypeOpBase)
+public:
+    // 1 with comId set, or 0 (comId untouched) when the entity carries no component.
+    int GetComId(const AcDbObjectId& id, int& comId) override;
+    // 1 when the entity took the component; 0 when it is not this kind's, does not open for
+    // write or refuses the id.
+    int SetComId(const AcDbObjectId& id, int comId) override;
+    // The entity re-reads name and sizes from its component (flags passed on): 1, or 0.
+    int UpDateFromDbImp(const AcDbObjectId& id, int flags) override;
+    using CLineTypeOpBase::UpDateFromDbImp;
+    // The component's name: 1, or 0 with name untouched for an unknown component.
+    int GetGjNameByComId(int comId, CString& name) override;
+};
