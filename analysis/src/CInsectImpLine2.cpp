@@ -53,6 +53,7 @@ int CInsectImpLine2::GetPt(int i, int j, AcGePoint3d& pt) const {
 int CInsectImpLine2::Init(CGeWall* a, int codeA, CGeWall* b, int codeB) {
     wallA = a;
     wallB = b;
+    ptInfos.RemoveAll();
     if (a == nullptr || b == nullptr || !a->IsBGInsect(b)) return 0;
     // Records of fewer edges cannot be placed against each other.
     if (a->edges.GetSize() < 4 || b->edges.GetSize() < 4) return 0;

@@ -93,6 +93,13 @@ TEST(InsectImpCutTest, JoinSidesMovesBothOrNeither) {
     CGeWall a = Straight({0, 0, 0}, {1000, 0, 0}, 100);
     CGeBorder sideA = a.edges[0], far({3000, 500, 0}, {3000, 900, 0});
     EXPECT_EQ(CInsectImp::JoinSides(&a, &a, sideA, far, 0, 0), 0);
+    // Two arcs crossing twice, neither extended: no point is chosen, nothing moves, and the
+    // unchanged sides pass the length check.
+    CGeBorder sagging({0, 0, 0}, {1000, 0, 0}, 0.5), arching({0, -250, 0}, {1000, -250, 0}, -0.5);
+    const CGeBorder saggingBefore = sagging, archingBefore = arching;
+    EXPECT_EQ(CInsectImp::JoinSides(&a, &a, sagging, arching, 0, 0), 1);
+    EXPECT_TRUE(sagging.IsEqual(saggingBefore, 1e-9));
+    EXPECT_TRUE(arching.IsEqual(archingBefore, 1e-9));
 }
 
 TEST(InsectImpCutTest, ChoosesThePointNearestTheMovingEnd) {

@@ -134,6 +134,9 @@ TEST_F(Line2Test, PairsWithoutAJunctionAreLeftAlone) {
         {"collinear", kA, {302, 200, 100, {1000, 0, 0}, {2000, 0, 0}}, 1, 3, 1},
         {"parallel-overlapping", kA, {302, 200, 100, {0, 150, 0}, {1000, 150, 0}}, 0, 2, 1},
         {"cross", kHost, {302, 200, 100, {1000, -1000, 0}, {1000, 1000, 0}}, 0, 0, 1},
+        // A slanted wall crossing the first's left side and passing beyond its end: its ends
+        // lie on opposite sides, so it is no butt, and no other pattern fits.
+        {"passes-beyond-the-end", kA, {302, 100, 50, {20, 1000, 0}, {2020, -1000, 0}}, 1, 0, 0},
         {"two-storeys", groundA, upperB, 1, 3, 1},
         // Under the outer-wall rule two outer walls get no verdict.
         {"no-verdict", kA, kB, 1, 3, 0, std::nullopt, std::nullopt, 4},
