@@ -23,6 +23,8 @@
 #include "host/AcDbObjectId.h"
 #include "mfc/CArray.h"
 
+class AcDbPolyline;
+
 class CV_EXPORT CGeLineOpr {
 public:
     static CGeLineOpr* Instance();
@@ -84,6 +86,16 @@ public:
                           AcDbObjectIdArray& ids) const;
     // Whether b continues a within tol.
     bool IsContinue(const CGeBorder& a, const CGeBorder& b, double tol) const;
+
+    // ---- vertices and polylines
+    // The vertices of a line component's centre line (begin and end for one segment), or of a
+    // plain line, arc or polyline, replacing vertices; answers their number (0 for others).
+    int GetVertexs(const AcDbObjectId& id, AcGePoint3dArray& vertices) const;
+    // A chain of pieces meeting end to end (within tol) joined into one open polyline, replacing
+    // its vertices; it runs the way of the first piece, later pieces turned to continue it.
+    // 1, or 0 (polyline untouched) when the chain is empty or a piece does not meet the end so
+    // far.
+    int JoinToPolyline(const CArray<CGeBorder>& chain, AcDbPolyline& polyline, double tol = 1.0) const;
 
     // ---- near search by boxes: an entry per line index, in index order, added with
     // Map::Add(index, list) (CMapA2BArray and the like)
