@@ -1,10 +1,17 @@
-// Junction analysis of whole floors beside the union of the same walls' rectangles.
+// Junction analysis of whole floors beside the union of the same walls' rectangles. Each
+// analysis runs in an undo mark that is taken back afterwards, so every iteration starts from the
+// same untrimmed floor.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "analysis/CMapWall.h"
+#include "analysis/CWallAnalyse.h"
 #include "floorplan/BenchReport.h"
 #include "floorplan/FloorPlan.h"
 #include "floorplan/References.h"
+#include "host/AcDbDatabase.h"
 
 namespace {
 
@@ -38,6 +45,35 @@ void BM_FloorMap(benchmark::State& state) {
     state.counters["touches"] = static_cast<double>(TouchCount(touch)) / floor.ids().length();
 }
 
+// Every wall of the floor analysed as one group of changed walls: the map, the touch lists and
+// the junction analysis.
+void BM_Analysis(benchmark::State& state) {
+    const cvb::Floor& floor = cvb::SharedFloor(Walls(state), Curved(state));
+    AcDbDatabase* db = floor.db();
+    const std::vector<std::uint8_t> before = db->dump();
+    bool trimmed = true;
+    cvb::ResetPeakMemory();
+    for (auto _ : state) {
+        state.PauseTiming();
+        db->beginCommandMark();
+        state.ResumeTiming();
+        CMapWall map;
+        map.AddWalls(floor.ids(), AcDbObjectIdArray());
+        map.BuildMap(kReach);
+        CWallTouchMap touch;
+        map.GetTouchWalls(floor.ids(), floor.ids(), touch);
+        CWallAnalyse().DoAnalyse(floor.ids(), AcDbObjectIdArray(), touch);
+        state.PauseTiming();
+        db->endCommandMark();
+        trimmed = trimmed && db->dump() != before;
+        db->undoLastMark();
+        state.ResumeTiming();
+    }
+    cvb::ReportWalls(state, floor.ids().length());
+    if (!trimmed) state.SkipWithError("the analysis left the floor as it was");
+    if (db->dump() != before) state.SkipWithError("taking the analysis back did not restore the floor");
+}
+
 void BM_ClipperUnion(benchmark::State& state) {
     const std::vector<cvb::WallLine> lines = cvb::GridWalls(cvb::RoomsFor(Walls(state)), Curved(state));
     cvb::ResetPeakMemory();
@@ -53,9 +89,10 @@ void Floors(benchmark::internal::Benchmark* b) {
 
 }  // namespace
 
+BENCHMARK(BM_Analysis)->Apply(Floors);
 BENCHMARK(BM_FloorMap)->Apply(Floors);
 BENCHMARK(BM_ClipperUnion)->Apply(Floors);
 
 int main(int argc, char** argv) {
-    return cvb::RunWithRatios(argc, argv, {{"BM_FloorMap", "BM_ClipperUnion"}});
+    return cvb::RunWithRatios(argc, argv, {{"BM_Analysis", "BM_ClipperUnion"}, {"BM_FloorMap", "BM_ClipperUnion"}, {"BM_Analysis", "BM_FloorMap"}});
 }
