@@ -2,6 +2,7 @@
 // state and trimmed again against their neighbours, one type group at a time.
 
 #include "analysis/CMapWall.h"
+#include "analysis/CWallAnalyse.h"
 #include "dbaccess/QdFun.h"
 #include "entities/CQdAcWall.h"
 #include "host/CommandLine.h"
@@ -27,7 +28,7 @@ bool ResetChanged(AcDbObjectIdArray& changed) {
     AcDbObjectIdArray kept;
     for (const AcDbObjectId& id : changed) {
         if (WallComn::ResetEnds(id) == 0) {
-            acutPrintf(L"墙异常Id:%ld", static_cast<long>(id.handle().value()));
+            acutPrintf(L"\n墙异常Id:%ld", static_cast<long>(id.handle().value()));
             return false;
         }
         if (WallComn::IsQHZero(id) == 0) kept.append(id);
@@ -35,9 +36,6 @@ bool ResetChanged(AcDbObjectIdArray& changed) {
     changed = kept;
     return true;
 }
-
-// Trims and extends the changed members of one type group against the unchanged ones.
-void TrimGroup(const AcDbObjectIdArray&, const AcDbObjectIdArray&, CWallTouchMap&) {}
 
 }  // namespace
 
@@ -113,6 +111,7 @@ void CWallLogic::Lgc_AnalyseByMap(AcDbDatabase*, AcDbObjectIdArray ids, AcDbObje
         QdFun::ent::RemoveObjIdArray(mine, unchanged);
         CWallTouchMap touch;
         map.GetTouchWalls(mine, unchanged, touch);
-        TrimGroup(mine, unchanged, touch);
+        CWallAnalyse analyse;
+        analyse.DoAnalyse(mine, unchanged, touch);
     }
 }

@@ -132,7 +132,7 @@ int CWallLogic::Lgc_MergeNewWall(AcDbObjectIdArray& newIds, int breakFlag, doubl
             QdFun::ent::Erase(broken2);
         }
     } catch (...) {
-        acutPrintf(L"重复处理失败!");
+        acutPrintf(L"\n重复处理失败!");
         AcDbObjectIdArray broken = broken1;
         broken.append(broken2);
         UndoBreak(db, before, broken);

@@ -172,7 +172,7 @@ int CWallLogic::Lgc_RemoveOverlap(AcDbDatabase* db, CMapWall& map, const AcDbObj
         map.ExtendWalls(tolerance);
         Lgc_AnalyseByMap(db, valid, remaining, map, 1);
     } catch (...) {
-        acutPrintf(L"重复处理失败!");
+        acutPrintf(L"\n重复处理失败!");
         EraseStrays(db, old, newIds);
         AcDbObjectIdArray valid;
         QdFun::ent::GetObjectValid(newIds, valid);

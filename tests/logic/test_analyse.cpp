@@ -1,0 +1,74 @@
+// Choosing, resetting and grouping what a re-analysis trims again.
+
+#include <gtest/gtest.h>
+
+#include "LogicTest.h"
+#include "analysis/CMapWall.h"
+#include "dbaccess/QdFun.h"
+#include "entities/CQdAcTrimableEnt.h"
+#include "host/CommandLine.h"
+#include "logic/CWallLogic.h"
+#include "records/TQdAcDbOpenAcTion.h"
+
+namespace {
+
+using logictest::LogicTest;
+
+class AnalyseTest : public LogicTest {
+protected:
+    static void OpenEnd(const AcDbObjectId& id) {
+        TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
+        CQdAcTrimableEnt* ent = nullptr;
+        ASSERT_EQ(guard.Open(ent, id, AcDb::kForWrite), Acad::eOk);
+        ent->SetBeginClose(0);
+        ent->SetEndClose(0);
+    }
+    // Whether the end away from any junction is closed: the begin of a, the end of the others.
+    static int FreeEndClosed(const AcDbObjectId& id, bool atBegin = false) {
+        TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
+        CQdAcTrimableEnt* ent = nullptr;
+        if (guard.Open(ent, id, AcDb::kForRead) != Acad::eOk) return -1;
+        return atBegin ? ent->IsBeginClose() : ent->IsEndClose();
+    }
+    CWallLogic& logic = *CWallLogic::Instance();
+};
+
+TEST_F(AnalyseTest, FlagsChooseWhatIsReset) {
+    // a and b meet at an L; c stands apart, of a type that is never analysed.
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {2000, 0, 0}},
+                            {302, 200, 100, {2000, 0, 0}, {2000, 2000, 0}},
+                            {301, 200, 100, {0, 5000, 0}, {2000, 5000, 0}}});
+    for (const AcDbObjectId& id : ids) OpenEnd(id);
+    const AcDbObjectIdArray a{ids[0]};
+
+    CMapWall map;
+    map.AddWalls(ids, AcDbObjectIdArray());
+    map.BuildMap(5.0);
+    logic.Lgc_AnalyseByMap(db(), ids, ids, map, 0);
+    EXPECT_EQ(FreeEndClosed(ids[0], true), 0);
+    EXPECT_EQ(FreeEndClosed(ids[1]), 0);
+
+    logic.Lgc_AnalyseNearWall(db(), a, 5.0);  // only b: a is left out, c touches nothing
+    EXPECT_EQ(FreeEndClosed(ids[0], true), 0);
+    EXPECT_EQ(FreeEndClosed(ids[1]), 1);
+    EXPECT_EQ(FreeEndClosed(ids[2]), 0);
+
+    logic.Lgc_AnalyseWall(db(), 0, AcDbObjectIdArray{ids[0], ids[2]}, 5.0);
+    EXPECT_EQ(FreeEndClosed(ids[0], true), 1);
+    EXPECT_EQ(FreeEndClosed(ids[2]), 1);  // reset, though never trimmed
+}
+
+TEST_F(AnalyseTest, ComponentThatCannotBeResetStopsTheRun) {
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {2000, 0, 0}}, {302, 200, 100, {0, 3000, 0}, {2000, 3000, 0}}});
+    OpenEnd(ids[1]);
+    QdFun::ent::Erase(ids[0]);
+    cvhost::ClearCommandLog();
+    CMapWall map;
+    map.AddWalls(ids, AcDbObjectIdArray());
+    map.BuildMap(5.0);
+    logic.Lgc_AnalyseByMap(db(), ids, AcDbObjectIdArray(), map, 1);
+    EXPECT_NE(cvhost::CommandLog().find(L"墙异常Id:"), std::wstring::npos);
+    EXPECT_EQ(FreeEndClosed(ids[1]), 0);
+}
+
+}  // namespace
