@@ -8,6 +8,7 @@
 #include "cvh/CommandLoop.h"
 #include "cvh/HostCommands.h"
 #include "cvh/HostCrashGuard.h"
+#include "cvh/HostDrawingFiles.h"
 #include "cvh/HostPicture.h"
 #include "cvh/HostProject.h"
 #include "cvh/HostServices.h"
@@ -35,7 +36,7 @@ void Say(const std::wstring& text) {
     if (g_quiet) std::fprintf(stderr, "corvane: %s\n", cvToUtf8(text).c_str());
 }
 
-// A missing file named by an option, or an option this build cannot serve.
+// A missing file named by an option, or a picture of an unknown kind.
 int CheckInputs(const HostOptions& options) {
     for (const std::string& module : options.modules)
         if (!Exists(module)) return Say(L"No module file " + cvFromUtf8(module) + L"."), kExitMissingFile;
@@ -47,8 +48,6 @@ int CheckInputs(const HostOptions& options) {
         return Say(L"No project file " + cvFromUtf8(options.project) + L"."), kExitMissingFile;
     if (!options.picture.empty() && !IsPictureFile(options.picture))
         return Say(L"The picture " + cvFromUtf8(options.picture) + L" must be a .png or .svg file."), kExitBadOption;
-    if (!options.save.empty() && !CurrentDrawingFileFormat())
-        return Say(L"Saving drawings is not available in this build: no drawing file format."), kExitNotAvailable;
     return kExitDone;
 }
 
@@ -83,7 +82,7 @@ int RunSession(const HostOptions& options, std::istream& terminal) {
     std::wstring error;
     if (!options.drawing.empty() && !OpenDrawing(options.drawing, error)) {
         Say(error);
-        return Exists(options.drawing) ? kExitNotAvailable : kExitMissingFile;
+        return Exists(options.drawing) ? kExitDrawingUnreadable : kExitMissingFile;
     }
     cvhost::ScriptInputReader& reader = cvhost::ScriptInputReader::Instance();
     if (options.script.empty()) {
@@ -114,6 +113,7 @@ int RunSession(const HostOptions& options, std::istream& terminal) {
 int RunHost(const HostOptions& options, const std::string& programDir, std::istream& terminal) {
     cvhost::SetCommandLineEcho(!options.quiet);
     g_quiet = options.quiet;
+    if (!CurrentDrawingFileFormat()) InstallDrawingFileFormat();
     if (!CurrentPictureWriter()) InstallPictureWriter();
     if (const int code = CheckInputs(options); code != kExitDone) {
         acutPrintf(L"\n");

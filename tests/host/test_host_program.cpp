@@ -35,7 +35,10 @@ TEST_F(Program, ExitCodesSayWhatWentWrong) {
         {"--no-module --project " + project + " --script " + good, cvh::kExitProjectRefused, "不是本程序的项目文件"},
         {"--no-module --project /nonexistent.db --script " + good, cvh::kExitMissingFile, "No project file"},
         {"--no-module --picture plan.bmp --script " + good, cvh::kExitBadOption, "must be a .png or .svg file"},
-        {"--no-module --save out.dxf --script " + good, cvh::kExitNotAvailable, "Saving drawings is not available"},
+        {"--no-module --open " + Write("cut.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n") + " --script " + good,
+         cvh::kExitDrawingUnreadable, "Cannot open"},
+        {"--no-module --save " + (Dir() / "no-folder" / "out.dxf").string() + " --script " + good,
+         cvh::kExitOutputFailed, "Cannot save"},
         {"--quiet --no-module --script " + Write("cut2.scr", "CIRCLE\n"), cvh::kExitEndedInsideCommand,
          "corvane: Stopped"},
     };
@@ -43,6 +46,18 @@ TEST_F(Program, ExitCodesSayWhatWentWrong) {
         EXPECT_EQ(Run(c.args), c.code) << c.args << "\n" << output;
         EXPECT_NE(output.find(c.says), std::string::npos) << c.args << "\n" << output;
     }
+}
+
+TEST_F(Program, SavedDrawingOpensAgainAndSaveWritesBackToTheFileItCameFrom) {
+    const std::string plan = (Dir() / "plan.dxf").string();
+    ASSERT_EQ(Run("--no-module --save " + plan + " --script " + Write("one.scr", "CIRCLE\n0,0\n100\n")), cvh::kExitDone)
+        << output;
+    ASSERT_EQ(Run("--no-module --open " + plan + " --script " + Write("two.scr", "CIRCLE\n500,0\n100\nSAVE\n")),
+              cvh::kExitDone)
+        << output;
+    EXPECT_TRUE(Says("Saved " + plan + ".")) << output;
+    ASSERT_EQ(Run("--no-module --open " + plan + " --script " + Write("none.scr", "")), cvh::kExitDone) << output;
+    EXPECT_TRUE(Says("The drawing holds 2 entities.")) << output;
 }
 
 TEST(HostOptions, ParsesEveryOption) {

@@ -17,8 +17,8 @@ enum ExitCode {
     kExitEndedInsideCommand = 5,  // the script ended while a command waited for input
     kExitOutputFailed = 6,        // the drawing or the picture asked for could not be written
     kExitScriptErrors = 7,        // the script named unknown commands (the rest still ran)
-    kExitNotAvailable = 8,        // an option this build cannot serve (drawing files)
-    kExitProjectRefused = 9       // the project file is not a project of this program or is damaged
+    kExitProjectRefused = 9,      // the project file is not a project of this program or is damaged
+    kExitDrawingUnreadable = 10   // the drawing to open is malformed or cannot be read
 };
 
 struct HostOptions {
