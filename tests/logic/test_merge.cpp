@@ -34,8 +34,16 @@ TEST_F(LogicTest, NewMasonryAcrossConcreteIsReplacedByItsPieces) {
     ASSERT_EQ(Logic().Lgc_MergeNewWall(newIds, 1, 5.0), 1);
     EXPECT_TRUE(Exists(ids[0]));
     EXPECT_FALSE(Exists(ids[1]));
-    EXPECT_EQ(Lines(newIds), (LineSet{{0, 0, 1000, 0}, {1000, 0, 3000, 0}}));
+    ASSERT_EQ(Lines(newIds), (LineSet{{0, 0, 1000, 0}, {1000, 0, 3000, 0}}));
     EXPECT_EQ(AllLines(), (LineSet{{0, 0, 1000, 0}, {1000, -1000, 1000, 1000}, {1000, 0, 3000, 0}}));
+    // The pieces butt against the concrete wall's faces, which runs through untouched.
+    EXPECT_TRUE(cvt::WallIs(newIds[0], {{{0, 100, 0}, {900, 100, 0}}, {{0, -100, 0}, {900, -100, 0}},
+                                        {0, 0, 0}, {900, 0, 0}, 1, 0}));
+    EXPECT_TRUE(cvt::WallIs(newIds[1], {{{1100, 100, 0}, {3000, 100, 0}}, {{1100, -100, 0}, {3000, -100, 0}},
+                                        {1100, 0, 0}, {3000, 0, 0}, 0, 1}));
+    EXPECT_TRUE(cvt::WallIs(ids[0], {{{900, -1000, 0}, {900, 1000, 0}}, {{1100, -1000, 0}, {1100, 1000, 0}},
+                                     {1000, -1000, 0}, {1000, 1000, 0}, 1, 1}));
+    Save("masonry_across_concrete");
 }
 
 TEST_F(LogicTest, NewConcreteAcrossMasonryCutsTheOldWall) {
@@ -70,6 +78,12 @@ TEST_F(LogicTest, ConcreteWallIntoAClosedRoomCutsTheWallsItEndsOn) {
                                    {2000, 3000, 0, 3000},
                                    {4000, 0, 4000, 3000},
                                    {4000, 3000, 2000, 3000}}));
+    // The new wall reaches the room's outer faces; the room's corners are mitred.
+    EXPECT_TRUE(cvt::WallIs(added[0], {{{1900, -100, 0}, {1900, 3100, 0}}, {{2100, -100, 0}, {2100, 3100, 0}},
+                                       {2000, 0, 0}, {2000, 3000, 0}, 1, 1}));
+    EXPECT_TRUE(cvt::WallIs(room[1], {{{3900, 100, 0}, {3900, 2900, 0}}, {{4100, -100, 0}, {4100, 3100, 0}},
+                                      {4000, 0, 0}, {4000, 3000, 0}, 0, 0}));
+    Save("concrete_into_room");
 }
 
 TEST_F(LogicTest, PieceShorterThanItsThicknessGoes) {
