@@ -103,6 +103,7 @@ void CWallLogic::BreakMasonryByConcrete(const AcDbObjectIdArray& concrete, const
 int CWallLogic::Lgc_MergeNewWall(AcDbObjectIdArray& newIds, int breakFlag, double tolerance) {
     if (newIds.isEmpty()) return 0;
     AcDbDatabase* db = QdFun::ent::GetDbFromId(newIds.first());
+    if (db == nullptr) return 0;  // an id of no drawing: nothing to merge into
     const bool walls = QdFun::ent::IsKindOf(newIds.first(), CQdAcWall::desc());
     AcDbObjectIdArray old;
     NQPubFun::GetObjsOfKey(db, walls ? CQdAcWall::desc() : CQdAcTiaoJi::desc(), old);

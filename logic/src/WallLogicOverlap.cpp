@@ -84,7 +84,8 @@ void CutGroup(CWallLogic& logic, std::vector<Member>& members, const AcDbObjectI
 
 // Writes the cut centre lines back. Emptied components are erased; cut ones rewritten, their
 // remainders made first so that nothing of a component is lost when one cannot be made.
-void WriteBack(const std::vector<Member>& members, AcDbObjectIdArray& newIds, AcDbObjectIdArray& changed) {
+void WriteBack(const std::vector<Member>& members, AcDbObjectIdArray& newIds, AcDbObjectIdArray& changed,
+               AcDbObjectIdArray& copied) {
     for (const Member& m : members) {
         if (m.border.GetTag1() != 1) continue;
         CGeBorder own = m.border;
@@ -105,15 +106,18 @@ void WriteBack(const std::vector<Member>& members, AcDbObjectIdArray& newIds, Ac
         changed.append(m.id);
         newIds.append(copies);
         changed.append(copies);
+        copied.append(copies);
     }
 }
+
+// The operation kind of the run: walls 0, strip footings 3.
+int KindOf(const AcDbObjectIdArray& old) { return QdFun::ent::IsKindOf(old.first(), CQdAcWall::desc()) ? 0 : 3; }
 
 // A copy whose maker failed after appending it belongs to no component list: it goes, so
 // that a failed run leaves no doubled part of a component.
 void EraseStrays(AcDbDatabase* db, const AcDbObjectIdArray& old, const AcDbObjectIdArray& newIds) {
-    const bool walls = QdFun::ent::IsKindOf(old.first(), CQdAcWall::desc());
     AcDbObjectIdArray now;
-    NQPubFun::GetObjsOfKey(db, walls ? CQdAcWall::desc() : CQdAcTiaoJi::desc(), now);
+    NQPubFun::GetObjsOfKey(db, KindOf(old) == 0 ? CQdAcWall::desc() : CQdAcTiaoJi::desc(), now);
     QdFun::ent::RemoveObjIdArray(now, old);
     QdFun::ent::RemoveObjIdArray(now, newIds);
     QdFun::ent::Erase(now);
@@ -159,8 +163,8 @@ int CWallLogic::Lgc_RemoveOverlap(AcDbDatabase* db, CMapWall& map, const AcDbObj
         GroupByBG(ids, groups, sloped);
         for (int g = 0; g < groups.GetSize(); ++g) CutGroup(*this, members, groups[g], newIds, neighbours);
 
-        AcDbObjectIdArray changed;
-        WriteBack(members, newIds, changed);
+        AcDbObjectIdArray changed, copied;
+        WriteBack(members, newIds, changed, copied);
 
         AcDbObjectIdArray toAnalyse = changed;
         toAnalyse.append(newIds);
@@ -171,6 +175,8 @@ int CWallLogic::Lgc_RemoveOverlap(AcDbDatabase* db, CMapWall& map, const AcDbObj
         QdFun::ent::GetObjectValid(ids, remaining);
         map.ExtendWalls(tolerance);
         Lgc_AnalyseByMap(db, valid, remaining, map, 1);
+        // Remainders are newer than the map: their junctions are found on a map of their own.
+        if (!copied.isEmpty()) Lgc_AnalyseWall(db, KindOf(old), copied, tolerance);
     } catch (...) {
         acutPrintf(L"\n重复处理失败!");
         EraseStrays(db, old, newIds);

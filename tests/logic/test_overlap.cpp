@@ -73,4 +73,18 @@ TEST_F(LogicTest, OfTwoNewWallsTheWeakerLoses) {
     EXPECT_EQ(Lines(ids), (LineSet{{0, 0, 2000, 0}, {2000, 0, 3000, 0}}));
 }
 
+// The far remainder of a wall cut strictly inside is a new wall of its own: it is listed, and
+// its corner with the wall beyond is trimmed like any other.
+TEST_F(LogicTest, FarRemainderIsListedAndTrimmed) {
+    const auto ids = Build({{304, 200, 100, {0, 0, 0}, {3000, 0, 0}},
+                            {302, 200, 100, {1000, 0, 0}, {2000, 0, 0}},
+                            {304, 200, 100, {3000, 0, 0}, {3000, 2000, 0}}});
+    AcDbObjectIdArray newIds{ids[1]};
+    ASSERT_EQ(CWallLogic::Instance()->Lgc_MergeNewWall(newIds, 0, 5.0), 1);
+    ASSERT_EQ(Lines(newIds), (LineSet{{1000, 0, 2000, 0}, {2000, 0, 3000, 0}}));
+    EXPECT_EQ(Lines({ids[0]}), (LineSet{{0, 0, 1000, 0}}));
+    EXPECT_TRUE(cvt::WallIs(newIds[1], {{{2000, 100, 0}, {2900, 100, 0}}, {{2000, -100, 0}, {3100, -100, 0}},
+                                        {2000, 0, 0}, {3000, 0, 0}, 1, 0}));
+}
+
 }  // namespace
