@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "LogicTest.h"
+#include "host/AcDbDatabase.h"
 #include "logic/CWallLogic.h"
 
 namespace {
@@ -86,5 +87,33 @@ TEST_F(LogicTest, FarRemainderIsListedAndTrimmed) {
     EXPECT_TRUE(cvt::WallIs(newIds[1], {{{2000, 100, 0}, {2900, 100, 0}}, {{2000, -100, 0}, {3100, -100, 0}},
                                         {2000, 0, 0}, {3000, 0, 0}, 1, 0}));
 }
+
+TEST_F(LogicTest, WallStaysWholeWhenItsFarRemainderCannotBeMade) {
+    const auto ids = Build({{304, 200, 100, {0, 0, 0}, {3000, 0, 0}}, {302, 200, 100, {1000, 0, 0}, {2000, 0, 0}}});
+    cvhost::FailNthAppend(1);
+    AcDbObjectIdArray newIds{ids[1]};
+    ASSERT_EQ(CWallLogic::Instance()->Lgc_MergeNewWall(newIds, 0, 5.0), 1);
+    EXPECT_EQ(newIds, (AcDbObjectIdArray{ids[1]}));
+    EXPECT_EQ(AllLines(), (LineSet{{0, 0, 3000, 0}, {1000, 0, 2000, 0}}));
+}
+
+// Whichever open for write throws, the cut wall is there whole or as both remainders, and
+// newIds names only walls that exist.
+class OverlapFaultTest : public LogicTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OverlapFaultTest, ExceptionLosesNoPart) {
+    const auto ids = Build({{304, 200, 100, {0, 0, 0}, {3000, 0, 0}}, {302, 200, 100, {1000, 0, 0}, {2000, 0, 0}}});
+    cvhost::ThrowOnNthOpenForWrite(GetParam());
+    AcDbObjectIdArray newIds{ids[1]};
+    CWallLogic::Instance()->Lgc_MergeNewWall(newIds, 0, 5.0);
+    cvhost::ClearFaults();
+    for (const AcDbObjectId& id : newIds) EXPECT_TRUE(Exists(id));
+    const LineSet now = AllLines();
+    EXPECT_TRUE(now == (LineSet{{0, 0, 3000, 0}, {1000, 0, 2000, 0}}) ||
+                now == (LineSet{{0, 0, 1000, 0}, {1000, 0, 2000, 0}, {2000, 0, 3000, 0}}))
+        << now.size() << " walls";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachOpen, OverlapFaultTest, ::testing::Range(1, 7));
 
 }  // namespace
