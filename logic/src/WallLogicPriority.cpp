@@ -1,14 +1,16 @@
 // Grouping and type priority of components, shared by the merge, the re-analysis and joining.
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "kernel/CTiming.h"
+#include "kernel/NQPubFun.h"
 #include "logic/CWallLogic.h"
 #include "mfc/CString.h"
 #include "projectdb/CNQComponentManager.h"
 #include "records/MapA2BArray.h"
 #include "records/WallComnBG.h"
-#include "records/WallComnKind.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ constexpr std::array<int, 8> kPriority = {302, 303, 308, 304, 305, 307, 309, 301
 
 int PriorityIndex(const AcDbObjectId& id) {
     int type = 0;
-    WallComn::GetComTypeFromObjId(id, type);
+    NQPubFun::GetComTypeFromObjId(id, type);
     for (size_t i = 0; i < kPriority.size(); ++i)
         if (kPriority[i] == type) return static_cast<int>(i);
     return -1;
@@ -79,7 +81,7 @@ void CWallLogic::GroupByComId(AcDbObjectIdArray ids, CIdGroups& groups) {
     CIdGroups mine;
     for (const AcDbObjectId& id : ids) {
         int comId = -1;
-        WallComn::GetComIdFromObjId(id, comId);
+        NQPubFun::GetComIdFromObjId(id, comId);
         AddToGroup(index, mine, comId, id);
     }
     for (int i = 0; i < mine.GetSize(); ++i) groups.Add(mine[i]);
@@ -92,7 +94,7 @@ void CWallLogic::GroupByType(AcDbObjectIdArray ids, CIdGroups& groups) {
     std::array<AcDbObjectIdArray, 4> found;
     for (const AcDbObjectId& id : ids) {
         int comId = -1;
-        WallComn::GetComIdFromObjId(id, comId);
+        NQPubFun::GetComIdFromObjId(id, comId);
         const int type = CNQComponentManager::Instance()->GetComType(comId);
         for (size_t g = 0; g < kGroups.size(); ++g)
             if (std::find(kGroups[g].begin(), kGroups[g].end(), type) != kGroups[g].end()) found[g].append(id);
