@@ -1,0 +1,184 @@
+// The pieces of the junction analysis on their own: elevation groups and the elevation rule's
+// pick, the pair relation of the complex solver and its nodes, and the arc solver's refusals.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "JunctionTest.h"
+#include "analysis/CInsectImp2.h"
+#include "analysis/CInsectImpComplex.h"
+#include "analysis/CInsectNode.h"
+#include "analysis/CInsectRule.h"
+
+namespace {
+
+using anatest::W;
+
+struct Range {
+    double bottom, top;
+};
+
+// Records of walls built from the rows, changed, with the given ranges at both ends.
+class RecordTest : public anatest::JunctionTest {
+protected:
+    std::vector<CGeWall*> Records(const std::vector<cvt::WallRow>& rows, const std::vector<Range>& ranges = {}) {
+        const auto ids = Build(rows);
+        std::vector<CGeWall*> out;
+        for (int i = 0; i < ids.length(); ++i) {
+            m_records.emplace_back(CGeWall::Create(ids[i]));
+            CGeWall* w = m_records.back().get();
+            if (w == nullptr) return {};
+            w->changed = 1;
+            if (i < static_cast<int>(ranges.size())) {
+                w->bottomBegin = w->bottomEnd = ranges[i].bottom;
+                w->topBegin = w->topEnd = ranges[i].top;
+            }
+            m_map[w->id] = w;
+            out.push_back(w);
+        }
+        return out;
+    }
+    CInsectItemList Items(const std::vector<CGeWall*>& walls, const std::vector<int>& codes) {
+        CInsectItemList list;
+        for (size_t i = 0; i < walls.size(); ++i) {
+            m_items.push_back(std::make_unique<CInsectItem>(walls[i]->id, codes[i]));
+            list.Add(m_items.back().get());
+        }
+        return list;
+    }
+
+    CGeWallMap m_map;
+    std::vector<std::unique_ptr<CGeWall>> m_records;
+    std::vector<std::unique_ptr<CInsectItem>> m_items;
+};
+
+TEST_F(RecordTest, ElevationGroupsGrowAndCarryTheSideItems) {
+    const auto w = Records({W(0, 0, 1000, 0), W(0, 0, 0, 1000), W(0, 0, -1000, 0), W(-500, -500, 500, -500)},
+                           {{0, 30}, {20, 60}, {40, 60}, {0, 100}});
+    struct Case {
+        std::vector<int> codes;
+        std::vector<Range> ranges;
+        std::vector<int> sizes;
+    };
+    const std::vector<Case> cases = {
+        {{3, 3, 3}, {{0, 30}, {20, 60}, {40, 60}}, {3}},        // the group's range grows to [0, 60]
+        {{3, 3, 0}, {{0, 10}, {20, 30}, {0, 0}}, {2, 2}},       // two groups, the side item in each
+        {{0, 2, 0}, {{0, 10}, {0, 10}, {0, 10}}, {}},           // only side items: no group
+        {{3, 1}, {{0, 10}, {10, 20}}, {1, 1}},                  // ranges that only touch stay apart
+    };
+    for (const Case& c : cases) {
+        std::vector<CGeWall*> walls(w.begin(), w.begin() + static_cast<long>(c.codes.size()));
+        for (size_t i = 0; i < walls.size(); ++i) {
+            walls[i]->bottomBegin = walls[i]->bottomEnd = c.ranges[i].bottom;
+            walls[i]->topBegin = walls[i]->topEnd = c.ranges[i].top;
+        }
+        CArray<CInsectItemList*> groups;
+        CInsectRule::GroupByBG(&m_map, Items(walls, c.codes), groups);
+        std::vector<int> sizes;
+        for (CInsectItemList* g : groups) sizes.push_back(g->GetSize());
+        EXPECT_EQ(sizes, c.sizes);
+        for (CInsectItemList* g : groups) delete g;
+    }
+}
+
+TEST_F(RecordTest, ElevationRulePicksTheWidestRange) {
+    const auto w = Records({W(0, 0, 1000, 0), W(0, 0, 0, 1000), W(0, 0, -1000, 0)});
+    struct Case {
+        std::vector<Range> ranges;
+        std::vector<int> picked;  // indices
+    };
+    const std::vector<Case> cases = {
+        {{{0, 30}, {-5, 30}, {-5, 35}}, {2}},  // each encloses the one before
+        {{{0, 30}, {1, 40}}, {0}},             // neither equal nor enclosing: not picked
+        {{{0, 30}, {0, 30}, {0, 20}}, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<CGeWall*> walls(w.begin(), w.begin() + static_cast<long>(c.ranges.size()));
+        for (size_t i = 0; i < walls.size(); ++i) {
+            walls[i]->bottomBegin = walls[i]->bottomEnd = c.ranges[i].bottom;
+            walls[i]->topBegin = walls[i]->topEnd = c.ranges[i].top;
+        }
+        const CInsectItemList items = Items(walls, std::vector<int>(walls.size(), 3));
+        CRuleBG rule(&m_map);
+        CInsectItemList picked;
+        rule.Select(items, picked);
+        std::vector<int> got;
+        for (const CInsectItem* p : picked)
+            for (int i = 0; i < items.GetSize(); ++i)
+                if (items[i] == p) got.push_back(i);
+        EXPECT_EQ(got, c.picked);
+    }
+}
+
+TEST_F(RecordTest, PairRelationAndItsNode) {
+    struct Case {
+        const char* name;
+        cvt::WallRow a, b;
+        int init;
+        int rel[4];                                 // begin A, end A, begin B, end B
+        std::vector<std::pair<int, int>> node;      // (code, flag) of A's item, then B's; empty: no node
+    };
+    const std::vector<Case> cases = {
+        {"apart", W(0, 0, 1000, 0), W(0, 1000, 1000, 1000), 1, {0, 0, 0, 0}, {}},
+        {"side by side", W(0, 0, 1000, 0), W(500, 150, 1500, 150), 0, {0, 0, 0, 0}, {}},
+        {"continuation", W(0, 0, 1005, 0), W(1000, 0, 2000, 0), 1, {0, 1, 2, 0}, {{1, 1}, {3, 1}}},
+        {"overlap beyond the search", W(0, 0, 1015, 0), W(1000, 0, 2000, 0), 0, {0, 0, 0, 0}, {}},
+        {"L", W(0, 0, 1000, 0), W(1000, 0, 1000, 1000), 1, {0, 6, 5, 0}, {{1, 0}, {3, 0}}},
+        {"T", W(500, 0, 500, 1000), W(0, 0, 1000, 0), 1, {3, 0, 0, 0}, {{3, 0}, {0, 0}}},
+        {"T on the right side", W(500, 0, 500, -1000), W(0, 0, 1000, 0), 1, {4, 0, 0, 0}, {{3, 0}, {2, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto w = Records({c.a, c.b});
+        ASSERT_EQ(w.size(), 2u);
+        CInsectImpComplex pair;
+        EXPECT_EQ(pair.Init(w[0], w[1]), c.init);
+        EXPECT_EQ((std::vector<int>{pair.relBeginA, pair.relEndA, pair.relBeginB, pair.relEndB}),
+                  (std::vector<int>(c.rel, c.rel + 4)));
+        CArray<CInsectImpGroup*> nodes;
+        if (c.init) pair.GetGroups(nodes);
+        ASSERT_EQ(nodes.GetSize(), c.node.empty() ? 0 : 1);
+        if (c.node.empty()) continue;
+        CArray<CInsectItem*> items;
+        nodes[0]->GetItems(items);
+        ASSERT_EQ(items.GetSize(), 2);
+        EXPECT_TRUE(items[0]->id == w[0]->id);
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(std::make_pair(items[i]->code, items[i]->flag), c.node[i]) << i;
+        delete nodes[0];
+    }
+}
+
+TEST_F(RecordTest, ArcPairNodesAtBothEndsOnce) {
+    // An arc whose both ends butt one straight wall: two nodes, and none on a second call.
+    const auto w = Records({W(0, 0, 2000, 0, -1.0), W(-500, 0, 2500, 0)});
+    CInsectImpComplex pair;
+    ASSERT_EQ(pair.Init(w[0], w[1]), 1);
+    CArray<CInsectImpGroup*> nodes;
+    pair.GetGroups(nodes);
+    EXPECT_EQ(nodes.GetSize(), 2);
+    pair.GetGroups(nodes);
+    EXPECT_EQ(nodes.GetSize(), 2);
+    for (CInsectImpGroup* n : nodes) delete n;
+}
+
+TEST_F(RecordTest, ArcSolverRefusesNearlyStraightWinnersAndPairsWithoutAChange) {
+    // 178 degrees between the walls (the solver measures any two walls), first wall concrete: the
+    // winner case refuses and nothing moves.
+    const double a = 3.1066860685499065;  // 178 degrees
+    const auto w = Records({W(0, 0, 2000, 0, 0, 302), W(0, 0, 2000 * std::cos(a), 2000 * std::sin(a), 0, 305)});
+    const CGeBorder before = w[1]->edges[0];
+    CInsectImp2 solver;
+    ASSERT_EQ(solver.Init(w[0], 3, w[1], 3), 1);
+    EXPECT_EQ(solver.priority.verdict, 2);
+    EXPECT_EQ(solver.DoInsect(w[0], 3, w[1], 3), 0);
+    EXPECT_TRUE(w[1]->edges[0].IsEqual(before, 1e-9));
+
+    w[0]->changed = w[1]->changed = 0;
+    CInsectImp2 unchanged;
+    EXPECT_EQ(unchanged.Init(w[0], 3, w[1], 3), 0);
+    EXPECT_EQ(unchanged.DoInsect(w[0], 3, w[1], 3), 1);  // nothing stored, nothing to do
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// Junctions end to end: walls built in a drawing, analysed as one group, and their sides,
+// corners and closed flags read back from the entities.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "JunctionTest.h"
+#include "WallTestUtil.h"
+#include "kernel/CTiming.h"
+#include "records/WallComnLine.h"
+
+namespace {
+
+using anatest::JunctionTest;
+using anatest::Plain;
+using anatest::W;
+using cvt::WallExpect;
+using cvt::WallIs;
+using P = AcGePoint3d;
+
+struct EndState {
+    CGeBorder left, right;
+    AcGePoint3d cornerBegin, cornerEnd;
+    int beginClose, endClose;
+};
+
+EndState StateOf(const AcDbObjectId& id) {
+    return anatest::Read<EndState>(id, [](const CQdAcTrimableEnt& e) {
+        return EndState{e.GetLeftBorder(),  e.GetRightBorder(), e.GetCornerBegin(),
+                        e.GetCornerEnd(),   e.IsBeginClose(),   e.IsEndClose()};
+    });
+}
+
+bool Same(const P& a, const P& b, double tol = 1e-6) { return a.distanceTo(b) <= tol; }
+
+TEST_F(JunctionTest, StraightLTAndX) {
+    const auto ids = BuildAndAnalyse({W(0, 0, 2000, 0), W(2000, 0, 2000, 2000),                 // L
+                                      W(0, 5000, 3000, 5000), W(1500, 5000, 1500, 7000),         // T
+                                      W(5000, 1000, 8000, 1000), W(6500, -500, 6500, 2500)});    // X
+    EXPECT_TRUE(WallIs(ids[0], {{P(0, 100, 0), P(1900, 100, 0)}, {P(0, -100, 0), P(2100, -100, 0)}, P(0, 0, 0),
+                                P(2000, 0, 0), 1, 0}));
+    EXPECT_TRUE(WallIs(ids[1], {{P(1900, 100, 0), P(1900, 2000, 0)}, {P(2100, -100, 0), P(2100, 2000, 0)},
+                                P(2000, 0, 0), P(2000, 2000, 0), 0, 1}));
+    EXPECT_TRUE(WallIs(ids[2], Plain(0, 5000, 3000, 5000)));
+    EXPECT_TRUE(WallIs(ids[3], {{P(1400, 5100, 0), P(1400, 7000, 0)}, {P(1600, 5100, 0), P(1600, 7000, 0)},
+                                P(1500, 5100, 0), P(1500, 7000, 0), 0, 1}));
+    EXPECT_TRUE(WallIs(ids[4], Plain(5000, 1000, 8000, 1000)));  // walls that cross are left alone
+    EXPECT_TRUE(WallIs(ids[5], Plain(6500, -500, 6500, 2500)));
+    CTiming::Sum sum;
+    EXPECT_TRUE(CTiming::GetSum(L"CWallAnalyse::DoAnalyse", sum));
+    EXPECT_TRUE(CTiming::GetSum(L"CInsectRule::GroupByBG", sum));
+}
+
+TEST_F(JunctionTest, CrossOfFourPiecesKeepsTheThroughPairAndButtsTheOthersOnItsFaces) {
+    const auto ids = BuildAndAnalyse(
+        {W(1500, 1000, 0, 1000), W(1500, 1000, 1500, 2500), W(1500, 1000, 3000, 1000), W(1500, 1000, 1500, -500)});
+    EXPECT_TRUE(WallIs(ids[0], Plain(1500, 1000, 0, 1000)));
+    EXPECT_TRUE(WallIs(ids[2], Plain(1500, 1000, 3000, 1000)));
+    // The open ends' corners lie on the through walls' faces, so the outlines stay outside them.
+    EXPECT_TRUE(WallIs(ids[1], {{P(1400, 1100, 0), P(1400, 2500, 0)}, {P(1600, 1100, 0), P(1600, 2500, 0)},
+                                P(1500, 1100, 0), P(1500, 2500, 0), 0, 1}));
+    EXPECT_TRUE(WallIs(ids[3], {{P(1600, 900, 0), P(1600, -500, 0)}, {P(1400, 900, 0), P(1400, -500, 0)},
+                                P(1500, 900, 0), P(1500, -500, 0), 0, 1}));
+}
+
+TEST_F(JunctionTest, RunWithABranch) {
+    // Equal run walls: cut at the branch's centre line, the branch at the run's face, all three
+    // ends stay closed.
+    const auto equal = BuildAndAnalyse({W(0, 0, 1500, 0), W(1500, 0, 3000, 0), W(1500, 0, 1500, 2000)});
+    EXPECT_TRUE(WallIs(equal[0], Plain(0, 0, 1500, 0)));
+    EXPECT_TRUE(WallIs(equal[1], Plain(1500, 0, 3000, 0)));
+    EXPECT_TRUE(WallIs(equal[2], {{P(1400, 100, 0), P(1400, 2000, 0)}, {P(1600, 100, 0), P(1600, 2000, 0)},
+                                  P(1500, 100, 0), P(1500, 2000, 0), 1, 1}));
+    // A wider run wall leads: it is mitred with the branch and the thinner one butts the branch.
+    const auto ranked =
+        BuildAndAnalyse({W(0, 5000, 1500, 5000, 0, 305, 240), W(1500, 5000, 3000, 5000), W(1500, 5000, 1500, 7000)});
+    EXPECT_TRUE(WallIs(ranked[0], {{P(0, 5120, 0), P(1400, 5120, 0)}, {P(0, 4880, 0), P(1600, 4880, 0)},
+                                   P(0, 5000, 0), P(1500, 5000, 0), 1, 0}));
+    EXPECT_TRUE(WallIs(ranked[2], {{P(1400, 5120, 0), P(1400, 7000, 0)}, {P(1600, 4880, 0), P(1600, 7000, 0)},
+                                   P(1500, 5000, 0), P(1500, 7000, 0), 0, 1}));
+    EXPECT_TRUE(WallIs(ranked[1], {{P(1600, 5100, 0), P(1600 + 1400, 5100, 0)}, {P(1600, 4900, 0), P(3000, 4900, 0)},
+                                   P(1600, 5000, 0), P(3000, 5000, 0), 0, 1}));
+}
+
+TEST_F(JunctionTest, JogAndOffsetArms) {
+    const auto jog = BuildAndAnalyse({W(0, 0, 1500, 0), W(1500, 0, 1500, 150), W(1500, 150, 3000, 150)});
+    EXPECT_TRUE(WallIs(jog[0], {{P(0, 100, 0), P(1400, 100, 0)}, {P(0, -100, 0), P(1600, -100, 0)}, P(0, 0, 0),
+                                P(1500, 0, 0), 1, 0}));
+    EXPECT_TRUE(WallIs(jog[1], {{P(1400, 100, 0), P(1400, 250, 0)}, {P(1600, -100, 0), P(1600, 50, 0)},
+                                P(1500, 0, 0), P(1500, 150, 0), 0, 0}));
+    EXPECT_TRUE(WallIs(jog[2], {{P(1400, 250, 0), P(3000, 250, 0)}, {P(1600, 50, 0), P(3000, 50, 0)},
+                                P(1500, 150, 0), P(3000, 150, 0), 0, 1}));
+
+    const auto arms = BuildAndAnalyse({W(0, 5000, 3000, 5000), W(1200, 7000, 1200, 5000), W(1800, 5000, 1800, 3000)});
+    EXPECT_TRUE(WallIs(arms[0], Plain(0, 5000, 3000, 5000)));
+    EXPECT_TRUE(WallIs(arms[1], {{P(1300, 7000, 0), P(1300, 5100, 0)}, {P(1100, 7000, 0), P(1100, 5100, 0)},
+                                 P(1200, 7000, 0), P(1200, 5100, 0), 1, 0}));
+    EXPECT_TRUE(WallIs(arms[2], {{P(1900, 4900, 0), P(1900, 3000, 0)}, {P(1700, 4900, 0), P(1700, 3000, 0)},
+                                 P(1800, 4900, 0), P(1800, 3000, 0), 0, 1}));
+}
+
+TEST_F(JunctionTest, WallsThatNearlyMeet) {
+    const auto ids = BuildAndAnalyse({W(0, 0, 1200, 0), W(1200, 5, 1200, 1500),           // caps cross: an L
+                                      W(5000, 0, 6200, 0), W(6200, 105, 6200, 1500),       // 5 apart: no junction
+                                      W(0, 3000, 1505, 3000), W(1500, 3000, 3000, 3000),   // overlap 5: a continuation
+                                      W(0, 4000, 1515, 4000), W(1500, 4000, 3000, 4000)});  // overlap 15: none
+    // The corner pulls the second centre line onto the first's end.
+    EXPECT_TRUE(WallIs(ids[1], {{P(1100, 100, 0), P(1100, 1500, 0)}, {P(1300, -100, 0), P(1300, 1500, 0)},
+                                P(1200, 0, 0), P(1200, 1500, 0), 0, 1}));
+    EXPECT_TRUE(Same(anatest::CentreOf(ids[1]).GetPointBegin(), P(1200, 0, 0)));
+    EXPECT_TRUE(WallIs(ids[2], Plain(5000, 0, 6200, 0)));
+    EXPECT_TRUE(WallIs(ids[3], Plain(6200, 105, 6200, 1500)));
+    for (int i : {4, 5, 6, 7}) {
+        const auto& row = i < 6 ? (i == 4 ? Plain(0, 3000, 1505, 3000) : Plain(1500, 3000, 3000, 3000))
+                                : (i == 6 ? Plain(0, 4000, 1515, 4000) : Plain(1500, 4000, 3000, 4000));
+        EXPECT_TRUE(WallIs(ids[i], row)) << "wall " << i;
+    }
+}
+
+TEST_F(JunctionTest, ArcButtsAgainstAStraightWallOnItsFace) {
+    const auto ids = BuildAndAnalyse({W(0, 0, 3000, 0), W(1500, 0, 2500, 1800, 0.4)});
+    EXPECT_TRUE(WallIs(ids[0], Plain(0, 0, 3000, 0)));
+    const EndState arc = StateOf(ids[1]);
+    EXPECT_NEAR(arc.left.GetPointBegin().y, 100, 1e-6);
+    EXPECT_NEAR(arc.right.GetPointBegin().y, 100, 1e-6);
+    EXPECT_NEAR(arc.left.GetBulge(), 0.4, 0.05);  // still an arc, only shortened
+    EXPECT_EQ(arc.beginClose, 0);
+    EXPECT_EQ(arc.endClose, 1);
+    const P mid = arc.left.GetPointBegin() + (arc.right.GetPointBegin() - arc.left.GetPointBegin()) * 0.5;
+    EXPECT_TRUE(Same(arc.cornerBegin, mid));
+    EXPECT_TRUE(Same(anatest::CentreOf(ids[1]).GetPointBegin(), P(1500, 0, 0)));
+}
+
+TEST_F(JunctionTest, ArcsAreMitred) {
+    const auto ids = BuildAndAnalyse({W(0, 0, 2000, 0), W(2000, 0, 3000, 1800, 0.3),          // arc and straight
+                                      W(0, 5000, 2000, 5000, 0.3), W(2000, 5000, 2000, 7000, 0.3)});  // two arcs
+    for (int first : {0, 2}) {
+        const EndState a = StateOf(ids[first]), b = StateOf(ids[first + 1]);
+        SCOPED_TRACE(first);
+        EXPECT_TRUE(Same(a.left.GetPointEnd(), b.left.GetPointBegin()));    // inner side meets inner side
+        EXPECT_TRUE(Same(a.right.GetPointEnd(), b.right.GetPointBegin()));  // outer meets outer
+        EXPECT_EQ(a.endClose, 0);
+        EXPECT_EQ(b.beginClose, 0);
+        EXPECT_TRUE(Same(a.cornerEnd, b.cornerBegin));
+        EXPECT_EQ(a.beginClose, 1);
+        EXPECT_EQ(b.endClose, 1);
+    }
+}
+
+TEST_F(JunctionTest, ThreeAndFiveWallsAtOneNodeAreMitredPairByPair) {
+    for (int count : {3, 5}) {
+        std::vector<cvt::WallRow> rows;
+        for (int k = 0; k < count; ++k) {
+            const double a = 0.3 + k * 2 * 3.141592653589793 / count;
+            rows.push_back(W(1500 * count, 1000, 1500 * count + 1500 * std::cos(a), 1000 + 1500 * std::sin(a)));
+        }
+        const auto ids = BuildAndAnalyse(rows);
+        for (int k = 0; k < count; ++k) {
+            SCOPED_TRACE(testing::Message() << count << " walls, wall " << k);
+            const EndState w = StateOf(ids[k]), next = StateOf(ids[(k + 1) % count]);
+            EXPECT_EQ(w.beginClose, 0);
+            EXPECT_TRUE(Same(w.cornerBegin, P(1500 * count, 1000, 0)));
+            // Counterclockwise neighbours: this wall's left side meets the next one's right side.
+            EXPECT_TRUE(Same(w.left.GetPointBegin(), next.right.GetPointBegin(), 1e-6));
+        }
+    }
+}
+
+TEST_F(JunctionTest, ConcreteRunsThroughMasonry) {
+    const auto ids = BuildAndAnalyse({W(0, 0, 2000, 0, 0, 302), W(2000, 0, 2000, 2000, 0, 305)});
+    EXPECT_TRUE(WallIs(ids[0], {{P(0, 100, 0), P(2100, 100, 0)}, {P(0, -100, 0), P(2100, -100, 0)}, P(0, 0, 0),
+                                P(2000, 0, 0), 1, 1}));
+    EXPECT_TRUE(WallIs(ids[1], {{P(1900, 100, 0), P(1900, 2000, 0)}, {P(2100, 100, 0), P(2100, 2000, 0)},
+                                P(2000, 100, 0), P(2000, 2000, 0), 0, 1}));
+    // A single concrete wall with no masonry partner leaves its node as it was.
+    const auto alone = BuildAndAnalyse({W(0, 5000, 2000, 5000, 0, 302), W(2000, 5000, 2000, 7000, 0, 307)});
+    EXPECT_TRUE(WallIs(alone[0], Plain(0, 5000, 2000, 5000)));
+    EXPECT_TRUE(WallIs(alone[1], Plain(2000, 5000, 2000, 7000)));
+}
+
+TEST_F(JunctionTest, WallsOfTwoStoreysDoNotMeet) {
+    auto lower = W(0, 0, 2000, 0), upper = W(2000, 0, 2000, 2000);
+    lower.own = cvt::OwnElevations{0, 0, 3000, 3000};
+    upper.own = cvt::OwnElevations{3000, 3000, 6000, 6000};
+    const auto ids = BuildAndAnalyse({lower, upper});
+    EXPECT_TRUE(WallIs(ids[0], Plain(0, 0, 2000, 0)));
+    EXPECT_TRUE(WallIs(ids[1], Plain(2000, 0, 2000, 2000)));
+}
+
+TEST_F(JunctionTest, InclinedWallIsMitredInPlan) {
+    const auto ids = Build({W(0, 0, 2000, 0), W(2000, 0, 2000, 2000)});
+    ASSERT_TRUE(WallComn::SetXQiang(ids[0], 0.2, 0.0, 200.0, 1));
+    Analyse(ids);
+    EXPECT_TRUE(WallIs(ids[0], {{P(0, 100, 0), P(1900, 100, 0)}, {P(0, -100, 0), P(2100, -100, 0)}, P(0, 0, 0),
+                                P(2000, 0, 0), 1, 0}));
+    EXPECT_TRUE(WallIs(ids[1], {{P(1900, 100, 0), P(1900, 2000, 0)}, {P(2100, -100, 0), P(2100, 2000, 0)},
+                                P(2000, 0, 0), P(2000, 2000, 0), 0, 1}));
+}
+
+TEST_F(JunctionTest, BadInputIsLeftAsItWasAndTheRestSolved) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<cvt::WallRow> rows = {W(0, 0, 2000, 0), W(2000, 0, 2000, 2000),            // a good L
+                                      W(2000, 0, 2000, 0),                                   // zero length
+                                      W(0, 0, 2000, 0, 0, 305, 0),                           // width 0
+                                      W(0, 5000, 2000, 5000), W(0, 5000, 2000, 5000),        // coincident
+                                      W(nan, 0, 2000, 0), W(2000, nan, 2000, 2000)};         // not a number
+    for (int k = 0; k < 12; ++k) {                                                           // twelve at a node
+        const double a = k * 3.141592653589793 / 6;
+        rows.push_back(W(10000, 0, 10000 + 1500 * std::cos(a), 1500 * std::sin(a)));
+    }
+    const auto ids = BuildAndAnalyse(rows);
+    EXPECT_TRUE(WallIs(ids[0], {{P(0, 100, 0), P(1900, 100, 0)}, {P(0, -100, 0), P(2100, -100, 0)}, P(0, 0, 0),
+                                P(2000, 0, 0), 1, 0}));
+    EXPECT_TRUE(WallIs(ids[4], Plain(0, 5000, 2000, 5000)));
+    EXPECT_TRUE(WallIs(ids[5], Plain(0, 5000, 2000, 5000)));
+    for (int k = 0; k < 12; ++k) {
+        const EndState w = StateOf(ids[8 + k]);
+        EXPECT_TRUE(std::isfinite(w.left.GetPointBegin().x) && std::isfinite(w.right.GetPointBegin().y)) << k;
+        EXPECT_EQ(w.endClose, 1) << k;  // far ends untouched
+    }
+}
+
+}  // namespace
