@@ -8,6 +8,7 @@
 
 #include "JunctionTest.h"
 #include "analysis/CInsectImp2.h"
+#include "analysis/CInsectImp3.h"
 #include "analysis/CInsectImpComplex.h"
 #include "analysis/CInsectNode.h"
 #include "analysis/CInsectRule.h"
@@ -179,6 +180,20 @@ TEST_F(RecordTest, ArcSolverRefusesNearlyStraightWinnersAndPairsWithoutAChange) 
     CInsectImp2 unchanged;
     EXPECT_EQ(unchanged.Init(w[0], 3, w[1], 3), 0);
     EXPECT_EQ(unchanged.DoInsect(w[0], 3, w[1], 3), 1);  // nothing stored, nothing to do
+}
+
+TEST_F(RecordTest, ThroughWallButtsAnArmOnEachFace) {
+    // The left arm ends on the through wall's centre line: it is butted by its own end at the node.
+    const auto w = Records({W(0, 0, 3000, 0), W(1200, 2000, 1200, 0), W(1800, -100, 1800, -2000)});
+    CInsectImp3 solver;
+    EXPECT_EQ(solver.DoThroughWall(&m_map, Items(w, {0, 1, 3})), 1);
+    EXPECT_TRUE(cvt::WallIs(w[1]->id, {{{1300, 2000, 0}, {1300, 100, 0}}, {{1100, 2000, 0}, {1100, 100, 0}},
+                                       {1200, 2000, 0}, {1200, 100, 0}, 1, 0}));
+    EXPECT_TRUE(cvt::WallIs(w[2]->id, {{{1900, -100, 0}, {1900, -2000, 0}}, {{1700, -100, 0}, {1700, -2000, 0}},
+                                       {1800, -100, 0}, {1800, -2000, 0}, 0, 1}));
+    // Both arms on one side: not this shape.
+    const auto same = Records({W(0, 5000, 3000, 5000), W(1200, 7000, 1200, 5000), W(1800, 7000, 1800, 5000)});
+    EXPECT_EQ(solver.DoThroughWall(&m_map, Items(same, {0, 1, 1})), 0);
 }
 
 }  // namespace
