@@ -1,5 +1,7 @@
 // Draws every kind of junction the analysis solves into one picture: each layout is built in a
-// cell of its own, analysed as one group of changed walls and labelled.
+// cell of its own, analysed as one group of changed walls and labelled. "nearly meeting": an L
+// whose second wall starts 5 off the first, one 5 beyond its side, and runs overlapping by 5 and
+// by 15.
 //
 //   junctions [OUT.png [N]]   (default junctions.png; N draws only the N-th layout, from 0)
 
@@ -56,7 +58,7 @@ std::vector<Layout> Layouts() {
         {"equal run and branch", {W(0, 0, 1500, 0), W(1500, 0, 3000, 0), W(1500, 0, 1500, 2000)}},
         {"jog", {W(0, 0, 1500, 0), W(1500, 0, 1500, 150), W(1500, 150, 3000, 150)}},
         {"offset arms", {W(0, 0, 3000, 0), W(1200, 2000, 1200, 0), W(1800, 0, 1800, -2000)}},
-        {"nearly meeting: L 5 off, runs overlapping 5 and 15", {W(0, 0, 1200, 0), W(1200, 5, 1200, 1500), W(0, 1900, 1505, 1900),
+        {"nearly meeting", {W(0, 0, 1200, 0), W(1200, 5, 1200, 1500), W(0, 1900, 1505, 1900),
                                                 W(1500, 1900, 3000, 1900), W(0, 2600, 1515, 2600),
                                                 W(1500, 2600, 3000, 2600)}},
         {"arc butt", {W(0, 0, 3000, 0), W(1500, 0, 2500, 1800, 0.4)}},
