@@ -1,7 +1,6 @@
 // Draws every kind of junction the analysis solves into one picture: each layout is built in a
 // cell of its own, analysed as one group of changed walls and labelled. "nearly meeting": an L
-// whose second wall starts 5 off the first, one 5 beyond its side, and runs overlapping by 5 and
-// by 15.
+// whose second wall starts 5 off the first, and runs overlapping by 5 and by 15.
 //
 //   junctions [OUT.png [N]]   (default junctions.png; N draws only the N-th layout, from 0)
 
