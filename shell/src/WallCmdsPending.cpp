@@ -3,18 +3,10 @@
 #include "shell/WallCmdGuard.h"
 #include "shell/WallCmds.h"
 
-void CWallCmds::Cmd_DrawFreeWall() { SayNotAvailable(); }
-void CWallCmds::Cmd_DrawMouthWall() { SayNotAvailable(); }
-void CWallCmds::Cmd_DrawRectWall() { SayNotAvailable(); }
-void CWallCmds::Cmd_DrawCircleWall() { SayNotAvailable(); }
 int CWallCmds::Cmd_DrawTcq() {
     SayNotAvailable();
     return 0;
 }
-void CWallCmds::Cmd_GenWallByAxis() { SayNotAvailable(); }
-void CWallCmds::Cmd_GenWallByAxisSeg() { SayNotAvailable(); }
-void CWallCmds::Cmd_GenWallByAxisLine() { SayNotAvailable(); }
-void CWallCmds::Cmd_GenWallByLine() { SayNotAvailable(); }
 void CWallCmds::Cmd_MoveWall() { SayNotAvailable(); }
 void CWallCmds::Cmd_MoveCopyWall() { SayNotAvailable(); }
 void CWallCmds::Cmd_LeanWall() { SayNotAvailable(); }
@@ -29,11 +21,6 @@ int CWallCmds::Cmd_DeleteSegWall() {
 }
 void CWallCmds::Cmd_CloseWallByPole() { SayNotAvailable(); }
 void CWallCmds::Cmd_CloseWallBySel() { SayNotAvailable(); }
-void CWallCmds::Cmd_DrawFreeTJ() { SayNotAvailable(); }
-void CWallCmds::Cmd_GenTJByWall() { SayNotAvailable(); }
-void CWallCmds::Cmd_GenTJByAxis() { SayNotAvailable(); }
-void CWallCmds::Cmd_GenTJByAxisLine() { SayNotAvailable(); }
-void CWallCmds::Cmd_GenTJByLine() { SayNotAvailable(); }
 void CWallCmds::Cmd_ReverseTJ() { SayNotAvailable(); }
 void CWallCmds::Cmd_MoveTJ() { SayNotAvailable(); }
 void CWallCmds::Cmd_MoveCopyTJ() { SayNotAvailable(); }
