@@ -1,5 +1,7 @@
 #include "floorplan/BenchReport.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -11,14 +13,15 @@ namespace cvb {
 
 namespace {
 
-// Keeps the real time per iteration of every run it prints, by name and argument.
+// Keeps the CPU time per iteration of every run it prints, by name and argument (CPU time, so a
+// busy machine does not skew the ratios).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
                 m_seconds[run.run_name.function_name][run.run_name.args] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
+                    run.cpu_accumulated_time / static_cast<double>(run.iterations);
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -51,7 +54,9 @@ private:
 }  // namespace
 
 void ResetPeakMemory() {
-    // 5 clears the peak resident set of the process.
+    // Freed memory goes back to the system first, so the new peak starts from what is in use;
+    // 5 then clears the peak resident set of the process.
+    malloc_trim(0);
     std::ofstream clear("/proc/self/clear_refs");
     clear << "5";
 }

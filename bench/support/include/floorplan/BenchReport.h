@@ -10,7 +10,8 @@
 
 namespace cvb {
 
-// Starts a new peak for the resident set (when the system allows it).
+// Gives freed memory back and starts a new peak for the resident set (when the system allows
+// it).
 void ResetPeakMemory();
 // The peak resident set in MiB since the last reset (or since the start).
 double PeakMemoryMb();
@@ -23,7 +24,7 @@ struct RatioPair {
     std::string measured, reference;
 };
 
-// Runs every benchmark selected on the command line, then prints measured / reference of real
+// Runs every benchmark selected on the command line, then prints measured / reference of CPU
 // time for each pair and argument both ran at (the reference may take only the leading
 // arguments).
 int RunWithRatios(int argc, char** argv, const std::vector<RatioPair>& pairs);
