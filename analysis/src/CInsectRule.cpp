@@ -46,13 +46,19 @@ void CInsectRule::DoRule(CGeWallMap* walls, const CInsectItemList& items) {
     tz.SetNext(&wn);
     wn.SetNext(&bg);
     CArray<CInsectItemList*> groups;
+    // The groups go also when a solver's write-back throws.
+    struct Owner {
+        CArray<CInsectItemList*>& groups;
+        ~Owner() {
+            for (CInsectItemList* group : groups) delete group;
+            groups.RemoveAll();
+        }
+    } owner{groups};
     GroupByBG(walls, items, groups);
     for (CInsectItemList* group : groups) {
         tz.Apply(*group);
         tz.SolveLeftovers(*group);
     }
-    for (CInsectItemList* group : groups) delete group;
-    groups.RemoveAll();
 }
 
 void CInsectRule::GroupByBG(CGeWallMap* walls, const CInsectItemList& items, CArray<CInsectItemList*>& groups) {
