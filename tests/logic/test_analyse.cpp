@@ -71,4 +71,15 @@ TEST_F(AnalyseTest, ComponentThatCannotBeResetStopsTheRun) {
     EXPECT_EQ(FreeEndClosed(ids[1]), 0);
 }
 
+TEST_F(AnalyseTest, NearWallInLooksOnlyAmongTheCandidates) {
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {2000, 0, 0}},
+                            {302, 200, 100, {2000, 0, 0}, {2000, 2000, 0}},
+                            {302, 200, 100, {0, 0, 0}, {0, 2000, 0}}});
+    for (const AcDbObjectId& id : ids) OpenEnd(id);
+    logic.Lgc_AnalyseNearWallIn(db(), AcDbObjectIdArray{ids[0]}, AcDbObjectIdArray{ids[0], ids[1]}, 5.0);
+    EXPECT_EQ(FreeEndClosed(ids[0], true), 0);
+    EXPECT_EQ(FreeEndClosed(ids[1]), 1);
+    EXPECT_EQ(FreeEndClosed(ids[2]), 0);
+}
+
 }  // namespace
