@@ -91,7 +91,7 @@ TEST_F(DrawCommands, RectangleAndCircleWallsLeaveNoTemporaryCurve) {
     EXPECT_EQ(Walls().length(), 4 + 4) << Log();
     Run({L"QD_WALL_DRAW_CIRCLE", L"20000,2000", L"1500", L"^C"});
     const AcDbObjectIdArray walls = Walls();
-    EXPECT_GT(walls.length(), 8) << "the circle gave walls\n" << Log();
+    EXPECT_EQ(walls.length(), 8 + 2) << "the circle's two halves, neither cutting the other\n" << Log();
     EXPECT_EQ(Temporaries(), 0) << "every rectangle and circle erased, the cancelled pass's too";
     EXPECT_EQ(Aligned().length(), walls.length());
     EXPECT_EQ(Live().length(), walls.length());

@@ -38,6 +38,12 @@ int CGeLineOpr::Subtract(CGeBorder& a, const CGeBorder& b, double tol, CGeBorder
     const double s0 = std::min(a.GetSortParamAtPoint(b.GetPointBegin()), a.GetSortParamAtPoint(b.GetPointEnd()));
     const double s1 = std::max(a.GetSortParamAtPoint(b.GetPointBegin()), a.GetSortParamAtPoint(b.GetPointEnd()));
     if (std::min(s1, length) - std::max(s0, 0.0) <= tol) return 0;  // they do not overlap
+    // Two arcs of one circle can share both ends and run on opposite halves: they overlap only
+    // where the middle of the common stretch lies on b as well.
+    AcGePoint3d middle;
+    if (a.IsArc() && (!a.GetPointAtDist((std::max(s0, 0.0) + std::min(s1, length)) / 2.0, middle) ||
+                      !b.IsPtOn(middle, tol)))
+        return 0;
     const bool coversBegin = s0 <= tol, coversEnd = s1 >= length - tol;
     if (coversBegin && coversEnd) {
         a = NullKeepingData(a);

@@ -122,4 +122,11 @@ TEST(LineSubtract, ArcOnTheSameCircle) {
     EXPECT_TRUE(second.IsNull());
 }
 
+TEST(LineSubtract, OppositeHalvesOfOneCircleShareOnlyTheirEnds) {
+    CGeBorder upper = Seg(500, 0, -500, 0, 7, 1.0), lower = Seg(-500, 0, 500, 0, 7, 1.0), second;
+    EXPECT_EQ(Opr().Subtract(upper, lower, 1.0, second), 0);
+    EXPECT_EQ(Opr().Subtract(lower, upper, 1.0, second), 0);
+    EXPECT_TRUE(Runs(upper, 500, 0, -500, 0));
+}
+
 }  // namespace
