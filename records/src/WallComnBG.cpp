@@ -5,6 +5,7 @@
 #include "entities/CQdAcDotEnt.h"
 #include "entities/CQdAcLineKinds.h"
 #include "entities/CQdAcWall.h"
+#include "kernel/NQPubFun.h"
 #include "records/GjData.h"
 #include "records/TcqOp.h"
 #include "records/WallComnLine.h"
@@ -182,6 +183,17 @@ int SetDingBG(const AcDbObjectId& id, double start, double end) {
         case Kind::kOther: return 1;
     }
     return 1;
+}
+
+int SetBGToDefault(const AcDbObjectId& id) {
+    switch (SetterKind(id)) {
+        case Kind::kWall:
+        case Kind::kFooting: return ChangeRecord(id, ClearRecord);
+        case Kind::kInfill: return NQPubFun::SetBGToDefault(id);
+        case Kind::kDoorFrame: return WallData::SetEntBGToDefault(id);
+        case Kind::kOther: return 0;
+    }
+    return 0;
 }
 
 int ReadWallData(const AcDbObjectId& id) {

@@ -5,6 +5,7 @@
 #include "entities/CQdAcWall.h"
 #include "entities/CQdAcTrimableEnt.h"
 #include "host/AcDbObject.h"
+#include "kernel/NQPubFun.h"
 #include "records/TQdAcDbOpenAcTion.h"
 
 const CString kWallDataRecordName(L"CusWallOfGjModel");
@@ -119,5 +120,7 @@ int IsEntDefaultBG(const AcDbObjectId& id) {
     const OdBGData* bg = ent->GetBGData();
     return bg == nullptr || bg->IsDefault() ? 1 : 0;
 }
+
+int SetEntBGToDefault(const AcDbObjectId& id) { return NQPubFun::SetBGToDefault(id); }
 
 }  // namespace WallData

@@ -26,6 +26,20 @@ int SetBGLevel(const AcDbObjectId& id, int toDefault, double bottom, double top)
 // Make the bottom (the top) the component's own, keeping the other face's flag.
 int SetDiBG(const AcDbObjectId& id, double start, double end);
 int SetDingBG(const AcDbObjectId& id, double start, double end);
+// Both faces follow the project again: the result of the write or of the entity's reset; 0 for
+// other classes.
+int SetBGToDefault(const AcDbObjectId& id);
 int ReadWallData(const AcDbObjectId& id);
+
+// The object's top at the border's ends in the object's own frame (0 where the object gives
+// none; tops between -1 and 0 count as 0): p1 and p2 are the ends with z that top. 0 when the
+// object keeps no elevations.
+int GetDingBGAtBorderEnds(const AcDbObjectId& id, CGeBorder border, AcGePoint3d& p1, AcGePoint3d& p2);
+// Makes the wall's top follow the object attached to the border (one piece of the wall): its
+// own top from the object's top at the border's ends, or, when both equal the component's
+// default top, the default again with the wall's centre line set to the border and its own
+// bottom kept. 1 also when nothing is attached; 0 for a null border or when the object or the
+// wall keeps no elevations.
+int SetSbtgBG(int comId, const AcDbObjectId& wallId, CGeBorder border);
 
 }  // namespace WallComn

@@ -70,5 +70,7 @@ int SetEntDiBG(const AcDbObjectId& id, double value);
 int GetEntDiBG(const AcDbObjectId& id, double& value);
 // 1 when the entity follows the project defaults, also when it cannot be read.
 int IsEntDefaultBG(const AcDbObjectId& id);
+// Back to the project defaults (the entity's own-face flags cleared).
+int SetEntBGToDefault(const AcDbObjectId& id);
 
 }  // namespace WallData
