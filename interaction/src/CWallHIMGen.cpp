@@ -10,6 +10,7 @@
 #include "host/aced.h"
 #include "kernel/CGeLineOpr.h"
 #include "kernel/CQdLayerManager.h"
+#include "records/WallComnCurve.h"
 
 int CWallHIM::UI_GenByAxis(AcDbObjectIdArray& ids) {
     AcDbObjectIdArray lines;
@@ -51,7 +52,7 @@ int CWallHIM::UI_GenWallByLine(AcDbObjectIdArray& ids) {
         const int status = QdFun::cad::OneSel(picked, L"\n请选择线(直线，弧线或二者的连线)：");
         if (status == RTNONE) return 1;
         if (status != RTNORM) return 0;
-        for (const AcDbObjectId& curve : picked) cvinter::BreakCurveToPieces(curve, ids);
+        for (const AcDbObjectId& curve : picked) WallComn::BreakCurveToLineArc(curve, ids, 0);
         highlight.Append(picked);
     }
 }

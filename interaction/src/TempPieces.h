@@ -1,6 +1,6 @@
 #pragma once
 
-// Temporary line and arc entities for the generating steps.
+// Temporary line and arc entities along the axis pieces of the generating steps.
 
 #include "geometry/CGeBorder.h"
 #include "host/AcDbObjectId.h"
@@ -9,8 +9,5 @@ namespace cvinter {
 
 // A line or an arc along the border on the temporary layer: 1 with its id appended to ids.
 int AppendTempPiece(const CGeBorder& border, AcDbObjectIdArray& ids);
-// Breaks a picked line, arc, polyline, circle (two halves) or ellipse (ten arcs) into
-// temporary pieces, the picked curve left in place: nonzero when it was one of those kinds.
-int BreakCurveToPieces(const AcDbObjectId& curve, AcDbObjectIdArray& pieces);
 
 }  // namespace cvinter
