@@ -1,6 +1,8 @@
 // Overlap removal: within one elevation group the weaker of two overlapping components loses
 // the part the stronger one covers.
 
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "analysis/CMapWall.h"
@@ -20,6 +22,9 @@ constexpr double kCoverTol = 1.0;
 
 // One member of an overlap run: its centre line as it is being cut, and the remainders that
 // came off beyond an overlap strictly inside it (they become components of their own).
+// Working-set position of each member.
+using Positions = std::unordered_map<AcDbObjectId, int>;
+
 struct Member {
     AcDbObjectId id;
     CGeBorder border;
@@ -57,22 +62,22 @@ bool MakeCopies(const AcDbObjectId& source, const std::vector<CGeBorder>& lines,
 }
 
 // Cuts within one elevation group, new members weakest first.
-void CutGroup(CWallLogic& logic, std::vector<Member>& members, const AcDbObjectIdArray& group,
+void CutGroup(CWallLogic& logic, std::vector<Member>& members, const Positions& at, const AcDbObjectIdArray& group,
               const AcDbObjectIdArray& newIds, const std::vector<std::vector<int>>& neighbours) {
     AcDbObjectIdArray news;
     QdFun::ent::GetObjIdSame(group, newIds, news);
     logic.SortByPriority(news, 1);
-    AcDbObjectIdArray processed;
+    const std::unordered_set<AcDbObjectId> inGroup(group.begin(), group.end());
+    std::unordered_set<AcDbObjectId> processed;
     for (const AcDbObjectId& nid : news) {
-        processed.append(nid);
-        int n = -1;
-        for (size_t i = 0; i < members.size(); ++i)
-            if (members[i].id == nid) n = static_cast<int>(i);
-        if (n < 0 || members[static_cast<size_t>(n)].border.IsNull()) continue;
-        Member& nm = members[static_cast<size_t>(n)];
-        for (int o : neighbours[static_cast<size_t>(n)]) {
+        processed.insert(nid);
+        const auto found = at.find(nid);
+        if (found == at.end()) continue;
+        Member& nm = members[static_cast<size_t>(found->second)];
+        if (nm.border.IsNull()) continue;
+        for (int o : neighbours[static_cast<size_t>(found->second)]) {
             Member& om = members[static_cast<size_t>(o)];
-            if (om.border.IsNull() || !group.contains(om.id) || processed.contains(om.id)) continue;
+            if (om.border.IsNull() || inGroup.count(om.id) == 0 || processed.count(om.id) != 0) continue;
             if (logic.TypePriority(nm.id, om.id) == 1)
                 Cut(om, nm.border);
             else
@@ -145,23 +150,25 @@ int CWallLogic::Lgc_RemoveOverlap(AcDbDatabase* db, CMapWall& map, const AcDbObj
             members.push_back(m);
         }
         AcDbObjectIdArray ids;
-        for (const Member& m : members) ids.append(m.id);
+        Positions at;
+        for (const Member& m : members) at.emplace(m.id, ids.append(m.id));
 
         std::vector<std::vector<int>> neighbours(members.size());
         for (int i = 0; i < touch.GetCount(); ++i) {
-            const int n = ids.find(touch.GetKeyAt(i));
+            const auto key = at.find(touch.GetKeyAt(i));
             const auto list = touch.GetValueAt(i);
-            if (n < 0 || !list) continue;
+            if (key == at.end() || !list) continue;
             for (const AcDbObjectId& o : *list) {
-                const int at = ids.find(o);
-                if (at >= 0 && at != n) neighbours[static_cast<size_t>(n)].push_back(at);
+                const auto other = at.find(o);
+                if (other != at.end() && other->second != key->second)
+                    neighbours[static_cast<size_t>(key->second)].push_back(other->second);
             }
         }
 
         CIdGroups groups;
         AcDbObjectIdArray sloped;
         GroupByBG(ids, groups, sloped);
-        for (int g = 0; g < groups.GetSize(); ++g) CutGroup(*this, members, groups[g], newIds, neighbours);
+        for (int g = 0; g < groups.GetSize(); ++g) CutGroup(*this, members, at, groups[g], newIds, neighbours);
 
         AcDbObjectIdArray changed, copied;
         WriteBack(members, newIds, changed, copied);
