@@ -4,9 +4,9 @@
 #include "base/qdcommon.h"
 #include "entities/CQdAcWall.h"
 #include "entities/CQdAcTrimableEnt.h"
+#include "kernel/NQPubFun.h"
 #include "mfc/CString.h"
 #include "projectdb/CComponentsContainer.h"
-#include "projectdb/CComsService.h"
 #include "projectdb/CNQComponentManager.h"
 #include "projectdb/CProjectGdtz.h"
 #include "projectdb/ParmNames.h"
@@ -159,8 +159,8 @@ int CTJGJData::ReadFromEnt(const AcDbObjectId& id) {
     int floorId = 0;
     components->GetFloorId(m_comId, floorId);
     int floorMode = 0;
-    int base = 0;
-    CComsService::Instance()->GetFloorBGInfo_ComType(m_comType, floorId, base, floorMode);
+    double base = 0.0;
+    NQPubFun::GetBGMode(m_comType, floorId, floorMode, base);
 
     int kind = 0;
     double bottom = 0.0, top = 0.0;

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "dbaccess/CGUtilDb.h"
 #include "dbaccess/CQdAcDbOpenAction.h"
 #include "dbaccess/CreateEntityPubFun.h"
 #include "dbaccess/QdFun.h"
@@ -12,6 +11,7 @@
 #include "host/AcDbLine.h"
 #include "kernel/CGeLineOpr.h"
 #include "kernel/ComAct.h"
+#include "kernel/NQPubFun.h"
 #include "mfc/CString.h"
 #include "projectdb/CComponentsContainer.h"
 #include "projectdb/CNQComponentManager.h"
@@ -52,7 +52,7 @@ double SectionLeftWidth(int comId, double width) {
 }
 
 int Append(AcDbEntity* ent, AcDbObjectId& id) {
-    return CGUtilDb::append(ent, id, acdbHostApplicationServices()->workingDatabase());
+    return NQPubFun::AppendToDb(ent, id);
 }
 
 // What a new line component gets once constructed: component, name, layer, widths, text.
@@ -211,7 +211,7 @@ int CopyEntByLCent(const AcDbObjectId& sourceId, CGeBorder border, AcDbObjectId&
     copy->SetLCent(border.GetPointBegin(), border.GetPointEnd(), border.GetBulge());
     copy->UpdateEdgeByLCent();
     copy->InitOtherValue();
-    return CGUtilDb::append(copy.release(), id);
+    return NQPubFun::AppendToDb(copy.release(), id);
 }
 
 }  // namespace WallComn

@@ -5,7 +5,6 @@
 
 #include "base/CIniFile.h"
 #include "base/QdConfig.h"
-#include "dbaccess/CGUtilDb.h"
 #include "dbaccess/QdFun.h"
 #include "dbaccess/QdLayer.h"
 #include "geometry/CQDGeoOpr.h"
@@ -15,6 +14,7 @@
 #include "host/AcDbEllipse.h"
 #include "host/AcDbLine.h"
 #include "host/AcDbPolyline.h"
+#include "kernel/NQPubFun.h"
 
 namespace WallComn {
 
@@ -47,7 +47,7 @@ std::unique_ptr<AcDbEntity> EntityOf(const CGeBorder& border) {
 void AppendPiece(std::unique_ptr<AcDbEntity> piece, AcDbObjectIdArray& pieces) {
     piece->setLayer(kTempLayer, true, false);
     AcDbObjectId id;
-    if (CGUtilDb::append(piece.release(), id, acdbHostApplicationServices()->workingDatabase())) pieces.append(id);
+    if (NQPubFun::AppendToDb(piece.release(), id)) pieces.append(id);
 }
 
 void AppendPieces(const CArray<CGeBorder>& borders, AcDbObjectIdArray& pieces) {

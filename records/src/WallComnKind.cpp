@@ -69,15 +69,7 @@ bool CentreMeetsColumn(const CGeBorder& centre, const AcDbObjectId& column) {
 
 }  // namespace
 
-int GetComIdFromObjId(const AcDbObjectId& id, int& comId) {
-    TQdAcDbOpenAcTion<CQdAcEntity> guard;
-    CQdAcEntity* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
-    const int found = ent->GetComId();
-    if (found == -1) return 0;
-    comId = found;
-    return 1;
-}
+int GetComIdFromObjId(const AcDbObjectId& id, int& comId) { return NQPubFun::GetComIdFromObjId(id, comId); }
 
 int GetComTypeFromObjId(const AcDbObjectId& id, int& type) {
     int comId = -1;

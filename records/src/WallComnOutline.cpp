@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "dbaccess/CGUtilDb.h"
 #include "dbaccess/QdLayer.h"
 #include "entities/CQdAcDotEnt.h"
 #include "entities/CQdAcLineKinds.h"
 #include "geometry/QdPolyDb.h"
 #include "kernel/ComAct.h"
+#include "kernel/NQPubFun.h"
 #include "projectdb/CComsService.h"
 
 namespace WallComn {
@@ -42,7 +42,7 @@ int CreateOutlines(int comType, const AcDbPolyline& outline, AcDbObjectIdArray& 
         ent->setLayer(layer, true, false);
         ent->InitTextPosition(100.0);
         AcDbObjectId id;
-        if (CGUtilDb::append(ent, id, acdbHostApplicationServices()->workingDatabase())) ids.append(id);
+        if (NQPubFun::AppendToDb(ent, id)) ids.append(id);
     }
     return 1;
 }

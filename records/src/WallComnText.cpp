@@ -8,6 +8,7 @@
 #include "base/qdcommonStr.h"
 #include "dbaccess/QdFun.h"
 #include "entities/CQdAcTrimableEnt.h"
+#include "kernel/NQPubFun.h"
 #include "projectdb/CComsService.h"
 #include "projectdb/CNQComponentManager.h"
 #include "projectdb/ParmNames.h"
@@ -29,26 +30,12 @@ CString PairText(double start, double end) {
     return qdcommon::SimpleStr(start, 3) + L"~" + qdcommon::SimpleStr(end, 3);
 }
 
-// The elevation frame of the component's type on its floor: mode 1 relative to base, 0
-// absolute (base 0).
-int FrameOfComponent(int comId, int& mode, int& base) {
-    CNQComponentManager* components = CNQComponentManager::Instance();
-    int floorId = -1;
-    if (!components->GetFloorId(comId, floorId)) return 0;
-    int floorMode = 0, floorBase = 0;
-    if (!CComsService::Instance()->GetFloorBGInfo_ComType(components->GetComType(comId), floorId, floorBase,
-                                                          floorMode))
-        return 0;
-    mode = floorMode;
-    base = mode == 0 ? 0 : floorBase;
-    return 1;
-}
-
 int SizeInfo(const AcDbObjectId& id, CString& text) {
     int comId = -1;
     if (!GetComIdFromObjId(id, comId)) return 0;
-    int mode = 0, base = 0;
-    if (!FrameOfComponent(comId, mode, base)) return 0;
+    int mode = 0;
+    double base = 0.0;
+    if (!NQPubFun::GetBGModeFromComId(comId, mode, base)) return 0;
     double width = 0.0;
     if (!GetWidth(id, width)) return 0;
     CWallGJData snapshot;

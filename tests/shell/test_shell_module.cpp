@@ -91,7 +91,7 @@ TEST_F(WallModule, ARefusedWindowClassRefusesTheLoadAndLeavesNothing) {
 TEST(WallModuleInHost, TheProgramLoadsTheModuleBesideItAndRunsACommandFromAScript) {
     const fs::path dir = fs::temp_directory_path() / ("corvane_shell_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    std::ofstream(dir / "run.scr") << "QD_WALL_DRAW_FREE\n";
+    std::ofstream(dir / "run.scr") << "QD_WALL_MOVE\n";
     const std::string command = "CORVANE_DATA_DIR=" + dir.string() + " " + std::string(CV_CORVANE_EXE) + " --script " + (dir / "run.scr").string() + " >" +
                                 (dir / "out.txt").string() + " 2>&1 </dev/null";
     const int status = std::system(command.c_str());
