@@ -13,7 +13,7 @@ CGeWall::CGeWall(const AcDbObjectId& wallId) : id(wallId) {
     {
         TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
         CQdAcTrimableEnt* ent = nullptr;
-        if (guard.Open(ent, wallId, AcDb::kForRead) != Acad::eOk) return;
+        if (guard.Open(ent, wallId, AcDb::kForRead) != AcDb::eOk) return;
         comId = ent->GetComId();
         comType = ent->GetComtype();
         if (comType <= 0) comType = CNQComponentManager::Instance()->GetComType(comId);

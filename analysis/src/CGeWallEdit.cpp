@@ -39,7 +39,7 @@ int CGeWall::ExtendSidesToEnt(int edgeCode) {
     {
         TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
         CQdAcTrimableEnt* ent = nullptr;
-        if (guard.Open(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
+        if (guard.Open(ent, id, AcDb::kForRead) != AcDb::eOk) return 0;
         if (atEnd ? ent->IsEndClose() : ent->IsBeginClose()) return 0;
         left = ent->GetLeftBorder();
         right = ent->GetRightBorder();

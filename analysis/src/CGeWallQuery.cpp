@@ -87,7 +87,7 @@ int CGeWall::IntersectEdges(const CGeWall* other, int i, int j, int ext1, int ex
 int CGeWall::GetSideBorders(CGeBorder& left, CGeBorder& right) const {
     TQdAcDbOpenAcTion<CQdAcWall> guard;
     CQdAcWall* wall = nullptr;
-    if (guard.Open(wall, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (guard.Open(wall, id, AcDb::kForRead) != AcDb::eOk) return 0;
     wall->GetBordersForLean(left, right);
     if (!wall->IsXQiang()) {
         left = wall->GetLeftBorder();
@@ -116,7 +116,7 @@ int CGeWall::GetSlopeAngle(double& angle, AcGeVector3d& horizontal) const {
     angle = std::numbers::pi / 2;
     TQdAcDbOpenAcTion<CQdAcWall> guard;
     CQdAcWall* wall = nullptr;
-    if (guard.Open(wall, id, AcDb::kForRead) != Acad::eOk || !wall->IsXQiang()) return 0;
+    if (guard.Open(wall, id, AcDb::kForRead) != AcDb::eOk || !wall->IsXQiang()) return 0;
     const AcGeVector3d v = wall->GetVctDir();
     const double plan = std::hypot(v.x, v.y);
     if (plan > 0.0) angle = std::atan(std::fabs(v.z / plan));

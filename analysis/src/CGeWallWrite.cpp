@@ -30,7 +30,7 @@ int CGeWall::UpdateEndToEnt(int endIndex) {
     UpdateSidesToEnt(endIndex);
     TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
     CQdAcTrimableEnt* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForWrite) != Acad::eOk) return 0;
+    if (guard.Open(ent, id, AcDb::kForWrite) != AcDb::eOk) return 0;
     if (endIndex == 0) {
         ent->SetCornerBegin(cornerBegin);
         ent->SetBeginClose(beginClose);
@@ -50,7 +50,7 @@ int CGeWall::UpdateLCentToEnt(int endIndex) {
         present.Extend(0, lCent.GetPointEnd());
     TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
     CQdAcTrimableEnt* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForWrite) != Acad::eOk) return 0;
+    if (guard.Open(ent, id, AcDb::kForWrite) != AcDb::eOk) return 0;
     if (endIndex == 0)
         ent->setStartPoint(present.GetPointBegin());
     else
@@ -75,7 +75,7 @@ int CGeWall::UpdateSideToEnt(int side, int endFlags) {
     if (side != 0 && side != 2) return 0;
     CQdAcDbOpenAction action;
     AcDbEntity* raw = nullptr;
-    if (action.OpenEntity(raw, id, AcDb::kForWrite, false, L".\\GeWall.cpp", 1110) != Acad::eOk) return 0;
+    if (action.OpenEntity(raw, id, AcDb::kForWrite, false, L".\\GeWall.cpp", 1110) != AcDb::eOk) return 0;
     auto* ent = CQdAcTrimableEnt::cast(raw);
     if (ent == nullptr) return 0;
     if (side >= edges.GetSize()) return 0;

@@ -46,7 +46,7 @@ void CMapWall::BuildMap(double reach) {
         AcDbPolyline outline;
         if (!op->GetBoundary(wall, outline)) continue;
         AcDbExtents extents;
-        if (outline.getGeomExtents(extents) != Acad::eOk) continue;
+        if (outline.getGeomExtents(extents) != AcDb::eOk) continue;
         double minX = extents.minPoint().x, maxX = extents.maxPoint().x;
         double minY = extents.minPoint().y, maxY = extents.maxPoint().y;
         Widen(minX, maxX, reach);

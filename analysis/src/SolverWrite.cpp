@@ -12,7 +12,7 @@ int SidesByCode(CGeWall& wall, int edgeCode) {
     if (closed == 0) return written;
     TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
     CQdAcTrimableEnt* ent = nullptr;
-    if (guard.Open(ent, wall.id, AcDb::kForWrite) != Acad::eOk) return written;
+    if (guard.Open(ent, wall.id, AcDb::kForWrite) != AcDb::eOk) return written;
     if (edgeCode == 3)
         ent->SetBeginClose(1);
     else

@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
         Analyse(ids);
         auto* label = new AcDbText(AcGePoint3d(dx, dy - 1400, 0), CString(layouts[i].name), 220.0);
         AcDbObjectId labelId;
-        if (db.appendToModelSpace(label, labelId) == Acad::eOk)
+        if (db.appendToModelSpace(label, labelId) == AcDb::eOk)
             label->close();
         else
             delete label;

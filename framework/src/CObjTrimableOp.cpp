@@ -42,7 +42,7 @@ int CObjTrimableOp::GetFilter(resbuf*&) { return 0; }
 int CObjTrimableOp::GetBoundary(const AcDbObjectId& id, AcGePoint3dArray& points, AcGeDoubleArray& bulges) {
     TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
     CQdAcTrimableEnt* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (guard.Open(ent, id, AcDb::kForRead) != AcDb::eOk) return 0;
     if (qdcommon::CompareDbl(ent->GetWidth(), 0.0) != 0) {
         AcDbPolyline rect;
         ent->GetBoundRect(rect);

@@ -63,7 +63,7 @@ void TakeBackRunningCommand() {
     if (g_running.db == db && db->numUndoMarks() > g_running.marksBefore) {
         // A command that closed a mark of its own after each pass has several; all of them go.
         while (db->numUndoMarks() > g_running.marksBefore)
-            if (db->undoLastMark() != Acad::eOk) break;
+            if (db->undoLastMark() != AcDb::eOk) break;
     } else if (db->inCommandMark()) {
         db->undoLastMark();  // the open mark of code run outside the command loop
     } else {

@@ -32,7 +32,7 @@ AcDbDatabase* Drawing() { return acdbHostApplicationServices()->workingDatabase(
 // Appends to model space; the database owns the entity afterwards, a failed append deletes it.
 AcDbObjectId Append(AcDbEntity* ent) {
     AcDbObjectId id;
-    if (Drawing()->appendToModelSpace(ent, id) != Acad::eOk) {
+    if (Drawing()->appendToModelSpace(ent, id) != AcDb::eOk) {
         delete ent;
         acutPrintf(L"\nThe entity could not be added to the drawing.");
         return AcDbObjectId::kNull;
@@ -176,7 +176,7 @@ void CmdErase() {
     for (std::int32_t i = 0; i < length; ++i) {
         ads_name ent;
         AcDbObjectId id;
-        if (acedSSName(set, i, ent) == RTNORM && acdbGetObjectId(id, ent) == Acad::eOk) ids.append(id);
+        if (acedSSName(set, i, ent) == RTNORM && acdbGetObjectId(id, ent) == AcDb::eOk) ids.append(id);
     }
     acedSSFree(set);
     EraseEntities(ids);
@@ -188,7 +188,7 @@ void CmdList() {
     if (acedEntSel(L"\nSelect object: ", ent, picked) != RTNORM) return;
     AcDbObjectId id;
     AcDbEntity* entity = nullptr;
-    if (acdbGetObjectId(id, ent) != Acad::eOk || acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk) return;
+    if (acdbGetObjectId(id, ent) != AcDb::eOk || acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != AcDb::eOk) return;
     entity->list();
     entity->close();
 }
@@ -199,7 +199,7 @@ std::vector<std::wstring>& MarkedCommands() {
 }
 
 void CmdUndo() {
-    if (Drawing()->undoLastMark() != Acad::eOk) {
+    if (Drawing()->undoLastMark() != AcDb::eOk) {
         acutPrintf(L"\nNothing to undo.");
         return;
     }

@@ -28,7 +28,7 @@ Services& Plugged() {
 void EraseEach(const AcDbObjectIdArray& ids) {
     for (const AcDbObjectId& id : ids) {
         AcDbEntity* ent = nullptr;
-        if (acdbOpenAcDbEntity(ent, id, AcDb::kForWrite) != Acad::eOk) continue;
+        if (acdbOpenAcDbEntity(ent, id, AcDb::kForWrite) != AcDb::eOk) continue;
         ent->erase();
         ent->close();
     }

@@ -27,7 +27,7 @@ void CopyLayers(const AcDbDatabase& from, AcDbDatabase& to) {
     for (const std::wstring& name : from.layerNames()) {
         AcDbLayerInfo info;
         if (!from.getLayer(name.c_str(), info)) continue;
-        if (to.addLayer(info) == Acad::eDuplicateRecordName) to.setLayer(info);
+        if (to.addLayer(info) == AcDb::eDuplicateRecordName) to.setLayer(info);
     }
 }
 
@@ -64,7 +64,7 @@ AcDbEntity* FromPrimitive(const AcGiPrimitive& p) {
 // the layer's own). The database owns it afterwards; a failed append deletes it.
 void Append(AcDbDatabase& db, AcDbEntity* entity, const std::wstring& layerName, int color) {
     AcDbObjectId id;
-    if (db.appendToModelSpace(entity, id) != Acad::eOk) {
+    if (db.appendToModelSpace(entity, id) != AcDb::eOk) {
         delete entity;
         return;
     }
@@ -92,12 +92,12 @@ std::unique_ptr<AcDbDatabase> PlainCopy(const AcDbDatabase& db) {
     std::unique_ptr<AcDbBlockTableRecordIterator> it(db.newModelSpaceIterator());
     for (it->start(); !it->done(); it->step()) {
         AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk || !entity) continue;
+        if (it->getEntity(entity, AcDb::kForRead) != AcDb::eOk || !entity) continue;
         if (IsStandard(*entity)) {
             if (auto* copy = static_cast<AcDbEntity*>(entity->clone())) {
                 copy->setXData({});
                 AcDbObjectId id;
-                if (plain->appendToModelSpace(copy, id) == Acad::eOk)
+                if (plain->appendToModelSpace(copy, id) == AcDb::eOk)
                     copy->close();
                 else
                     delete copy;

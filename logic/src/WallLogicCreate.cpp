@@ -133,7 +133,7 @@ int CWallLogic::Lgc_CreateTcq(const AcDbObjectId& id) {
 
     TQdAcDbOpenAcTion<CQdAcTcq> guard;
     CQdAcTcq* tcq = nullptr;
-    if (guard.Open(tcq, id, AcDb::kForWrite) != Acad::eOk) return 0;
+    if (guard.Open(tcq, id, AcDb::kForWrite) != AcDb::eOk) return 0;
     if (tcq->SetComId(comId) == 0) return 0;
     tcq->SetName(name);
     tcq->setLayer(layer.GetString());

@@ -50,7 +50,7 @@ int WriteSnapshot(const AcDbObjectId& id, int comId, const CString& name, const 
     {
         TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
         CQdAcTrimableEnt* ent = nullptr;
-        if (guard.Open(ent, id, AcDb::kForWrite) != Acad::eOk) return 0;
+        if (guard.Open(ent, id, AcDb::kForWrite) != AcDb::eOk) return 0;
         accepted = ent->SetComId(comId);
         if (accepted) {
             ent->SetName(name);
@@ -88,7 +88,7 @@ int CWallGJData::ReadFromEnt(const AcDbObjectId& id) {
     {
         TQdAcDbOpenAcTion<CQdAcWall> guard;
         CQdAcWall* wall = nullptr;
-        if (guard.Open(wall, id, AcDb::kForRead) != Acad::eOk) return 0;
+        if (guard.Open(wall, id, AcDb::kForRead) != AcDb::eOk) return 0;
         m_comId = wall->GetComId();
         m_name = wall->GetName();
         m_start = wall->GetBeginPoint();
@@ -143,7 +143,7 @@ int CTJGJData::ReadFromEnt(const AcDbObjectId& id) {
     {
         TQdAcDbOpenAcTion<CQdAcTiaoJi> guard;
         CQdAcTiaoJi* footing = nullptr;
-        if (guard.Open(footing, id, AcDb::kForRead) != Acad::eOk) return 0;
+        if (guard.Open(footing, id, AcDb::kForRead) != AcDb::eOk) return 0;
         m_comId = footing->GetComId();
         m_name = footing->GetName();
         m_start = footing->GetBeginPoint();

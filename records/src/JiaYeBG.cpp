@@ -27,7 +27,7 @@ constexpr double kDefaultTop = 3000.0;
 int SetFace(const AcDbObjectId& id, Face face, double value) {
     TQdAcDbOpenAcTion<CQdAcEntity> guard;
     CQdAcEntity* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForWrite) != Acad::eOk) return 0;
+    if (guard.Open(ent, id, AcDb::kForWrite) != AcDb::eOk) return 0;
     OdBGData* bg = ent->GetBGData();
     if (bg == nullptr) return 0;
     // The other face keeps its flag: setting one face never drops the other's own value.
@@ -44,7 +44,7 @@ int GetFace(const AcDbObjectId& id, Face face, double& value) {
     value = 0.0;
     TQdAcDbOpenAcTion<CQdAcEntity> guard;
     CQdAcEntity* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (guard.Open(ent, id, AcDb::kForRead) != AcDb::eOk) return 0;
     const OdBGData* bg = ent->GetBGData();
     if (bg == nullptr) return 0;
     value = face == Face::kBottom ? bg->GetDiBG() : bg->GetDingBG();
@@ -54,7 +54,7 @@ int GetFace(const AcDbObjectId& id, Face face, double& value) {
 int IsDefault(const AcDbObjectId& id) {
     TQdAcDbOpenAcTion<CQdAcEntity> guard;
     CQdAcEntity* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForRead) != Acad::eOk) return 1;
+    if (guard.Open(ent, id, AcDb::kForRead) != AcDb::eOk) return 1;
     const OdBGData* bg = ent->GetBGData();
     return bg == nullptr || bg->IsDefault() ? 1 : 0;
 }
@@ -89,7 +89,7 @@ bool WallRangeAt(const AcDbObjectId& wall, const AcGePoint3d& pt, double& bottom
 bool InsertPointOf(const AcDbObjectId& id, AcGePoint3d& pt) {
     TQdAcDbOpenAcTion<CQdAcDotEnt> guard;
     CQdAcDotEnt* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForRead) != Acad::eOk) return false;
+    if (guard.Open(ent, id, AcDb::kForRead) != AcDb::eOk) return false;
     pt = ent->GetInsertPt();
     return true;
 }
@@ -98,7 +98,7 @@ bool InsertPointOf(const AcDbObjectId& id, AcGePoint3d& pt) {
 bool HostRange(const AcDbObjectId& host, double& bottom, double& top) {
     TQdAcDbOpenAcTion<CQdAcAreaEnt> guard;
     CQdAcAreaEnt* ent = nullptr;
-    if (guard.Open(ent, host, AcDb::kForRead) != Acad::eOk) return false;
+    if (guard.Open(ent, host, AcDb::kForRead) != AcDb::eOk) return false;
     const OdBGData* bg = ent->GetBGData();
     top = bg->GetDingBG();
     bottom = bg->GetDiBG();
@@ -133,7 +133,7 @@ double DefaultQBTop(const AcDbObjectId& id) {
 int FillVertexTops(const AcDbObjectId& id, double value, AcGeDoubleArray& tops, bool ownValue) {
     TQdAcDbOpenAcTion<CQdAcJiaYe_QB> guard;
     CQdAcJiaYe_QB* haunch = nullptr;
-    if (guard.Open(haunch, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (guard.Open(haunch, id, AcDb::kForRead) != AcDb::eOk) return 0;
     if (ownValue) {
         const OdBGData* bg = haunch->GetBGData();
         if (bg == nullptr) return 0;
@@ -179,7 +179,7 @@ int SetJiaYeQBDingBG(const AcDbObjectId& id, int, const AcGeDoubleArray& tops) {
     if (tops.isEmpty()) return 0;
     TQdAcDbOpenAcTion<CQdAcJiaYe_QB> guard;
     CQdAcJiaYe_QB* haunch = nullptr;
-    if (guard.Open(haunch, id, AcDb::kForWrite) != Acad::eOk) return 0;
+    if (guard.Open(haunch, id, AcDb::kForWrite) != AcDb::eOk) return 0;
     OdBGData* data = haunch->GetBGData();
     OdBGLine_JD* bg = data != nullptr && data->isA()->isDerivedFrom(OdBGLine_JD::desc()) ? static_cast<OdBGLine_JD*>(data)
                                                                                          : nullptr;

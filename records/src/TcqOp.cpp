@@ -13,7 +13,7 @@ enum class Face { kBottom, kTop };
 int SetFace(const AcDbObjectId& id, Face face, double start, double end) {
     TQdAcDbOpenAcTion<CQdAcOneLineEnt> guard;
     CQdAcOneLineEnt* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForWrite) != Acad::eOk) return 0;
+    if (guard.Open(ent, id, AcDb::kForWrite) != AcDb::eOk) return 0;
     if (face == Face::kBottom)
         ent->SetDibg(start, end);
     else
@@ -28,7 +28,7 @@ int GetFace(const AcDbObjectId& id, Face face, double& start, double& end, int& 
     {
         TQdAcDbOpenAcTion<CQdAcOneLineEnt> guard;
         CQdAcOneLineEnt* ent = nullptr;
-        if (guard.Open(ent, id, AcDb::kForRead) == Acad::eOk) {
+        if (guard.Open(ent, id, AcDb::kForRead) == AcDb::eOk) {
             comId = ent->GetComId();
             if (const OdBGLine* bg = OdBGLine::cast(ent->GetBGData())) {
                 isDefault = bg->IsDefault() ? 1 : 0;

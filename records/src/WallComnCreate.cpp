@@ -106,11 +106,11 @@ int ChangeCurve(const AcDbObjectId& curveId, std::unique_ptr<T> ent, AcDbObjectI
     if (!ent) return 0;
     CQdAcDbOpenAction action;
     AcDbEntity* curve = nullptr;
-    if (action.OpenEntity(curve, curveId, AcDb::kForWrite, false, L".\\WallComn.cpp", __LINE__) != Acad::eOk)
+    if (action.OpenEntity(curve, curveId, AcDb::kForWrite, false, L".\\WallComn.cpp", __LINE__) != AcDb::eOk)
         return 0;
     ent->setPropertiesFrom(curve, true);
     if (!AcDbArc::cast(curve) && !AcDbLine::cast(curve)) return 0;
-    if (curve->handOverTo(ent.get(), false, true) != Acad::eObjectToBeDeleted) return 0;
+    if (curve->handOverTo(ent.get(), false, true) != AcDb::eObjectToBeDeleted) return 0;
     T* placed = ent.release();  // the database owns it now
     id = placed->objectId();
     placed->close();
@@ -204,7 +204,7 @@ int CloneWallByBorder(CGeBorder border, const AcDbObjectId& sourceId, AcDbObject
 int CopyEntByLCent(const AcDbObjectId& sourceId, CGeBorder border, AcDbObjectId& id) {
     if (border.IsNull()) return 0;
     CQdAcTrimableEnt* source = nullptr;
-    if (acdbOpenAcDbObject(source, sourceId, AcDb::kForRead) != Acad::eOk) return 0;
+    if (acdbOpenAcDbObject(source, sourceId, AcDb::kForRead) != AcDb::eOk) return 0;
     std::unique_ptr<CQdAcTrimableEnt> copy(CQdAcTrimableEnt::cast(source->clone()));
     source->close();
     if (!copy) return 0;

@@ -63,7 +63,7 @@ void ErasePicked(const AcDbObjectId& id, int erasePicked) {
 template <typename Curve>
 int CopyCurve(const AcDbObjectId& id, AcDbObjectIdArray& pieces, int erasePicked) {
     Curve* curve = nullptr;
-    if (acdbOpenAcDbObject(curve, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (acdbOpenAcDbObject(curve, id, AcDb::kForRead) != AcDb::eOk) return 0;
     std::unique_ptr<AcDbEntity> copy(AcDbEntity::cast(curve->clone()));
     curve->close();
     if (copy) AppendPiece(std::move(copy), pieces);
@@ -82,7 +82,7 @@ int EllipsePieceCount() {
 
 int BreakPlToLineArc(const AcDbObjectId& id, AcDbObjectIdArray& pieces, int erasePicked) {
     AcDbPolyline* pl = nullptr;
-    if (acdbOpenAcDbObject(pl, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (acdbOpenAcDbObject(pl, id, AcDb::kForRead) != AcDb::eOk) return 0;
     CArray<CGeBorder> borders;
     QdPoly::BreakPlToLineAndArc(pl, borders);
     pl->close();
@@ -101,7 +101,7 @@ int CopyArc(const AcDbObjectId& id, AcDbObjectIdArray& pieces, int erasePicked) 
 
 int BreakCircleToArcs(const AcDbObjectId& id, AcDbObjectIdArray& pieces, int erasePicked) {
     AcDbCircle* circle = nullptr;
-    if (acdbOpenAcDbObject(circle, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (acdbOpenAcDbObject(circle, id, AcDb::kForRead) != AcDb::eOk) return 0;
     const AcGePoint3d centre = circle->center();
     const double radius = circle->radius();
     circle->close();
@@ -113,7 +113,7 @@ int BreakCircleToArcs(const AcDbObjectId& id, AcDbObjectIdArray& pieces, int era
 
 int BreakEllipse(const AcDbObjectId& id, AcDbObjectIdArray& pieces, int erasePicked) {
     AcDbEllipse* ellipse = nullptr;
-    if (acdbOpenAcDbObject(ellipse, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (acdbOpenAcDbObject(ellipse, id, AcDb::kForRead) != AcDb::eOk) return 0;
     const AcGePoint3d centre = ellipse->center();
     const AcGeVector3d major = ellipse->majorAxis();
     const double ratio = ellipse->radiusRatio();

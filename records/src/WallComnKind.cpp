@@ -83,7 +83,7 @@ int IsTJ(const AcDbObjectId& id) { return QdFun::ent::IsKindOf(id, CQdAcTiaoJi::
 
 int IsOutterTJ(const AcDbObjectId& id) {
     CQdAcTiaoJi* footing = nullptr;
-    if (acdbOpenAcDbObject(footing, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (acdbOpenAcDbObject(footing, id, AcDb::kForRead) != AcDb::eOk) return 0;
     const int outer = footing->IsOutter();
     footing->close();
     return outer;
@@ -101,7 +101,7 @@ int UpdateEntFromDb(const AcDbObjectId& id) {
     if (!IsWall(id) && !IsTJ(id)) return 0;
     TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
     CQdAcTrimableEnt* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForWrite) != Acad::eOk) return 0;
+    if (guard.Open(ent, id, AcDb::kForWrite) != AcDb::eOk) return 0;
     ent->UpdateFromDb(1);
     return 1;
 }
@@ -145,14 +145,14 @@ void UpdateDwhOn(const AcDbObjectId& wallId) {
     AcDbObjectIdArray openings;
     {
         CQdAcWall* wall = nullptr;
-        if (acdbOpenAcDbObject(wall, wallId, AcDb::kForRead) != Acad::eOk) return;
+        if (acdbOpenAcDbObject(wall, wallId, AcDb::kForRead) != AcDb::eOk) return;
         wall->GetDWHs(openings);
         wall->close();
     }
     AcDbObjectIdArray touching;
     NQPubFun::GetObjIn(wallId, openings, touching);
     CQdAcWall* wall = nullptr;
-    if (acdbOpenAcDbObject(wall, wallId, AcDb::kForWrite) != Acad::eOk) return;
+    if (acdbOpenAcDbObject(wall, wallId, AcDb::kForWrite) != AcDb::eOk) return;
     for (const AcDbObjectId& opening : openings)
         if (!touching.contains(opening)) wall->SetDwhOn(opening, 0);
     wall->close();

@@ -28,7 +28,7 @@ constexpr double kHalfPi = 1.5707963267948966;
 template <typename T>
 T* OpenPlain(CQdAcDbOpenAction& action, const AcDbObjectId& id, AcDb::OpenMode mode, int line) {
     AcDbEntity* ent = nullptr;
-    if (action.OpenEntity(ent, id, mode, false, kFile, line) != Acad::eOk) return nullptr;
+    if (action.OpenEntity(ent, id, mode, false, kFile, line) != AcDb::eOk) return nullptr;
     return T::cast(ent);
 }
 
@@ -52,7 +52,7 @@ double FoldLeanAngle(double x) {
 int GetLCentPoly(const AcDbObjectId& id, AcDbPolyline& poly) {
     CQdAcDbOpenAction action;
     AcDbEntity* ent = nullptr;
-    if (action.OpenEntity(ent, id, AcDb::kForRead, false, kFile, __LINE__) != Acad::eOk) return 0;
+    if (action.OpenEntity(ent, id, AcDb::kForRead, false, kFile, __LINE__) != AcDb::eOk) return 0;
     if (const CQdAcTrimableEnt* line = CQdAcTrimableEnt::cast(ent)) {
         line->GetPolyOfLCent(poly);
         return 1;
@@ -67,7 +67,7 @@ int GetLCentPoly(const AcDbObjectId& id, AcDbPolyline& poly) {
 int GetLCent(const AcDbObjectId& id, CGeBorder& border) {
     CQdAcDbOpenAction action;
     AcDbEntity* ent = nullptr;
-    if (action.OpenEntity(ent, id, AcDb::kForRead, false, kFile, __LINE__) != Acad::eOk) return 0;
+    if (action.OpenEntity(ent, id, AcDb::kForRead, false, kFile, __LINE__) != AcDb::eOk) return 0;
     if (const CQdAcTrimableEnt* line = CQdAcTrimableEnt::cast(ent)) {
         border = line->GetLCent();
         return 1;
@@ -86,7 +86,7 @@ int WriteCentre(const AcDbObjectId& id, const CGeBorder& border, bool start, boo
     if (border.IsNull()) return 0;
     TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
     CQdAcTrimableEnt* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForWrite, false, kFile, line) != Acad::eOk) return 0;
+    if (guard.Open(ent, id, AcDb::kForWrite, false, kFile, line) != AcDb::eOk) return 0;
     if (start) ent->setStartPoint(border.GetPointBegin());
     if (end) ent->setEndPoint(border.GetPointEnd());
     ent->SetBulge(border.GetBulge());
@@ -132,7 +132,7 @@ int GetSideBorders(const AcDbObjectId& id, CGeBorder& left, CGeBorder& right) {
 int GetWidth(const AcDbObjectId& id, double& width) {
     CQdAcDbOpenAction action;
     AcDbEntity* ent = nullptr;
-    if (action.OpenEntity(ent, id, AcDb::kForRead, false, kFile, __LINE__) != Acad::eOk) return 0;
+    if (action.OpenEntity(ent, id, AcDb::kForRead, false, kFile, __LINE__) != AcDb::eOk) return 0;
     if (const CQdAcTrimableEnt* line = CQdAcTrimableEnt::cast(ent)) {
         width = line->GetWidth();
         return 1;
@@ -147,7 +147,7 @@ int GetWidth(const AcDbObjectId& id, double& width) {
 int GetTJLeftWidth(const AcDbObjectId& id, double& width) {
     TQdAcDbOpenAcTion<CQdAcTiaoJi> guard;
     CQdAcTiaoJi* footing = nullptr;
-    if (guard.Open(footing, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (guard.Open(footing, id, AcDb::kForRead) != AcDb::eOk) return 0;
     width = footing->GetLeftWidth();
     return 1;
 }
@@ -155,7 +155,7 @@ int GetTJLeftWidth(const AcDbObjectId& id, double& width) {
 int GetTJRightWidth(const AcDbObjectId& id, double& width) {
     TQdAcDbOpenAcTion<CQdAcTiaoJi> guard;
     CQdAcTiaoJi* footing = nullptr;
-    if (guard.Open(footing, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (guard.Open(footing, id, AcDb::kForRead) != AcDb::eOk) return 0;
     width = footing->GetRightWidth();
     return 1;
 }
@@ -163,7 +163,7 @@ int GetTJRightWidth(const AcDbObjectId& id, double& width) {
 int ReverseLCent(const AcDbObjectId& id) {
     TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
     CQdAcTrimableEnt* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForWrite, false, kFile, __LINE__) != Acad::eOk) return 0;
+    if (guard.Open(ent, id, AcDb::kForWrite, false, kFile, __LINE__) != AcDb::eOk) return 0;
     const CGeBorder centre = ent->GetLCent();
     const AcGePoint3d cornerBegin = ent->GetCornerBegin();
     const AcGePoint3d cornerEnd = ent->GetCornerEnd();
@@ -179,7 +179,7 @@ int ReverseLCent(const AcDbObjectId& id) {
 int ResetEnds(const AcDbObjectId& id) {
     TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
     CQdAcTrimableEnt* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForWrite, false, kFile, __LINE__) != Acad::eOk) return 0;
+    if (guard.Open(ent, id, AcDb::kForWrite, false, kFile, __LINE__) != AcDb::eOk) return 0;
     ent->SetBeginClose(1);
     ent->SetEndClose(1);
     if (CQdAcWall* wall = CQdAcWall::cast(ent)) {
@@ -241,7 +241,7 @@ int SetXQiang(const AcDbObjectId& id, double angle, double offset, double topThi
 
     TQdAcDbOpenAcTion<CQdAcWall> guard;
     CQdAcWall* wall = nullptr;
-    if (guard.Open(wall, id, AcDb::kForWrite) != Acad::eOk) return 0;
+    if (guard.Open(wall, id, AcDb::kForWrite) != AcDb::eOk) return 0;
     // No height, no lean, or a lean at or past the vertical: the wall stands upright.
     const bool leans = qdcommon::CompareDbl(height, 0.0) != 0 && qdcommon::CompareDbl(lean, 0.0) != 0 &&
                        qdcommon::CompareDbl(lean, kHalfPi) < 0;
@@ -261,7 +261,7 @@ int SetXQiang(const AcDbObjectId& id, double angle, double offset, double topThi
 int GetXQiang(const AcDbObjectId& id, double& angle, double& offset, double& topThickness, int& arrowDir) {
     TQdAcDbOpenAcTion<CQdAcWall> guard;
     CQdAcWall* wall = nullptr;
-    if (guard.Open(wall, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (guard.Open(wall, id, AcDb::kForRead) != AcDb::eOk) return 0;
     if (!wall->IsXQiang()) return 0;
     const AcGeVector3d lean = wall->GetVctDir();
     const AcGeVector3d v = wall->GetLCent().GetVectorLCent();
@@ -276,7 +276,7 @@ int GetXQiang(const AcDbObjectId& id, double& angle, double& offset, double& top
 void SetLeanAng(const AcDbObjectId& id, int atBegin, double angle) {
     TQdAcDbOpenAcTion<CQdAcWall> guard;
     CQdAcWall* wall = nullptr;
-    if (guard.Open(wall, id, AcDb::kForWrite) != Acad::eOk) return;
+    if (guard.Open(wall, id, AcDb::kForWrite) != AcDb::eOk) return;
     if (atBegin)
         wall->SetLeanAngBegin(angle);
     else
@@ -286,7 +286,7 @@ void SetLeanAng(const AcDbObjectId& id, int atBegin, double angle) {
 void SetBordersForLean(const AcDbObjectId& id, const CGeBorder& first, const CGeBorder& second) {
     TQdAcDbOpenAcTion<CQdAcWall> guard;
     CQdAcWall* wall = nullptr;
-    if (guard.Open(wall, id, AcDb::kForWrite) != Acad::eOk) return;
+    if (guard.Open(wall, id, AcDb::kForWrite) != AcDb::eOk) return;
     wall->SetBordersForLean(first, second);
 }
 
@@ -298,7 +298,7 @@ void RemoveShortWalls(AcDbObjectIdArray& ids, int erase) {
         {
             TQdAcDbOpenAcTion<CQdAcWall> guard;
             CQdAcWall* wall = nullptr;
-            if (guard.Open(wall, id, AcDb::kForWrite) == Acad::eOk) {
+            if (guard.Open(wall, id, AcDb::kForWrite) == AcDb::eOk) {
                 thickness = wall->GetQH();
                 length = wall->GetLCent().GetLength();
             }
@@ -313,7 +313,7 @@ void RemoveShortWalls(AcDbObjectIdArray& ids, int erase) {
 int GetJiaYeQQWalls(const AcDbObjectId& id, AcDbObjectId& wall1, AcDbObjectId& wall2) {
     TQdAcDbOpenAcTion<CQdAcJiaYe_QQ> guard;
     CQdAcJiaYe_QQ* haunch = nullptr;
-    if (guard.Open(haunch, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (guard.Open(haunch, id, AcDb::kForRead) != AcDb::eOk) return 0;
     AcDbDatabase* db = haunch->database();
     if (QdFun::cad::Handle2Id(db, haunch->GetWallHandle1(), wall1) != 1) return 0;
     return QdFun::cad::Handle2Id(db, haunch->GetWallHandle2(), wall2) == 1 ? 1 : 0;
@@ -322,7 +322,7 @@ int GetJiaYeQQWalls(const AcDbObjectId& id, AcDbObjectId& wall1, AcDbObjectId& w
 int GetJiaYeQBBan(const AcDbObjectId& id, AcDbObjectId& slab) {
     TQdAcDbOpenAcTion<CQdAcJiaYe_QB> guard;
     CQdAcJiaYe_QB* haunch = nullptr;
-    if (guard.Open(haunch, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (guard.Open(haunch, id, AcDb::kForRead) != AcDb::eOk) return 0;
     return QdFun::cad::Handle2Id(haunch->database(), haunch->GetBanHandle(), slab) == 1 ? 1 : 0;
 }
 

@@ -134,7 +134,7 @@ int InitWallTextPos(const AcDbObjectId& id) {
     const double offset = GetTextOffset(-length / 3.0, length / 3.0, top);
     TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
     CQdAcTrimableEnt* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForWrite) != Acad::eOk) return 0;
+    if (guard.Open(ent, id, AcDb::kForWrite) != AcDb::eOk) return 0;
     ent->InitTextPosition(offset);
     return 1;
 }

@@ -38,7 +38,7 @@ int CWallData::WriteToEnt(const AcDbObjectId& id) {
 
 int CWallData::ReadBGFromEnt(const AcDbObjectId& id) {
     CQdAcTrimableEnt* ent = nullptr;
-    if (acdbOpenObject(ent, id, AcDb::kForRead, false) != Acad::eOk) return 0;
+    if (acdbOpenObject(ent, id, AcDb::kForRead, false) != AcDb::eOk) return 0;
     m_mode = SwapModeBits(ent->GetBGMode());
     m_startTop = ent->GetStartDingbg();
     m_endTop = ent->GetEndDingbg();
@@ -51,7 +51,7 @@ int CWallData::ReadBGFromEnt(const AcDbObjectId& id) {
 
 int CWallData::WriteBGToEnt(const AcDbObjectId& id) {
     CQdAcTrimableEnt* ent = nullptr;
-    if (acdbOpenObject(ent, id, AcDb::kForWrite, false) != Acad::eOk) return 0;
+    if (acdbOpenObject(ent, id, AcDb::kForWrite, false) != AcDb::eOk) return 0;
     ent->SetBGMode(SwapModeBits(m_mode));
     ent->SetDingbg(m_startTop, m_endTop);
     ent->SetDibg(m_startBottom, m_endBottom);
@@ -94,7 +94,7 @@ namespace WallData {
 int SetEntDiBG(const AcDbObjectId& id, double value) {
     TQdAcDbOpenAcTion<CQdAcEntity> guard;
     CQdAcEntity* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForWrite) != Acad::eOk) return 0;
+    if (guard.Open(ent, id, AcDb::kForWrite) != AcDb::eOk) return 0;
     OdBGData* bg = ent->GetBGData();
     if (bg == nullptr) return 0;
     bg->SetBGMode(ent->GetBGModeProject());
@@ -106,7 +106,7 @@ int GetEntDiBG(const AcDbObjectId& id, double& value) {
     value = 0.0;
     TQdAcDbOpenAcTion<CQdAcEntity> guard;
     CQdAcEntity* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (guard.Open(ent, id, AcDb::kForRead) != AcDb::eOk) return 0;
     const OdBGData* bg = ent->GetBGData();
     if (bg == nullptr) return 0;
     value = bg->GetDiBG();
@@ -116,7 +116,7 @@ int GetEntDiBG(const AcDbObjectId& id, double& value) {
 int IsEntDefaultBG(const AcDbObjectId& id) {
     TQdAcDbOpenAcTion<CQdAcEntity> guard;
     CQdAcEntity* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForRead) != Acad::eOk) return 1;
+    if (guard.Open(ent, id, AcDb::kForRead) != AcDb::eOk) return 1;
     const OdBGData* bg = ent->GetBGData();
     return bg == nullptr || bg->IsDefault() ? 1 : 0;
 }

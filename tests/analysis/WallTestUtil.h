@@ -12,7 +12,7 @@ template <typename T = CQdAcTrimableEnt, typename Edit>
 void Change(const AcDbObjectId& id, Edit edit) {
     TQdAcDbOpenAcTion<T> guard;
     T* ent = nullptr;
-    ASSERT_EQ(guard.Open(ent, id, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(guard.Open(ent, id, AcDb::kForWrite), AcDb::eOk);
     edit(*ent);
 }
 
@@ -20,7 +20,7 @@ template <typename R, typename T = CQdAcTrimableEnt, typename Reader>
 R Read(const AcDbObjectId& id, Reader read) {
     TQdAcDbOpenAcTion<T> guard;
     T* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForRead) != Acad::eOk) return R();
+    if (guard.Open(ent, id, AcDb::kForRead) != AcDb::eOk) return R();
     return read(*ent);
 }
 

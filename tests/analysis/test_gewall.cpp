@@ -95,7 +95,7 @@ TEST_F(GeWallTest, NullRecords) {
     const AcDbObjectId noWidth = One({302, 0, 0, {0, 0, 0}, {1000, 0, 0}});
     AcDbObjectId infill;
     auto* tcq = new CQdAcTcq({0, 0, 0}, {1000, 0, 0}, 0.0, 120);
-    ASSERT_EQ(db()->appendToModelSpace(tcq, infill), Acad::eOk);
+    ASSERT_EQ(db()->appendToModelSpace(tcq, infill), AcDb::eOk);
     tcq->close();
     for (const AcDbObjectId& id : {AcDbObjectId(), infill, noWidth}) {
         CGeWall wall(id);

@@ -26,7 +26,7 @@ class WallOpsTest : public cvt::ProjectDrawingTest {
 protected:
     AcDbObjectId Add(CQdAcEntity* ent) {
         AcDbObjectId id;
-        EXPECT_EQ(db()->appendToModelSpace(ent, id), Acad::eOk);
+        EXPECT_EQ(db()->appendToModelSpace(ent, id), AcDb::eOk);
         ent->close();
         return id;
     }

@@ -44,7 +44,7 @@ protected:
     template <typename T>
     static T* Open(const AcDbObjectId& id) {
         T* obj = nullptr;
-        EXPECT_EQ(acdbOpenObject(obj, id, AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(acdbOpenObject(obj, id, AcDb::kForRead), AcDb::eOk);
         return obj;
     }
 };

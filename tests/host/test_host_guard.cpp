@@ -33,7 +33,7 @@ AcDbDatabase& Drawing() { return *acdbHostApplicationServices()->workingDatabase
 AcDbObjectId AddLine(const AcGePoint3d& from, const AcGePoint3d& to) {
     AcDbObjectId id;
     auto* line = new AcDbLine(from, to);
-    EXPECT_EQ(Drawing().appendToModelSpace(line, id), Acad::eOk);
+    EXPECT_EQ(Drawing().appendToModelSpace(line, id), AcDb::eOk);
     line->close();
     return id;
 }

@@ -49,8 +49,8 @@ std::string Output(const std::string& command) {
 
 void Append(AcDbDatabase& db, AcDbEntity* entity, const wchar_t* layer) {
     AcDbObjectId id;
-    ASSERT_EQ(db.appendToModelSpace(entity, id), Acad::eOk);
-    ASSERT_EQ(entity->setLayer(layer), Acad::eOk);
+    ASSERT_EQ(db.appendToModelSpace(entity, id), AcDb::eOk);
+    ASSERT_EQ(entity->setLayer(layer), AcDb::eOk);
     entity->close();
 }
 
@@ -60,13 +60,13 @@ TEST(PlainExport, AnotherReaderSeesStandardEntitiesOnTheirLayersWithoutAuditProb
     AcDbDatabase& db = *acdbHostApplicationServices()->workingDatabase();
     AcDbLayerInfo walls{L"墙体"};
     walls.color = AcCmColor::fromIndex(1);
-    ASSERT_EQ(db.addLayer(walls), Acad::eOk);
+    ASSERT_EQ(db.addLayer(walls), AcDb::eOk);
     Append(db, new DrawnWall, L"墙体");
     Append(db, new AcDbLine({0, -500, 0}, {4000, -500, 0}), L"0");
     Append(db, new AcDbEllipse({0, 1000, 0}, AcGeVector3d::kZAxis, {200, 0, 0}, 0.5), L"0");
     auto* erased = new AcDbLine({0, 0, 0}, {1, 1, 0});
     AcDbObjectId erasedId;
-    ASSERT_EQ(db.appendToModelSpace(erased, erasedId), Acad::eOk);
+    ASSERT_EQ(db.appendToModelSpace(erased, erasedId), AcDb::eOk);
     erased->erase();
     erased->close();
 

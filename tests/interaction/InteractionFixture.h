@@ -51,7 +51,7 @@ protected:
 
     AcDbObjectId Add(AcDbEntity* ent) {
         AcDbObjectId id;
-        EXPECT_EQ(db()->appendToModelSpace(ent, id), Acad::eOk);
+        EXPECT_EQ(db()->appendToModelSpace(ent, id), AcDb::eOk);
         ent->close();
         return id;
     }

@@ -22,7 +22,7 @@ struct Placed {
 Placed Read(const AcDbObjectId& id, int comId) {
     AcDbEntity* ent = nullptr;
     Placed p{};
-    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) return p;
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != AcDb::eOk) return p;
     if (const CQdAcTrimableEnt* line = CQdAcTrimableEnt::cast(ent)) {
         p = {line->GetBeginPoint(), line->GetEndPoint(), line->GetWidth(), line->GetLeftWidth(), line->layer()};
         EXPECT_EQ(line->GetComId(), comId);
@@ -142,7 +142,7 @@ TEST_F(DrawSteps, OutlineIsAClosedPolylineThatDoesNotCrossItself) {
     ASSERT_NE(Him().UI_DrawWBX(id), 0);
     EXPECT_TRUE(Logged(L"线段不能自相交。"));
     AcDbObject* obj = nullptr;
-    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForRead), AcDb::eOk);
     const AcDbPolyline* pl = AcDbPolyline::cast(obj);
     ASSERT_NE(pl, nullptr);
     EXPECT_EQ(pl->numVerts(), 4u);

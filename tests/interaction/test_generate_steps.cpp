@@ -73,7 +73,7 @@ TEST_F(GenerateSteps, WholeAxesAsPicked) {
 }
 
 TEST_F(GenerateSteps, PickedCurvesBreakIntoPiecesOverEveryPick) {
-    ASSERT_EQ(db()->addLayer({L"QD_轴网dim"}), Acad::eOk);
+    ASSERT_EQ(db()->addLayer({L"QD_轴网dim"}), AcDb::eOk);
     auto* dim = new AcDbLine({0, -3000, 0}, {6000, -3000, 0});
     dim->setLayer(L"QD_轴网dim");
     Add(dim);

@@ -56,7 +56,7 @@ std::vector<Line> LogicTest::AllLines(bool footings) const {
 
 AcDbObjectId LogicTest::Append(AcDbEntity* ent) const {
     AcDbObjectId id;
-    if (db()->appendToModelSpace(ent, id) != Acad::eOk) {
+    if (db()->appendToModelSpace(ent, id) != AcDb::eOk) {
         ADD_FAILURE() << "append refused";
         delete ent;
         return AcDbObjectId();

@@ -19,7 +19,7 @@ protected:
     static void OpenEnd(const AcDbObjectId& id) {
         TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
         CQdAcTrimableEnt* ent = nullptr;
-        ASSERT_EQ(guard.Open(ent, id, AcDb::kForWrite), Acad::eOk);
+        ASSERT_EQ(guard.Open(ent, id, AcDb::kForWrite), AcDb::eOk);
         ent->SetBeginClose(0);
         ent->SetEndClose(0);
     }
@@ -27,7 +27,7 @@ protected:
     static int FreeEndClosed(const AcDbObjectId& id, bool atBegin = false) {
         TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
         CQdAcTrimableEnt* ent = nullptr;
-        if (guard.Open(ent, id, AcDb::kForRead) != Acad::eOk) return -1;
+        if (guard.Open(ent, id, AcDb::kForRead) != AcDb::eOk) return -1;
         return atBegin ? ent->IsBeginClose() : ent->IsEndClose();
     }
     CWallLogic& logic = *CWallLogic::Instance();

@@ -104,7 +104,7 @@ TEST_F(CreateTest, InfillWallTakesTheCurrentComponent) {
     ASSERT_EQ(logic.Lgc_CreateTcq(id), 1);
     TQdAcDbOpenAcTion<CQdAcTcq> guard;
     CQdAcTcq* read = nullptr;
-    ASSERT_EQ(guard.Open(read, id, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(guard.Open(read, id, AcDb::kForRead), AcDb::eOk);
     EXPECT_EQ(read->GetComId(), comId);
     EXPECT_DOUBLE_EQ(read->GetWidth(), 120.0);
     EXPECT_DOUBLE_EQ(read->GetLeftWidth(), 60.0);

@@ -15,7 +15,7 @@ AcDbObjectId Append(AcDbDatabase* db, const LineSpec& spec) {
     ent->UpdateFromDb();
     ent->UpdateEdgeByLCent();
     AcDbObjectId id;
-    EXPECT_EQ(db->appendToModelSpace(ent, id), Acad::eOk);
+    EXPECT_EQ(db->appendToModelSpace(ent, id), AcDb::eOk);
     ent->close();
     return id;
 }
@@ -27,7 +27,7 @@ AcDbObjectId AppendFooting(AcDbDatabase* db, const LineSpec& spec) { return Appe
 
 AcDbObjectId AppendEntity(AcDbDatabase* db, AcDbEntity* ent) {
     AcDbObjectId id;
-    if (db->appendToModelSpace(ent, id) != Acad::eOk) {
+    if (db->appendToModelSpace(ent, id) != AcDb::eOk) {
         ADD_FAILURE() << "append refused";
         delete ent;
         return AcDbObjectId();

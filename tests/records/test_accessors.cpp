@@ -21,7 +21,7 @@ protected:
     AcDbObjectId Line() {
         AcDbObjectId id;
         auto* line = new AcDbLine(P(0, 0), P(100, 0));
-        EXPECT_EQ(db()->appendToModelSpace(line, id), Acad::eOk);
+        EXPECT_EQ(db()->appendToModelSpace(line, id), AcDb::eOk);
         line->close();
         return id;
     }
@@ -75,7 +75,7 @@ TEST_F(Accessors, ReverseTwiceRestoresAndResetPutsCornersOnTheEnds) {
     EXPECT_DOUBLE_EQ(centre.GetBulge(), 0.2);
     {
         CQdAcTrimableEnt* ent = nullptr;
-        ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForWrite), Acad::eOk);
+        ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForWrite), AcDb::eOk);
         ExpectPoint(ent->GetCornerBegin(), P(-100, 50));
         ExpectPoint(ent->GetCornerEnd(), P(3100, 50));
         ent->SetBeginClose(0);
@@ -83,7 +83,7 @@ TEST_F(Accessors, ReverseTwiceRestoresAndResetPutsCornersOnTheEnds) {
     }
     ASSERT_EQ(WallComn::ResetEnds(id), 1);
     CQdAcTrimableEnt* ent = nullptr;
-    ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), AcDb::eOk);
     EXPECT_EQ(ent->IsBeginClose(), 1);
     ExpectPoint(ent->GetCornerBegin(), P(0, 0));
     ExpectPoint(ent->GetCornerEnd(), P(3000, 0));

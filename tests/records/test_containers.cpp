@@ -112,7 +112,7 @@ protected:
     AcDbObjectId Line(double x) {
         AcDbObjectId id;
         auto* line = new AcDbLine(AcGePoint3d(x, 0, 0), AcGePoint3d(x, 100, 0));
-        EXPECT_EQ(db()->appendToModelSpace(line, id), Acad::eOk);
+        EXPECT_EQ(db()->appendToModelSpace(line, id), AcDb::eOk);
         line->close();
         return id;
     }

@@ -36,7 +36,7 @@ struct Made {
 Made Read(const AcDbObjectId& id) {
     Made m;
     CQdAcTrimableEnt* ent = nullptr;
-    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) {
+    if (acdbOpenObject(ent, id, AcDb::kForRead) != AcDb::eOk) {
         ADD_FAILURE() << "not a trimmable entity";
         return m;
     }
@@ -173,7 +173,7 @@ TEST_F(Create, LinesAndArcsBecomeWallsUnderTheirOwnIds) {
     EXPECT_EQ(wall.layer, CString(L"0")) << "the line's layer";
     ExpectCentre(wall.centre, line);
     CQdAcWall* ent = nullptr;
-    ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), AcDb::eOk);
     EXPECT_EQ(ent->colorIndex(), 3);
     ent->close();
     QDData_Im::CDataOP kept(L"OldRecord", db());
@@ -234,7 +234,7 @@ TEST_F(Create, CopyAlongANewCentreLineRebuildsTheSides) {
     EXPECT_EQ(m.leftWidth, Read(source).leftWidth);
     ExpectCentre(m.centre, moved);
     CQdAcTrimableEnt* ent = nullptr;
-    ASSERT_EQ(acdbOpenObject(ent, copy, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(ent, copy, AcDb::kForRead), AcDb::eOk);
     const CGeBorder left = ent->GetLeftBorder();
     ent->close();
     EXPECT_NEAR(left.GetPointBegin().x, -m.leftWidth, 1e-9) << "left of a line running up is -x";

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         cvt::ProjectDrawingTest::SetUp();
         setenv("CORVANE_CONFIG_DIR", m_dir.string().c_str(), 1);
-        ASSERT_EQ(db()->setClayer(L"0"), Acad::eOk);
+        ASSERT_EQ(db()->setClayer(L"0"), AcDb::eOk);
     }
     void TearDown() override {
         unsetenv("CORVANE_CONFIG_DIR");
@@ -42,7 +42,7 @@ protected:
     void ExpectOnTempLayer(const AcDbObjectIdArray& pieces) {
         for (const AcDbObjectId& id : pieces) {
             AcDbEntity* ent = nullptr;
-            ASSERT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForRead), Acad::eOk);
+            ASSERT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForRead), AcDb::eOk);
             EXPECT_EQ(CString(ent->layer()), CString(L"tempLayerName"));
             EXPECT_TRUE(AcDbLine::cast(ent) || AcDbArc::cast(ent));
             ent->close();
@@ -65,7 +65,7 @@ TEST_F(Curves, ClosedPolylineGivesOnePiecePerSegmentInOrder) {
     ASSERT_EQ(pieces.length(), 3);
     ExpectOnTempLayer(pieces);
     AcDbArc* arc = nullptr;
-    ASSERT_EQ(acdbOpenObject(arc, pieces[1], AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(arc, pieces[1], AcDb::kForRead), AcDb::eOk);
     EXPECT_TRUE(arc->center().isEqualTo(P(2000, 1000)));
     EXPECT_NEAR(arc->radius(), 1000.0, 1e-9);
     EXPECT_NEAR(arc->sweep(), kPi, 1e-9);
@@ -83,7 +83,7 @@ TEST_F(Curves, CircleGivesTwoHalves) {
     const double starts[] = {0.0, kPi};
     for (int i = 0; i < 2; ++i) {
         AcDbArc* arc = nullptr;
-        ASSERT_EQ(acdbOpenObject(arc, pieces[i], AcDb::kForRead), Acad::eOk);
+        ASSERT_EQ(acdbOpenObject(arc, pieces[i], AcDb::kForRead), AcDb::eOk);
         EXPECT_NEAR(arc->startAngle(), starts[i], 1e-9);
         EXPECT_NEAR(arc->sweep(), kPi, 1e-9);
         EXPECT_NEAR(arc->radius(), 500.0, 1e-9);
@@ -93,14 +93,14 @@ TEST_F(Curves, CircleGivesTwoHalves) {
 
 TEST_F(Curves, LineIsCopiedAndThePickedOneErasedOnlyWhenAsked) {
     auto* line = new AcDbLine(P(0, 0), P(1000, 0));
-    ASSERT_EQ(line->setLayer(L"0"), Acad::eOk);
+    ASSERT_EQ(line->setLayer(L"0"), AcDb::eOk);
     const AcDbObjectId picked = cvt::AppendEntity(db(), line);
     AcDbObjectIdArray pieces;
     ASSERT_EQ(WallComn::BreakCurveToLineArc(picked, pieces, 0), 1);
     ASSERT_EQ(pieces.length(), 1);
     ExpectOnTempLayer(pieces);
     AcDbEntity* ent = nullptr;
-    ASSERT_EQ(acdbOpenAcDbEntity(ent, picked, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenAcDbEntity(ent, picked, AcDb::kForRead), AcDb::eOk);
     EXPECT_EQ(CString(ent->layer()), CString(L"0"));
     ent->close();
     const AcDbObjectId arc = cvt::AppendEntity(db(), new AcDbArc(P(0, 0), 100.0, 0.0, 1.0));

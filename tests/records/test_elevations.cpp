@@ -19,7 +19,7 @@ class Elevations : public cvt::ProjectDrawingTest {
 protected:
     AcDbObjectId Append(AcDbEntity* ent) {
         AcDbObjectId id;
-        EXPECT_EQ(db()->appendToModelSpace(ent, id), Acad::eOk);
+        EXPECT_EQ(db()->appendToModelSpace(ent, id), AcDb::eOk);
         ent->close();
         return id;
     }
@@ -109,7 +109,7 @@ TEST_F(Elevations, InfillWallComparesItsTopsOnlyAndKeepsOneBottom) {
     EXPECT_EQ(WallComn::SetDiBG(infill, -100, -300), 1);
     {
         CQdAcTcq* ent = nullptr;
-        ASSERT_EQ(acdbOpenObject(ent, infill, AcDb::kForRead), Acad::eOk);
+        ASSERT_EQ(acdbOpenObject(ent, infill, AcDb::kForRead), AcDb::eOk);
         EXPECT_EQ(ent->GetStartDibg(), -100);
         EXPECT_EQ(ent->GetEndDibg(), -100);
         ent->close();
@@ -119,7 +119,7 @@ TEST_F(Elevations, InfillWallComparesItsTopsOnlyAndKeepsOneBottom) {
     TcqOp::SetDingbg(infill, 3000, 3000);
     {
         CQdAcTcq* ent = nullptr;
-        ASSERT_EQ(acdbOpenObject(ent, infill, AcDb::kForWrite), Acad::eOk);
+        ASSERT_EQ(acdbOpenObject(ent, infill, AcDb::kForWrite), AcDb::eOk);
         ent->SetBGMode(3);
         ent->close();
     }

@@ -99,7 +99,7 @@ TEST_F(HaunchBG, OwnFacesAreKeptWhenTheOtherIsSet) {
     ASSERT_EQ(WallData::SetJiaYeQQDingBG(haunch, 2500), 1);
     EXPECT_EQ(WallData::IsJiaYeQQDefaultBG(haunch), 0);
     CQdAcJiaYe_QQ* ent = nullptr;
-    ASSERT_EQ(acdbOpenObject(ent, haunch, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(ent, haunch, AcDb::kForRead), AcDb::eOk);
     EXPECT_EQ(ent->GetBGMode(), OdBGData::kOwnBoth) << "setting the top keeps the own bottom";
     ent->close();
     double bottom = -1, top = -1;

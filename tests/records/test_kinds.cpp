@@ -98,7 +98,7 @@ TEST_F(Kinds, OuterFlagOfStripFootingsOnly) {
     const AcDbObjectId footing = cvt::AppendFooting(db(), {cvt::kFooting501, P(0, 0), P(1000, 0)});
     EXPECT_EQ(WallComn::IsOutterTJ(footing), 0);
     CQdAcTiaoJi* ent = nullptr;
-    ASSERT_EQ(acdbOpenObject(ent, footing, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(ent, footing, AcDb::kForWrite), AcDb::eOk);
     ent->SetOutter(1);
     ent->close();
     EXPECT_EQ(WallComn::IsOutterTJ(footing), 1);
@@ -109,14 +109,14 @@ TEST_F(Kinds, RefreshFromTheComponentForWallsAndStripFootingsOnly) {
     const AcDbObjectId wall = Wall(P(0, 0), P(1000, 0));
     {
         CQdAcWall* ent = nullptr;
-        ASSERT_EQ(acdbOpenObject(ent, wall, AcDb::kForWrite), Acad::eOk);
+        ASSERT_EQ(acdbOpenObject(ent, wall, AcDb::kForWrite), AcDb::eOk);
         ent->SetName(L"old");
         ent->setWidth(50.0);
         ent->close();
     }
     ASSERT_EQ(WallComn::UpdateEntFromDb(wall), 1);
     CQdAcWall* ent = nullptr;
-    ASSERT_EQ(acdbOpenObject(ent, wall, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(ent, wall, AcDb::kForRead), AcDb::eOk);
     EXPECT_EQ(ent->GetName(), CString(L"砼墙200"));
     EXPECT_EQ(ent->GetWidth(), 200.0);
     ent->close();
@@ -160,7 +160,7 @@ TEST_F(Kinds, OpeningsMovedOffAWallLeaveIt) {
     const AcDbObjectId moved = Opening(P(2000, 0), wall);
     {
         CQdAcWall* ent = nullptr;
-        ASSERT_EQ(acdbOpenObject(ent, wall, AcDb::kForWrite), Acad::eOk);
+        ASSERT_EQ(acdbOpenObject(ent, wall, AcDb::kForWrite), AcDb::eOk);
         ent->AppendDWH(stays);
         ent->AppendDWH(moved);
         ent->close();
@@ -168,7 +168,7 @@ TEST_F(Kinds, OpeningsMovedOffAWallLeaveIt) {
     ASSERT_EQ(QdFun::ent::Move(moved, AcGeVector3d(0, 4000, 0)), 1);
     WallComn::UpdateDwhOn(wall);
     CQdAcWall* ent = nullptr;
-    ASSERT_EQ(acdbOpenObject(ent, wall, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(ent, wall, AcDb::kForRead), AcDb::eOk);
     AcDbObjectIdArray openings;
     ent->GetDWHs(openings);
     ent->close();
@@ -186,7 +186,7 @@ public:
     }
     int GetAttachObjsImp(const AcDbObjectId& id, AcDbObjectIdArray& attached) override {
         CQdAcDwhEnt* opening = nullptr;
-        if (acdbOpenObject(opening, id, AcDb::kForRead) != Acad::eOk) return 0;
+        if (acdbOpenObject(opening, id, AcDb::kForRead) != AcDb::eOk) return 0;
         attached.append(opening->GetWallId());
         opening->close();
         return 1;

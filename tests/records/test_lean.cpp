@@ -46,7 +46,7 @@ TEST_F(Lean, InclinedWallRoundTripAndUprightCases) {
         int arrow = -1;
         const int inclined = WallComn::GetXQiang(id, angle, offset, top, arrow);
         CQdAcWall* w = nullptr;
-        ASSERT_EQ(acdbOpenObject(w, id, AcDb::kForRead), Acad::eOk);
+        ASSERT_EQ(acdbOpenObject(w, id, AcDb::kForRead), AcDb::eOk);
         const AcGeVector3d lean = w->GetVctDir();
         w->close();
         EXPECT_NEAR(lean.z, height, 1e-6) << c.angle;

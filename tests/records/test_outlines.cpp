@@ -43,7 +43,7 @@ TEST_F(Outlines, OneEntityPerSegmentInVertexOrderOnTheTypesLayer) {
         const double bulges[] = {0.0, 0.4, 0.0, 0.0};
         for (int i = 0; i < 4; ++i) {
             CQdAcLineEnt* ent = nullptr;
-            ASSERT_EQ(acdbOpenObject(ent, ids[i + 1], AcDb::kForRead), Acad::eOk);
+            ASSERT_EQ(acdbOpenObject(ent, ids[i + 1], AcDb::kForRead), AcDb::eOk);
             EXPECT_TRUE(ent->isA()->isDerivedFrom(kind.cls()));
             EXPECT_EQ(CString(ent->layer()), CString(kind.layer));
             ASSERT_EQ(ent->numVerts(), 2u);

@@ -23,7 +23,7 @@ protected:
     AcDbObjectId Brick(double length = 3000.0) { return cvt::AppendWall(db(), {cvt::kBrick240, P(0, 0), P(length, 0)}); }
     double TextOffsetOf(const AcDbObjectId& id) {
         CQdAcWall* wall = nullptr;
-        EXPECT_EQ(acdbOpenObject(wall, id, AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(acdbOpenObject(wall, id, AcDb::kForRead), AcDb::eOk);
         const double offset = wall->GetTextOffset();
         wall->close();
         return offset;

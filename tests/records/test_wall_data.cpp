@@ -12,7 +12,7 @@ class WallDataTest : public cvt::ProjectDrawingTest {
 protected:
     int EntityMode(const AcDbObjectId& id) {
         CQdAcTrimableEnt* ent = nullptr;
-        EXPECT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), AcDb::eOk);
         const int mode = ent->GetBGMode();
         ent->close();
         return mode;
@@ -84,7 +84,7 @@ TEST_F(WallDataTest, MissingRecordAndUnopenableEntity) {
 
     // A valid id whose entity cannot be opened: the read answers 1 and changes nothing.
     CQdAcWall* open = nullptr;
-    ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(open, id, AcDb::kForWrite), AcDb::eOk);
     CWallData fresh;
     EXPECT_EQ(fresh.ReadFromEnt(id), 1);
     EXPECT_EQ(fresh.GetBGMode(), 0);

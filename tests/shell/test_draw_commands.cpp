@@ -23,7 +23,7 @@ struct Sides {
 Sides Read(const AcDbObjectId& id) {
     Sides s;
     AcDbEntity* ent = nullptr;
-    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) return s;
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != AcDb::eOk) return s;
     if (const CQdAcTrimableEnt* line = CQdAcTrimableEnt::cast(ent))
         s = {line->GetLeftBorder(), line->GetRightBorder(), line->GetComId()};
     ent->close();

@@ -12,7 +12,7 @@ namespace {
 
 AcDbObjectId Append(AcDbDatabase& db, AcDbEntity* ent) {
     AcDbObjectId id;
-    EXPECT_EQ(db.appendToModelSpace(ent, id), Acad::eOk);
+    EXPECT_EQ(db.appendToModelSpace(ent, id), AcDb::eOk);
     ent->close();
     return id;
 }

@@ -28,7 +28,7 @@ void GuardedTestCommand() { RunGuardedCommand(g_body); }
 AcDbObjectId AddLine(double y) {
     auto* line = new AcDbLine(AcGePoint3d(0, y, 0), AcGePoint3d(100, y, 0));
     AcDbObjectId id;
-    EXPECT_EQ(acdbHostApplicationServices()->workingDatabase()->appendToModelSpace(line, id), Acad::eOk);
+    EXPECT_EQ(acdbHostApplicationServices()->workingDatabase()->appendToModelSpace(line, id), AcDb::eOk);
     line->close();
     return id;
 }
@@ -71,7 +71,7 @@ TEST_F(GuardedCommand, ACommandIsOneUndoStepWithAllItsPasses) {
     });
     EXPECT_EQ(db()->numUndoMarks(), marks + 1);
     EXPECT_FALSE(db()->inCommandMark());
-    ASSERT_EQ(db()->undoLastMark(), Acad::eOk);
+    ASSERT_EQ(db()->undoLastMark(), AcDb::eOk);
     EXPECT_FALSE(first.isValid());
     EXPECT_FALSE(second.isValid());
 }

@@ -161,7 +161,7 @@ AcDbObjectIdArray Floor::Add(const std::vector<WallLine>& lines) {
         if (line.leftWidth != line.width / 2) {
             TQdAcDbOpenAcTion<CQdAcWall> guard;
             CQdAcWall* wall = nullptr;
-            if (guard.Open(wall, id, AcDb::kForWrite) != Acad::eOk) throw std::runtime_error("a wall did not open");
+            if (guard.Open(wall, id, AcDb::kForWrite) != AcDb::eOk) throw std::runtime_error("a wall did not open");
             wall->SetLeftWidth(line.leftWidth);
         }
         ids.append(id);

@@ -199,7 +199,7 @@ std::vector<AcGiPrimitive> RecordModelSpace(const AcDbDatabase& db) {
     std::unique_ptr<AcDbBlockTableRecordIterator> it(db.newModelSpaceIterator());
     for (it->start(); !it->done(); it->step()) {
         AcDbEntity* entity = nullptr;
-        if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk || !entity) continue;
+        if (it->getEntity(entity, AcDb::kForRead) != AcDb::eOk || !entity) continue;
         entity->worldDraw(&recording);
         entity->close();
     }

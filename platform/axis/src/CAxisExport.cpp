@@ -22,7 +22,7 @@ void ForEachGrid(F&& f) {
     std::unique_ptr<AcDbBlockTableRecordIterator> it(db->newModelSpaceIterator());
     for (; !it->done(); it->step()) {
         AcDbEntity* ent = nullptr;
-        if (it->getEntity(ent, AcDb::kForRead) != Acad::eOk) continue;
+        if (it->getEntity(ent, AcDb::kForRead) != AcDb::eOk) continue;
         if (const CAxisGrid* grid = CAxisGrid::cast(ent)) {
             AcDbObjectId id;
             it->getEntityId(id);
@@ -77,7 +77,7 @@ int CAxisExport::GetLine_Axis(AcDbObjectIdArray& ids, const CString& prompt, int
     for (std::int32_t i = 0; i < length; ++i) {
         ads_name name;
         AcDbObjectId id;
-        if (acedSSName(set, i, name) == RTNORM && acdbGetObjectId(id, name) == Acad::eOk) picked.insert(id);
+        if (acedSSName(set, i, name) == RTNORM && acdbGetObjectId(id, name) == AcDb::eOk) picked.insert(id);
     }
     acedSSFree(set);
     ForEachGrid([&](const CAxisGrid& grid, const AcDbObjectId& id) {

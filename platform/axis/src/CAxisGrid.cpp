@@ -86,22 +86,22 @@ CString CAxisGrid::GetAxisLabel(int index) const {
     return label;
 }
 
-Acad::ErrorStatus CAxisGrid::transformBy(const AcGeMatrix3d& xform) {
-    if (std::abs(xform.scale() - 1.0) > 1e-9) return Acad::eNotApplicable;
+AcDb::ErrorStatus CAxisGrid::transformBy(const AcGeMatrix3d& xform) {
+    if (std::abs(xform.scale() - 1.0) > 1e-9) return AcDb::eNotApplicable;
     assertWriteEnabled();
     m_origin.transformBy(xform);
     m_xDir.transformBy(xform);
     m_xDir.z = 0.0;
     m_xDir.normalize();
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus CAxisGrid::getGeomExtents(AcDbExtents& extents) const {
+AcDb::ErrorStatus CAxisGrid::getGeomExtents(AcDbExtents& extents) const {
     for (const CGeBorder& line : GetAxisLines()) {
         extents.addPoint(line.GetPointBegin());
         extents.addPoint(line.GetPointEnd());
     }
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 bool CAxisGrid::subWorldDraw(AcGiWorldDraw* mode) const {
@@ -179,7 +179,7 @@ int LayOutAxisGrid(AcDbDatabase* db, const AcGePoint3d& origin, const std::vecto
     }
     auto* grid = new CAxisGrid(origin, xSpacings, ySpacings);
     AcDbObjectId added;
-    if (db->appendToModelSpace(grid, added) != Acad::eOk) {
+    if (db->appendToModelSpace(grid, added) != AcDb::eOk) {
         delete grid;
         return 0;
     }

@@ -1,7 +1,5 @@
 #include "base/CIniFile.h"
 
-// The property tree still includes a header Boost marks as deprecated.
-#define BOOST_ALLOW_DEPRECATED_HEADERS
 #include <boost/property_tree/ini_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 #include <charconv>

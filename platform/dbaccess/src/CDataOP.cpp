@@ -44,7 +44,7 @@ CDataOP::CDataOP(const CString& recordName, AcDbDatabase* db)
 int CDataOP::GetDataFromObj(const AcDbObjectId& id) {
     m_values.clear();
     AcDbTypedValueList items;
-    if (cvdb::ReadNamedRecord(id, m_name, items) != Acad::eOk) return 0;
+    if (cvdb::ReadNamedRecord(id, m_name, items) != AcDb::eOk) return 0;
     m_values = Decode<Value>(items);
     return 1;
 }
@@ -67,16 +67,16 @@ int CDataOP::GetObjId(int index, AcDbObjectId& value, bool) const {
     const auto it = m_values.find(index);
     if (it == m_values.end() || !std::holds_alternative<AcDbHandle>(it->second)) return 0;
     AcDbObjectId id;
-    if (m_db->getAcDbObjectId(id, std::get<AcDbHandle>(it->second)) != Acad::eOk) return 0;
+    if (m_db->getAcDbObjectId(id, std::get<AcDbHandle>(it->second)) != AcDb::eOk) return 0;
     value = id;
     return 1;
 }
 
 int CDataOP::SetDataToObj(const AcDbObjectId& id) {
     AcDbTypedValueList items;
-    const Acad::ErrorStatus read = cvdb::ReadNamedRecord(id, m_name, items);
-    if (read != Acad::eOk && read != Acad::eKeyNotFound) return read;
-    std::map<int, Value> merged = read == Acad::eOk ? Decode<Value>(items) : std::map<int, Value>{};
+    const AcDb::ErrorStatus read = cvdb::ReadNamedRecord(id, m_name, items);
+    if (read != AcDb::eOk && read != AcDb::eKeyNotFound) return read;
+    std::map<int, Value> merged = read == AcDb::eOk ? Decode<Value>(items) : std::map<int, Value>{};
     for (const auto& [index, value] : m_values) merged[index] = value;
     return cvdb::WriteNamedRecord(id, m_name, Encode(merged));
 }

@@ -6,7 +6,7 @@ int CGUtilDb::append(AcDbEntity* ent, AcDbObjectId& id, AcDbDatabase* db) {
     if (ent == nullptr) return 0;
     if (db == nullptr) db = acdbHostApplicationServices()->workingDatabase();
     AcDbObjectId added;
-    if (ent->isDatabaseResident() || db->appendToModelSpace(ent, added) != Acad::eOk) {
+    if (ent->isDatabaseResident() || db->appendToModelSpace(ent, added) != AcDb::eOk) {
         if (!ent->isDatabaseResident()) delete ent;
         return 0;
     }

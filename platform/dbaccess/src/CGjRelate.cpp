@@ -13,7 +13,7 @@ CGjRelate::CGjRelate(const CString& sort, AcDbDatabase* db)
 int CGjRelate::GetDataFrom(const AcDbObjectId& id) {
     m_slots.clear();
     AcDbTypedValueList items;
-    if (cvdb::ReadNamedRecord(id, m_sort, items) != Acad::eOk) return 0;
+    if (cvdb::ReadNamedRecord(id, m_sort, items) != AcDb::eOk) return 0;
     for (size_t i = 0; i + 1 < items.size(); i += 2)
         if (items[i].code() == kCodeSlot && items[i + 1].code() == kCodeId)
             m_slots[static_cast<int>(items[i].asInt())] = items[i + 1].asHandle();
@@ -25,7 +25,7 @@ int CGjRelate::GetObjId(int slot, AcDbObjectId& id) const {
     const auto it = m_slots.find(slot);
     if (it == m_slots.end() || it->second.isNull()) return 0;
     AcDbObjectId found;
-    if (m_db->getAcDbObjectId(found, it->second) != Acad::eOk) return 0;
+    if (m_db->getAcDbObjectId(found, it->second) != AcDb::eOk) return 0;
     id = found;
     return 1;
 }
@@ -36,7 +36,7 @@ int CGjRelate::SetDataTo(const AcDbObjectId& id) {
         items.emplace_back(kCodeSlot, slot);
         items.emplace_back(kCodeId, handle);
     }
-    return cvdb::WriteNamedRecord(id, m_sort, std::move(items)) == Acad::eOk ? 1 : 0;
+    return cvdb::WriteNamedRecord(id, m_sort, std::move(items)) == AcDb::eOk ? 1 : 0;
 }
 
 int CGjRelate::SelByRelateSort(const CString& sort, AcDbObjectIdArray& ids) {
@@ -44,7 +44,7 @@ int CGjRelate::SelByRelateSort(const CString& sort, AcDbObjectIdArray& ids) {
     if (db == nullptr) return 0;
     for (const AcDbObjectId& id : db->modelSpace()) {
         AcDbTypedValueList items;
-        if (!id.isErased() && cvdb::ReadNamedRecord(id, sort, items) == Acad::eOk) ids.append(id);
+        if (!id.isErased() && cvdb::ReadNamedRecord(id, sort, items) == AcDb::eOk) ids.append(id);
     }
     return 1;
 }

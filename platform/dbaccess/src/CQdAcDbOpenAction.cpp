@@ -1,30 +1,30 @@
 #include "dbaccess/CQdAcDbOpenAction.h"
 
-Acad::ErrorStatus CQdAcDbOpenAction::OpenObject(AcDbObject*& obj, const AcDbObjectId& id, AcDb::OpenMode mode,
+AcDb::ErrorStatus CQdAcDbOpenAction::OpenObject(AcDbObject*& obj, const AcDbObjectId& id, AcDb::OpenMode mode,
                                                 bool openErased, const wchar_t* file, int line) {
     CloseAction();
     m_file = file ? file : L"";
     m_line = line;
     AcDbObject* opened = nullptr;
-    const Acad::ErrorStatus es = acdbOpenObject(opened, id, mode, openErased);
-    if (es != Acad::eOk) return es;
+    const AcDb::ErrorStatus es = acdbOpenObject(opened, id, mode, openErased);
+    if (es != AcDb::eOk) return es;
     m_obj = opened;
     obj = opened;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus CQdAcDbOpenAction::OpenEntity(AcDbEntity*& ent, const AcDbObjectId& id, AcDb::OpenMode mode,
+AcDb::ErrorStatus CQdAcDbOpenAction::OpenEntity(AcDbEntity*& ent, const AcDbObjectId& id, AcDb::OpenMode mode,
                                                 bool openErased, const wchar_t* file, int line) {
     AcDbObject* obj = nullptr;
-    const Acad::ErrorStatus es = OpenObject(obj, id, mode, openErased, file, line);
-    if (es != Acad::eOk) return es;
+    const AcDb::ErrorStatus es = OpenObject(obj, id, mode, openErased, file, line);
+    if (es != AcDb::eOk) return es;
     AcDbEntity* typed = AcDbEntity::cast(obj);
     if (typed == nullptr) {
         CloseAction();
-        return Acad::eNotThatKindOfClass;
+        return AcDb::eNotThatKindOfClass;
     }
     ent = typed;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 void CQdAcDbOpenAction::CloseAction() {

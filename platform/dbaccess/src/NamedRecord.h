@@ -9,7 +9,7 @@
 
 namespace cvdb {
 // eOk with the record's values; eKeyNotFound when the object has no record of that name.
-Acad::ErrorStatus ReadNamedRecord(const AcDbObjectId& id, const wchar_t* name, AcDbTypedValueList& values);
+AcDb::ErrorStatus ReadNamedRecord(const AcDbObjectId& id, const wchar_t* name, AcDbTypedValueList& values);
 // Creates or replaces the record's values (the extension dictionary is made when missing).
-Acad::ErrorStatus WriteNamedRecord(const AcDbObjectId& id, const wchar_t* name, AcDbTypedValueList values);
+AcDb::ErrorStatus WriteNamedRecord(const AcDbObjectId& id, const wchar_t* name, AcDbTypedValueList values);
 }  // namespace cvdb

@@ -10,7 +10,7 @@ namespace QdFun::ent {
 bool IsKindOf(const AcDbObjectId& id, const AcRxClass* cls) {
     if (!id.isValid() || cls == nullptr) return false;
     AcDbObject* obj = nullptr;
-    if (acdbOpenObject(obj, id, AcDb::kForRead, true) != Acad::eOk) return false;
+    if (acdbOpenObject(obj, id, AcDb::kForRead, true) != AcDb::eOk) return false;
     const bool kind = obj->isKindOf(cls);
     obj->close();
     return kind;
@@ -33,10 +33,10 @@ AcDbDatabase* GetDbFromId(const AcDbObjectId& id) { return id.isValid() ? id.dat
 int Erase(const AcDbObjectId& id, bool erasing) {
     if (!id.isValid() || id.isErased() == erasing) return 0;
     AcDbObject* obj = nullptr;
-    if (acdbOpenObject(obj, id, AcDb::kForWrite, true) != Acad::eOk) return 0;
-    const Acad::ErrorStatus es = obj->erase(erasing);
+    if (acdbOpenObject(obj, id, AcDb::kForWrite, true) != AcDb::eOk) return 0;
+    const AcDb::ErrorStatus es = obj->erase(erasing);
     obj->close();
-    return es == Acad::eOk ? 1 : 0;
+    return es == AcDb::eOk ? 1 : 0;
 }
 
 int Erase(const AcDbObjectIdArray& ids, bool erasing) {
@@ -66,10 +66,10 @@ void GetObjIdSame(const AcDbObjectIdArray& a, const AcDbObjectIdArray& b, AcDbOb
 
 int Move(const AcDbObjectId& id, const AcGeVector3d& offset) {
     AcDbEntity* ent = nullptr;
-    if (acdbOpenAcDbEntity(ent, id, AcDb::kForWrite) != Acad::eOk) return 0;
-    const Acad::ErrorStatus es = ent->transformBy(AcGeMatrix3d::translation(offset));
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForWrite) != AcDb::eOk) return 0;
+    const AcDb::ErrorStatus es = ent->transformBy(AcGeMatrix3d::translation(offset));
     ent->close();
-    return es == Acad::eOk ? 1 : 0;
+    return es == AcDb::eOk ? 1 : 0;
 }
 
 int Move(const AcDbObjectIdArray& ids, const AcGeVector3d& offset) {
@@ -78,14 +78,14 @@ int Move(const AcDbObjectIdArray& ids, const AcGeVector3d& offset) {
     return n;
 }
 
-Acad::ErrorStatus DeepCloneObject(const AcDbObjectId& source, AcDbObjectId& copy) {
+AcDb::ErrorStatus DeepCloneObject(const AcDbObjectId& source, AcDbObjectId& copy) {
     AcDbDatabase* db = GetDbFromId(source);
-    if (db == nullptr) return Acad::eNullObjectId;
+    if (db == nullptr) return AcDb::eNullObjectId;
     return db->deepCloneObject(source, copy);
 }
 
 int CloneObject(const AcDbObjectId& source, AcDbObjectId& copy) {
-    return DeepCloneObject(source, copy) == Acad::eOk ? RTNORM : RTERROR;
+    return DeepCloneObject(source, copy) == AcDb::eOk ? RTNORM : RTERROR;
 }
 
 namespace {

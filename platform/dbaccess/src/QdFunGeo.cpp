@@ -13,11 +13,11 @@ namespace QdFun {
 namespace geo {
 int GetLenth(const AcDbObjectId& id, double& len) {
     AcDbEntity* ent = nullptr;
-    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != AcDb::eOk) return 0;
     int done = 0;
     if (const AcDbCurve* curve = AcDbCurve::cast(ent)) {
         double end = 0.0, dist = 0.0;
-        if (curve->getEndParam(end) == Acad::eOk && curve->getDistAtParam(end, dist) == Acad::eOk) {
+        if (curve->getEndParam(end) == AcDb::eOk && curve->getDistAtParam(end, dist) == AcDb::eOk) {
             len = dist;
             done = 1;
         }
@@ -36,7 +36,7 @@ namespace cad {
 int Handle2Id(AcDbDatabase* db, const AcDbHandle& handle, AcDbObjectId& id) {
     if (db == nullptr) db = acdbHostApplicationServices()->workingDatabase();
     AcDbObjectId found;
-    if (handle.isNull() || db->getAcDbObjectId(found, handle) != Acad::eOk || !found.isValid()) {
+    if (handle.isNull() || db->getAcDbObjectId(found, handle) != AcDb::eOk || !found.isValid()) {
         id = AcDbObjectId();
         return 0;
     }
@@ -61,7 +61,7 @@ AcGePoint3d OnCircle(const AcGePoint3d& c, double r, double a) {
 
 int GetBorderFrom(const AcDbObjectId& curveId, CArray<CGeBorder>& borders) {
     AcDbEntity* ent = nullptr;
-    if (acdbOpenAcDbEntity(ent, curveId, AcDb::kForRead) != Acad::eOk) return 0;
+    if (acdbOpenAcDbEntity(ent, curveId, AcDb::kForRead) != AcDb::eOk) return 0;
     CArray<CGeBorder> found;
     if (const AcDbLine* line = AcDbLine::cast(ent)) {
         found.Add(CGeBorder(line->startPoint(), line->endPoint(), 0.0));

@@ -9,7 +9,7 @@ namespace {
 
 bool OnLayerThatIsOff(const AcDbObjectId& id) {
     AcDbEntity* ent = nullptr;
-    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) return false;
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != AcDb::eOk) return false;
     AcDbLayerInfo layer;
     const bool off = id.database() && id.database()->getLayer(ent->layer(), layer) && layer.isOff;
     ent->close();
@@ -32,7 +32,7 @@ int OneSel(AcDbObjectIdArray& ids, const CString& prompt) {
         for (std::int32_t i = 0; i < length; ++i) {
             ads_name name;
             AcDbObjectId id;
-            if (acedSSName(set, i, name) != RTNORM || acdbGetObjectId(id, name) != Acad::eOk) continue;
+            if (acedSSName(set, i, name) != RTNORM || acdbGetObjectId(id, name) != AcDb::eOk) continue;
             if (OnLayerThatIsOff(id)) continue;
             ids.append(id);
             ++taken;

@@ -13,19 +13,19 @@ int CreateNewLayer(const CString& name, const QdCls::cad::LayerParam_T& style, A
     info.name = name.GetString();
     info.color = style.color;
     info.linetype = style.lineType.GetString();
-    return Db(db)->addLayer(info) == Acad::eOk ? 1 : 0;
+    return Db(db)->addLayer(info) == AcDb::eOk ? 1 : 0;
 }
 
 int SetLayer(AcDbEntity* ent, const CString& name) {
     if (ent == nullptr) return 0;
     AcDbDatabase* db = Db(ent->database());
     if (!db->hasLayer(name)) CreateNewLayer(name, QdCls::cad::LayerParam_T{}, db);
-    return ent->setLayer(name, true, true) == Acad::eOk ? 1 : 0;
+    return ent->setLayer(name, true, true) == AcDb::eOk ? 1 : 0;
 }
 
 int SetLayer(const AcDbObjectId& id, const CString& name) {
     AcDbEntity* ent = nullptr;
-    if (acdbOpenAcDbEntity(ent, id, AcDb::kForWrite) != Acad::eOk) return 0;
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForWrite) != AcDb::eOk) return 0;
     const int done = SetLayer(ent, name);
     ent->close();
     return done;
@@ -33,7 +33,7 @@ int SetLayer(const AcDbObjectId& id, const CString& name) {
 
 int GetEntLayer(const AcDbObjectId& id, CString& name) {
     AcDbEntity* ent = nullptr;
-    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != AcDb::eOk) return 0;
     name = ent->layer();
     ent->close();
     return 1;

@@ -104,16 +104,16 @@ void CQdAcEntity::GetAttr(CString& text) const {
     }
 }
 
-Acad::ErrorStatus CQdAcEntity::transformBy(const AcGeMatrix3d& xform) {
+AcDb::ErrorStatus CQdAcEntity::transformBy(const AcGeMatrix3d& xform) {
     assertWriteEnabled();
     TransformOwn(xform);
     m_textPos.transformBy(xform);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus CQdAcEntity::getGeomExtents(AcDbExtents& extents) const {
+AcDb::ErrorStatus CQdAcEntity::getGeomExtents(AcDbExtents& extents) const {
     AcDbPolyline pl;
-    if (!GetBound(pl) || pl.numVerts() == 0) return Acad::eInvalidExtents;
+    if (!GetBound(pl) || pl.numVerts() == 0) return AcDb::eInvalidExtents;
     return pl.getGeomExtents(extents);
 }
 

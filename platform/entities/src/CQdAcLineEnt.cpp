@@ -31,27 +31,27 @@ void CQdAcLineEnt::SetLeftWidth(double leftWidth) {
 
 void CQdAcLineEnt::reset() { Verts().clear(); }
 
-Acad::ErrorStatus CQdAcLineEnt::addVertexAt(unsigned int index, const AcGePoint3d& pt, double bulge) {
+AcDb::ErrorStatus CQdAcLineEnt::addVertexAt(unsigned int index, const AcGePoint3d& pt, double bulge) {
     std::vector<Vert>& verts = Verts();
-    if (index > verts.size()) return Acad::eInvalidIndex;
+    if (index > verts.size()) return AcDb::eInvalidIndex;
     verts.insert(verts.begin() + index, Vert{AcGePoint3d(pt.x, pt.y, 0.0), bulge});
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus CQdAcLineEnt::addVertexAt(unsigned int index, const AcGePoint2d& pt, double bulge) {
+AcDb::ErrorStatus CQdAcLineEnt::addVertexAt(unsigned int index, const AcGePoint2d& pt, double bulge) {
     return addVertexAt(index, AcGePoint3d(pt.x, pt.y, 0.0), bulge);
 }
 
-Acad::ErrorStatus CQdAcLineEnt::getPointAt(unsigned int index, AcGePoint3d& pt) const {
-    if (index >= Verts().size()) return Acad::eInvalidIndex;
+AcDb::ErrorStatus CQdAcLineEnt::getPointAt(unsigned int index, AcGePoint3d& pt) const {
+    if (index >= Verts().size()) return AcDb::eInvalidIndex;
     pt = Verts()[index].pt;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus CQdAcLineEnt::getBulgeAt(unsigned int index, double& bulge) const {
-    if (index >= Verts().size()) return Acad::eInvalidIndex;
+AcDb::ErrorStatus CQdAcLineEnt::getBulgeAt(unsigned int index, double& bulge) const {
+    if (index >= Verts().size()) return AcDb::eInvalidIndex;
     bulge = Verts()[index].bulge;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 void CQdAcLineEnt::GetPolyCent(AcDbPolyline& pl) const {
@@ -134,14 +134,14 @@ void CQdAcOneLineEnt::FileFields(CQdFieldFiler& io) {
     if (io.IsReading() && Verts().size() != 2) Verts().resize(2);  // a damaged vertex run
 }
 
-Acad::ErrorStatus CQdAcOneLineEnt::setStartPoint(const AcGePoint3d& pt) {
+AcDb::ErrorStatus CQdAcOneLineEnt::setStartPoint(const AcGePoint3d& pt) {
     Verts().at(0).pt = pt;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus CQdAcOneLineEnt::setEndPoint(const AcGePoint3d& pt) {
+AcDb::ErrorStatus CQdAcOneLineEnt::setEndPoint(const AcGePoint3d& pt) {
     Verts().at(1).pt = pt;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 void CQdAcOneLineEnt::SetBulge(double bulge) { Verts().at(0).bulge = bulge; }

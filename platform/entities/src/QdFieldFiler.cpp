@@ -24,7 +24,7 @@ public:
     void Id(AcDbObjectId& v) override { m_f->writeObjectId(v); }
 
 protected:
-    void Fail() override { m_f->setFilerStatus(Acad::eFilerError); }
+    void Fail() override { m_f->setFilerStatus(AcDb::eFilerError); }
 
 private:
     AcDbDwgFiler* m_f;
@@ -36,19 +36,19 @@ public:
     bool IsReading() const override { return true; }
     void Int(int& v) override {
         std::int32_t x = 0;
-        if (m_f->readInt32(&x) == Acad::eOk) v = x;
+        if (m_f->readInt32(&x) == AcDb::eOk) v = x;
     }
     void Double(double& v) override { m_f->readDouble(&v); }
     void Point(AcGePoint3d& v) override { m_f->readPoint3d(&v); }
     void String(CString& v) override {
         std::wstring s;
-        if (m_f->readString(&s) == Acad::eOk) v = CString(s);
+        if (m_f->readString(&s) == AcDb::eOk) v = CString(s);
     }
     void Handle(AcDbHandle& v) override { m_f->readHandle(&v); }
     void Id(AcDbObjectId& v) override { m_f->readObjectId(&v); }
 
 protected:
-    void Fail() override { m_f->setFilerStatus(Acad::eFilerError); }
+    void Fail() override { m_f->setFilerStatus(AcDb::eFilerError); }
 
 private:
     AcDbDwgFiler* m_f;
@@ -66,7 +66,7 @@ public:
     void Id(AcDbObjectId& v) override { m_f->writeObjectId(kCodeId, v); }
 
 protected:
-    void Fail() override { m_f->setError(Acad::eFilerError, L"bad field count"); }
+    void Fail() override { m_f->setError(AcDb::eFilerError, L"bad field count"); }
 
 private:
     AcDbDxfFiler* m_f;
@@ -98,7 +98,7 @@ public:
         if (const AcDbTypedValue* it = Next(kCodeId))
             v = it->asHandle().isNull() ? AcDbObjectId() : m_f->idForHandle(it->asHandle());
     }
-    Acad::ErrorStatus Status() const { return m_failed ? Acad::eInvalidDxfCode : Acad::eOk; }
+    AcDb::ErrorStatus Status() const { return m_failed ? AcDb::eInvalidDxfCode : AcDb::eOk; }
 
 protected:
     void Fail() override { Report(L"a bad count"); }
@@ -120,7 +120,7 @@ private:
     void Report(const wchar_t* what) {
         if (m_failed) return;
         m_failed = true;
-        m_f->setError(Acad::eInvalidDxfCode, L"%s: %s in the fields", m_marker, what);
+        m_f->setError(AcDb::eInvalidDxfCode, L"%s: %s in the fields", m_marker, what);
     }
 
     AcDbDxfFiler* m_f;
@@ -174,19 +174,19 @@ void CQdFieldFiler::Ids(AcDbObjectIdArray& list) {
     for (int i = 0; i < n; ++i) Id(list[i]);
 }
 
-Acad::ErrorStatus QdFileOwnFieldsOut(AcDbDwgFiler* filer, const void* self, void (*walk)(void*, CQdFieldFiler&)) {
+AcDb::ErrorStatus QdFileOwnFieldsOut(AcDbDwgFiler* filer, const void* self, void (*walk)(void*, CQdFieldFiler&)) {
     DwgOut io(filer);
     walk(const_cast<void*>(self), io);
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus QdFileOwnFieldsIn(AcDbDwgFiler* filer, void* self, void (*walk)(void*, CQdFieldFiler&)) {
+AcDb::ErrorStatus QdFileOwnFieldsIn(AcDbDwgFiler* filer, void* self, void (*walk)(void*, CQdFieldFiler&)) {
     DwgIn io(filer);
     walk(self, io);
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus QdFileOwnFieldsDxfOut(AcDbDxfFiler* filer, const wchar_t* marker, const void* self,
+AcDb::ErrorStatus QdFileOwnFieldsDxfOut(AcDbDxfFiler* filer, const wchar_t* marker, const void* self,
                                         void (*walk)(void*, CQdFieldFiler&)) {
     filer->writeSubclassMarker(marker);
     DxfOut io(filer);
@@ -194,9 +194,9 @@ Acad::ErrorStatus QdFileOwnFieldsDxfOut(AcDbDxfFiler* filer, const wchar_t* mark
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus QdFileOwnFieldsDxfIn(AcDbDxfFiler* filer, const wchar_t* marker, const AcDbTypedValueList& items,
+AcDb::ErrorStatus QdFileOwnFieldsDxfIn(AcDbDxfFiler* filer, const wchar_t* marker, const AcDbTypedValueList& items,
                                        void* self, void (*walk)(void*, CQdFieldFiler&)) {
     DxfIn io(filer, marker, items);
     walk(self, io);
-    return io.Status() != Acad::eOk ? io.Status() : filer->filerStatus();
+    return io.Status() != AcDb::eOk ? io.Status() : filer->filerStatus();
 }

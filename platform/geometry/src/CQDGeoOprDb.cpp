@@ -8,7 +8,7 @@ namespace CQDGeoOpr {
 
 int RemoveVertexNotNeed(const AcDbObjectId& id, int decimals) {
     AcDbObject* obj = nullptr;
-    if (acdbOpenObject(obj, id, AcDb::kForWrite) != Acad::eOk) return 0;
+    if (acdbOpenObject(obj, id, AcDb::kForWrite) != AcDb::eOk) return 0;
     const int removed = QdPoly::RemoveVertexNotNeed(AcDbPolyline::cast(obj), decimals);
     obj->close();
     return removed;

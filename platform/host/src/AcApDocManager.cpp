@@ -5,17 +5,17 @@
 
 AcDbDatabase* AcApDocument::database() const { return acdbHostApplicationServices()->workingDatabase(); }
 
-Acad::ErrorStatus AcApDocManager::lockDocument(AcApDocument* doc, AcAp::DocLockMode, const wchar_t*, const wchar_t*, bool) {
-    if (doc != nullptr && doc != &m_document) return Acad::eInvalidInput;
+AcDb::ErrorStatus AcApDocManager::lockDocument(AcApDocument* doc, AcAp::DocLockMode, const wchar_t*, const wchar_t*, bool) {
+    if (doc != nullptr && doc != &m_document) return AcDb::eInvalidInput;
     ++m_document.m_locks;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcApDocManager::unlockDocument(AcApDocument* doc) {
-    if (doc != nullptr && doc != &m_document) return Acad::eInvalidInput;
-    if (m_document.m_locks == 0) return Acad::eNotApplicable;
+AcDb::ErrorStatus AcApDocManager::unlockDocument(AcApDocument* doc) {
+    if (doc != nullptr && doc != &m_document) return AcDb::eInvalidInput;
+    if (m_document.m_locks == 0) return AcDb::eNotApplicable;
     --m_document.m_locks;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 bool AcApDocManager::pushResourceHandle(HINSTANCE handle) {
@@ -24,7 +24,7 @@ bool AcApDocManager::pushResourceHandle(HINSTANCE handle) {
     return true;
 }
 
-bool AcApDocManager::pushAcadResourceHandle() { return pushResourceHandle(AfxGetInstanceHandle()); }
+bool AcApDocManager::pushHostResourceHandle() { return pushResourceHandle(AfxGetInstanceHandle()); }
 
 bool AcApDocManager::popResourceHandle() {
     if (m_saved.empty()) {

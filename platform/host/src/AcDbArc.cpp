@@ -12,72 +12,72 @@ ACRX_DEFINE_MEMBERS(AcDbArc, AcDbCurve, L"ARC");
 AcDbArc::AcDbArc(const AcGePoint3d& center, double radius, double startAngle, double endAngle)
     : m_center(center), m_radius(radius), m_startAngle(normalizeAngle(startAngle)), m_endAngle(normalizeAngle(endAngle)) {}
 
-Acad::ErrorStatus AcDbArc::setCenter(const AcGePoint3d& center) {
+AcDb::ErrorStatus AcDbArc::setCenter(const AcGePoint3d& center) {
     assertWriteEnabled();
     m_center = center;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbArc::setRadius(double radius) {
-    if (!(radius > 0.0)) return Acad::eInvalidInput;
+AcDb::ErrorStatus AcDbArc::setRadius(double radius) {
+    if (!(radius > 0.0)) return AcDb::eInvalidInput;
     assertWriteEnabled();
     m_radius = radius;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbArc::setStartAngle(double angle) {
+AcDb::ErrorStatus AcDbArc::setStartAngle(double angle) {
     assertWriteEnabled();
     m_startAngle = normalizeAngle(angle);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbArc::setEndAngle(double angle) {
+AcDb::ErrorStatus AcDbArc::setEndAngle(double angle) {
     assertWriteEnabled();
     m_endAngle = normalizeAngle(angle);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 double AcDbArc::sweep() const { return ccwSweep(startAngle(), m_endAngle); }
 
-Acad::ErrorStatus AcDbArc::getStartParam(double& param) const {
+AcDb::ErrorStatus AcDbArc::getStartParam(double& param) const {
     param = startAngle();
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbArc::getEndParam(double& param) const {
+AcDb::ErrorStatus AcDbArc::getEndParam(double& param) const {
     param = startAngle() + sweep();
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbArc::getPointAtParam(double param, AcGePoint3d& point) const {
-    if (!paramInRange(param)) return Acad::eInvalidInput;
+AcDb::ErrorStatus AcDbArc::getPointAtParam(double param, AcGePoint3d& point) const {
+    if (!paramInRange(param)) return AcDb::eInvalidInput;
     point = onCircle(center(), m_radius, param);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbArc::getDistAtParam(double param, double& dist) const {
-    if (!paramInRange(param)) return Acad::eInvalidInput;
+AcDb::ErrorStatus AcDbArc::getDistAtParam(double param, double& dist) const {
+    if (!paramInRange(param)) return AcDb::eInvalidInput;
     dist = radius() * (param - m_startAngle);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbArc::getParamAtDist(double dist, double& param) const {
-    if (radius() <= 0.0 || dist < 0.0 || dist > m_radius * sweep() * (1 + 1e-12)) return Acad::eInvalidInput;
+AcDb::ErrorStatus AcDbArc::getParamAtDist(double dist, double& param) const {
+    if (radius() <= 0.0 || dist < 0.0 || dist > m_radius * sweep() * (1 + 1e-12)) return AcDb::eInvalidInput;
     param = m_startAngle + dist / m_radius;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 double AcDbArc::closestParam(const AcGePoint3d& given) const {
     return clampAngleToArc(angleOf(center(), given), m_startAngle, m_startAngle + sweep());
 }
 
-Acad::ErrorStatus AcDbArc::getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest, bool extend) const {
+AcDb::ErrorStatus AcDbArc::getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest, bool extend) const {
     const double a = extend ? angleOf(center(), given) : closestParam(given);
     closest = onCircle(m_center, m_radius, a);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbArc::transformBy(const AcGeMatrix3d& xform) {
+AcDb::ErrorStatus AcDbArc::transformBy(const AcGeMatrix3d& xform) {
     assertWriteEnabled();
     AcGePoint3d s = onCircle(m_center, m_radius, m_startAngle);
     AcGePoint3d e = onCircle(m_center, m_radius, m_endAngle);
@@ -89,10 +89,10 @@ Acad::ErrorStatus AcDbArc::transformBy(const AcGeMatrix3d& xform) {
     if (xform.scale() < 0) std::swap(s, e);
     m_startAngle = angleOf(m_center, s);
     m_endAngle = angleOf(m_center, e);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbArc::getGeomExtents(AcDbExtents& extents) const {
+AcDb::ErrorStatus AcDbArc::getGeomExtents(AcDbExtents& extents) const {
     extents = AcDbExtents();
     const double lo = startAngle(), hi = lo + sweep();
     extents.addPoint(onCircle(m_center, m_radius, lo));
@@ -101,7 +101,7 @@ Acad::ErrorStatus AcDbArc::getGeomExtents(AcDbExtents& extents) const {
         const double quadrant = k * std::numbers::pi / 2;
         if (quadrant > lo && quadrant < hi) extents.addPoint(onCircle(m_center, m_radius, quadrant));
     }
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 bool AcDbArc::subWorldDraw(AcGiWorldDraw* mode) const {
@@ -110,7 +110,7 @@ bool AcDbArc::subWorldDraw(AcGiWorldDraw* mode) const {
     return true;
 }
 
-Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* filer) const {
+AcDb::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbCurve::dwgOutFields(filer);
     filer->writePoint3d(m_center);
     filer->writeDouble(m_radius);
@@ -119,7 +119,7 @@ Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* filer) const {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer) {
+AcDb::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer) {
     AcDbCurve::dwgInFields(filer);
     filer->readPoint3d(&m_center);
     filer->readDouble(&m_radius);
@@ -128,7 +128,7 @@ Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const {
+AcDb::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbCurve::dxfOutFields(filer);
     filer->writeSubclassMarker(L"AcDbCircle");
     filer->writePoint3d(10, m_center);
@@ -139,14 +139,14 @@ Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer) {
-    Acad::ErrorStatus es = AcDbCurve::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
+AcDb::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer) {
+    AcDb::ErrorStatus es = AcDbCurve::dxfInFields(filer);
+    if (es != AcDb::eOk) return es;
     es = readSection(filer, L"AcDbCircle", [this](const AcDbTypedValue& item) {
         if (item.code() == 10) m_center = item.asPoint3d();
         else if (item.code() == 40) m_radius = item.asDouble();
     });
-    if (es != Acad::eOk) return es;
+    if (es != AcDb::eOk) return es;
     return readSection(filer, L"AcDbArc", [this](const AcDbTypedValue& item) {
         if (item.code() == 50) m_startAngle = normalizeAngle(item.asDouble() * std::numbers::pi / 180.0);
         else if (item.code() == 51) m_endAngle = normalizeAngle(item.asDouble() * std::numbers::pi / 180.0);

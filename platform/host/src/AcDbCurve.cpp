@@ -10,43 +10,43 @@ bool AcDbCurve::paramInRange(double param) const {
     return param >= lo - slack && param <= hi + slack;
 }
 
-Acad::ErrorStatus AcDbCurve::getStartPoint(AcGePoint3d& point) const {
+AcDb::ErrorStatus AcDbCurve::getStartPoint(AcGePoint3d& point) const {
     double p = 0.0;
     getStartParam(p);
     return getPointAtParam(p, point);
 }
 
-Acad::ErrorStatus AcDbCurve::getEndPoint(AcGePoint3d& point) const {
+AcDb::ErrorStatus AcDbCurve::getEndPoint(AcGePoint3d& point) const {
     double p = 0.0;
     getEndParam(p);
     return getPointAtParam(p, point);
 }
 
-Acad::ErrorStatus AcDbCurve::setStartPoint(const AcGePoint3d&) { return Acad::eNotApplicable; }
-Acad::ErrorStatus AcDbCurve::setEndPoint(const AcGePoint3d&) { return Acad::eNotApplicable; }
+AcDb::ErrorStatus AcDbCurve::setStartPoint(const AcGePoint3d&) { return AcDb::eNotApplicable; }
+AcDb::ErrorStatus AcDbCurve::setEndPoint(const AcGePoint3d&) { return AcDb::eNotApplicable; }
 
-Acad::ErrorStatus AcDbCurve::getParamAtPoint(const AcGePoint3d& point, double& param) const {
+AcDb::ErrorStatus AcDbCurve::getParamAtPoint(const AcGePoint3d& point, double& param) const {
     const double t = closestParam(point);
     AcGePoint3d on;
-    if (getPointAtParam(t, on) != Acad::eOk) return Acad::eInvalidInput;
-    if (on.convert2d().distanceTo(point.convert2d()) > kOnCurveTol) return Acad::eInvalidInput;
+    if (getPointAtParam(t, on) != AcDb::eOk) return AcDb::eInvalidInput;
+    if (on.convert2d().distanceTo(point.convert2d()) > kOnCurveTol) return AcDb::eInvalidInput;
     param = t;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbCurve::getDistAtPoint(const AcGePoint3d& point, double& dist) const {
+AcDb::ErrorStatus AcDbCurve::getDistAtPoint(const AcGePoint3d& point, double& dist) const {
     double t = 0.0;
-    const Acad::ErrorStatus es = getParamAtPoint(point, t);
-    return es != Acad::eOk ? es : getDistAtParam(t, dist);
+    const AcDb::ErrorStatus es = getParamAtPoint(point, t);
+    return es != AcDb::eOk ? es : getDistAtParam(t, dist);
 }
 
-Acad::ErrorStatus AcDbCurve::getPointAtDist(double dist, AcGePoint3d& point) const {
+AcDb::ErrorStatus AcDbCurve::getPointAtDist(double dist, AcGePoint3d& point) const {
     double t = 0.0;
-    const Acad::ErrorStatus es = getParamAtDist(dist, t);
-    return es != Acad::eOk ? es : getPointAtParam(t, point);
+    const AcDb::ErrorStatus es = getParamAtDist(dist, t);
+    return es != AcDb::eOk ? es : getPointAtParam(t, point);
 }
 
-Acad::ErrorStatus AcDbCurve::getLength(double& length) const {
+AcDb::ErrorStatus AcDbCurve::getLength(double& length) const {
     double end = 0.0;
     getEndParam(end);
     return getDistAtParam(end, length);

@@ -24,11 +24,11 @@ AcDbDatabase::~AcDbDatabase() {
     m_stubs.clear();
 }
 
-Acad::ErrorStatus AcDbDatabase::add(AcDbObject* obj, AcDbObjectId& id, std::uint64_t handle, bool modelSpace) {
-    if (obj == nullptr) return Acad::eNullObjectPointer;
-    if (obj->isDatabaseResident() || obj->wasHandedOver()) return Acad::eAlreadyInDb;
+AcDb::ErrorStatus AcDbDatabase::add(AcDbObject* obj, AcDbObjectId& id, std::uint64_t handle, bool modelSpace) {
+    if (obj == nullptr) return AcDb::eNullObjectPointer;
+    if (obj->isDatabaseResident() || obj->wasHandedOver()) return AcDb::eAlreadyInDb;
     if (handle == 0) handle = m_nextHandle;
-    else if (m_stubs.count(handle) != 0) return Acad::eHandleInUse;
+    else if (m_stubs.count(handle) != 0) return AcDb::eHandleInUse;
     auto stub = std::make_unique<AcDbStub>(this, AcDbHandle(handle));
     stub->object.reset(obj);
     AcDbStubAccess::stub(*obj) = stub.get();
@@ -39,32 +39,32 @@ Acad::ErrorStatus AcDbDatabase::add(AcDbObject* obj, AcDbObjectId& id, std::uint
     m_stubs[handle] = std::move(stub);
     m_nextHandle = std::max(m_nextHandle, handle + 1);
     if (modelSpace) m_modelSpace.push_back(id);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* obj, AcDbObjectId& id) {
+AcDb::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* obj, AcDbObjectId& id) {
     return addAcDbObject(obj, id, AcDbHandle());
 }
 
-Acad::ErrorStatus AcDbDatabase::appendToModelSpace(AcDbEntity* ent, AcDbObjectId& id) {
+AcDb::ErrorStatus AcDbDatabase::appendToModelSpace(AcDbEntity* ent, AcDbObjectId& id) {
     return appendToModelSpace(ent, id, AcDbHandle());
 }
 
-Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* obj, AcDbObjectId& id, AcDbHandle handle) {
-    if (obj != nullptr && cvhost::detail::TakeAppendFault()) return Acad::eOutOfMemory;
+AcDb::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* obj, AcDbObjectId& id, AcDbHandle handle) {
+    if (obj != nullptr && cvhost::detail::TakeAppendFault()) return AcDb::eOutOfMemory;
     return add(obj, id, handle.value(), false);
 }
 
-Acad::ErrorStatus AcDbDatabase::appendToModelSpace(AcDbEntity* ent, AcDbObjectId& id, AcDbHandle handle) {
-    if (ent != nullptr && cvhost::detail::TakeAppendFault()) return Acad::eOutOfMemory;
+AcDb::ErrorStatus AcDbDatabase::appendToModelSpace(AcDbEntity* ent, AcDbObjectId& id, AcDbHandle handle) {
+    if (ent != nullptr && cvhost::detail::TakeAppendFault()) return AcDb::eOutOfMemory;
     return add(ent, id, handle.value(), true);
 }
 
-Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, AcDbHandle handle) const {
+AcDb::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, AcDbHandle handle) const {
     const auto it = m_stubs.find(handle.value());
-    if (it == m_stubs.end() || it->second->object == nullptr) return Acad::eUnknownHandle;
+    if (it == m_stubs.end() || it->second->object == nullptr) return AcDb::eUnknownHandle;
     id = AcDbObjectId(it->second.get());
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 void AcDbDatabase::setNextHandle(AcDbHandle h) {
@@ -84,19 +84,19 @@ AcDbBlockTableRecordIterator* AcDbDatabase::newModelSpaceIterator() const {
     return new AcDbBlockTableRecordIterator(this);
 }
 
-Acad::ErrorStatus AcDbDatabase::deepCloneObject(AcDbObjectId sourceId, AcDbObjectId& copyId) {
+AcDb::ErrorStatus AcDbDatabase::deepCloneObject(AcDbObjectId sourceId, AcDbObjectId& copyId) {
     AcDbObject* source = nullptr;
-    Acad::ErrorStatus es = acdbOpenObject(source, sourceId, AcDb::kForRead);
-    if (es != Acad::eOk) return es;
+    AcDb::ErrorStatus es = acdbOpenObject(source, sourceId, AcDb::kForRead);
+    if (es != AcDb::eOk) return es;
     AcDbObject* copy = AcDbObject::cast(source->clone());
     const AcDbObjectId owner = source->ownerId();
     if (copy == nullptr) {
         source->close();
-        return Acad::eNotApplicable;
+        return AcDb::eNotApplicable;
     }
     AcDbEntity* ent = AcDbEntity::cast(copy);
     es = ent != nullptr ? appendToModelSpace(ent, copyId) : addAcDbObject(copy, copyId);
-    if (es != Acad::eOk) {
+    if (es != AcDb::eOk) {
         source->close();
         delete copy;
         return es;
@@ -135,31 +135,31 @@ bool AcDbDatabase::getLayer(const ACHAR* name, AcDbLayerInfo& info) const {
     return true;
 }
 
-Acad::ErrorStatus AcDbDatabase::addLayer(const AcDbLayerInfo& info, AcDbObjectId* idOut) {
-    if (!isValidLayerName(info.name.c_str())) return Acad::eInvalidInput;
-    if (hasLayer(info.name.c_str())) return Acad::eDuplicateRecordName;
+AcDb::ErrorStatus AcDbDatabase::addLayer(const AcDbLayerInfo& info, AcDbObjectId* idOut) {
+    if (!isValidLayerName(info.name.c_str())) return AcDb::eInvalidInput;
+    if (hasLayer(info.name.c_str())) return AcDb::eDuplicateRecordName;
     auto* record = new AcDbLayerTableRecord(info);
     AcDbObjectId id;
-    const Acad::ErrorStatus es = addAcDbObject(record, id);
-    if (es != Acad::eOk) {
+    const AcDb::ErrorStatus es = addAcDbObject(record, id);
+    if (es != AcDb::eOk) {
         delete record;
         return es;
     }
     record->close();
     m_layers[layerKey(info.name.c_str())] = id;
     if (idOut != nullptr) *idOut = id;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbDatabase::setLayer(const AcDbLayerInfo& info) {
+AcDb::ErrorStatus AcDbDatabase::setLayer(const AcDbLayerInfo& info) {
     AcDbLayerTableRecord* record = nullptr;
     const AcDbObjectId id = layerId(info.name.c_str());
-    if (id.isNull()) return Acad::eKeyNotFound;
-    const Acad::ErrorStatus es = acdbOpenObject(record, id, AcDb::kForWrite);
-    if (es != Acad::eOk) return es;
+    if (id.isNull()) return AcDb::eKeyNotFound;
+    const AcDb::ErrorStatus es = acdbOpenObject(record, id, AcDb::kForWrite);
+    if (es != AcDb::eOk) return es;
     record->setInfo(info);
     record->close();
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 std::vector<std::wstring> AcDbDatabase::layerNames() const {
@@ -171,11 +171,11 @@ std::vector<std::wstring> AcDbDatabase::layerNames() const {
     return names;
 }
 
-Acad::ErrorStatus AcDbDatabase::setClayer(const ACHAR* name) {
+AcDb::ErrorStatus AcDbDatabase::setClayer(const ACHAR* name) {
     AcDbLayerInfo info;
-    if (!getLayer(name, info)) return Acad::eKeyNotFound;
+    if (!getLayer(name, info)) return AcDb::eKeyNotFound;
     m_clayer = info.name;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 AcDbBlockTableRecordIterator::AcDbBlockTableRecordIterator(const AcDbDatabase* db, bool skipErased) : m_db(db) {
@@ -205,17 +205,17 @@ void AcDbBlockTableRecordIterator::skip(bool forward, bool skipErased) {
     }
 }
 
-Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& id) const {
-    if (done()) return Acad::eInvalidIndex;
+AcDb::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& id) const {
+    if (done()) return AcDb::eInvalidIndex;
     id = m_db->modelSpace()[static_cast<size_t>(m_index)];
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& ent, AcDb::OpenMode mode, bool openErased) const {
+AcDb::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& ent, AcDb::OpenMode mode, bool openErased) const {
     ent = nullptr;
     AcDbObjectId id;
-    const Acad::ErrorStatus es = getEntityId(id);
-    return es != Acad::eOk ? es : acdbOpenAcDbEntity(ent, id, mode, openErased);
+    const AcDb::ErrorStatus es = getEntityId(id);
+    return es != AcDb::eOk ? es : acdbOpenAcDbEntity(ent, id, mode, openErased);
 }
 
 AcDbDatabase* AcDbHostApplicationServices::workingDatabase() {

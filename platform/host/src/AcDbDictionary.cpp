@@ -12,51 +12,51 @@ int AcDbDictionary::numEntries() const {
 
 bool AcDbDictionary::has(const ACHAR* name) const {
     AcDbObjectId id;
-    return getAt(name, id) == Acad::eOk;
+    return getAt(name, id) == AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* name, AcDbObjectId& id) const {
+AcDb::ErrorStatus AcDbDictionary::getAt(const ACHAR* name, AcDbObjectId& id) const {
     assertReadEnabled();
     const auto it = m_entries.find(name ? name : L"");
-    if (it == m_entries.end() || !it->second.isValid() || it->second.isErased()) return Acad::eKeyNotFound;
+    if (it == m_entries.end() || !it->second.isValid() || it->second.isErased()) return AcDb::eKeyNotFound;
     id = it->second;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* name, AcDbObject*& obj, AcDb::OpenMode mode) const {
+AcDb::ErrorStatus AcDbDictionary::getAt(const ACHAR* name, AcDbObject*& obj, AcDb::OpenMode mode) const {
     obj = nullptr;
     AcDbObjectId id;
-    const Acad::ErrorStatus es = getAt(name, id);
-    return es != Acad::eOk ? es : acdbOpenObject(obj, id, mode);
+    const AcDb::ErrorStatus es = getAt(name, id);
+    return es != AcDb::eOk ? es : acdbOpenObject(obj, id, mode);
 }
 
-Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* name, AcDbObject* newValue, AcDbObjectId& id) {
-    if (name == nullptr || name[0] == 0) return Acad::eInvalidInput;
-    if (newValue == nullptr) return Acad::eNullObjectPointer;
-    if (database() == nullptr) return Acad::eNoDatabase;
+AcDb::ErrorStatus AcDbDictionary::setAt(const ACHAR* name, AcDbObject* newValue, AcDbObjectId& id) {
+    if (name == nullptr || name[0] == 0) return AcDb::eInvalidInput;
+    if (newValue == nullptr) return AcDb::eNullObjectPointer;
+    if (database() == nullptr) return AcDb::eNoDatabase;
     assertWriteEnabled();
     if (has(name)) {
-        const Acad::ErrorStatus es = remove(name);
-        if (es != Acad::eOk) return es;
+        const AcDb::ErrorStatus es = remove(name);
+        if (es != AcDb::eOk) return es;
     }
-    const Acad::ErrorStatus es = database()->addAcDbObject(newValue, id);
-    if (es != Acad::eOk) return es;
+    const AcDb::ErrorStatus es = database()->addAcDbObject(newValue, id);
+    if (es != AcDb::eOk) return es;
     newValue->setOwnerId(objectId());
     m_entries[name] = id;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* name) {
+AcDb::ErrorStatus AcDbDictionary::remove(const ACHAR* name) {
     AcDbObjectId id;
-    Acad::ErrorStatus es = getAt(name, id);
-    if (es != Acad::eOk) return es;
+    AcDb::ErrorStatus es = getAt(name, id);
+    if (es != AcDb::eOk) return es;
     assertWriteEnabled();
     AcDbObject* entry = nullptr;
-    if ((es = acdbOpenObject(entry, id, AcDb::kForWrite)) != Acad::eOk) return es;
+    if ((es = acdbOpenObject(entry, id, AcDb::kForWrite)) != AcDb::eOk) return es;
     entry->erase();
     entry->close();
     m_entries.erase(name);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 std::vector<std::wstring> AcDbDictionary::names() const {
@@ -67,7 +67,7 @@ std::vector<std::wstring> AcDbDictionary::names() const {
     return out;
 }
 
-Acad::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* filer) const {
+AcDb::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbObject::dwgOutFields(filer);
     filer->writeInt32(static_cast<std::int32_t>(m_entries.size()));
     for (const auto& [name, id] : m_entries) {
@@ -77,23 +77,23 @@ Acad::ErrorStatus AcDbDictionary::dwgOutFields(AcDbDwgFiler* filer) const {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
+AcDb::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
     std::int32_t n = 0;
     filer->readInt32(&n);
     std::map<std::wstring, AcDbObjectId> entries;
-    for (std::int32_t i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
+    for (std::int32_t i = 0; i < n && filer->filerStatus() == AcDb::eOk; ++i) {
         std::wstring name;
         AcDbObjectId id;
         filer->readString(&name);
         filer->readHardOwnershipId(&id);
         entries[name] = id;
     }
-    if (filer->filerStatus() == Acad::eOk) m_entries = std::move(entries);
+    if (filer->filerStatus() == AcDb::eOk) m_entries = std::move(entries);
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbDictionary::dxfOutFields(AcDbDxfFiler* filer) const {
+AcDb::ErrorStatus AcDbDictionary::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbObject::dxfOutFields(filer);
     filer->writeSubclassMarker(L"AcDbDictionary");
     for (const auto& [name, id] : m_entries) {
@@ -104,9 +104,9 @@ Acad::ErrorStatus AcDbDictionary::dxfOutFields(AcDbDxfFiler* filer) const {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
-    const Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
+AcDb::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
+    const AcDb::ErrorStatus es = AcDbObject::dxfInFields(filer);
+    if (es != AcDb::eOk) return es;
     std::wstring name;
     m_entries.clear();
     return readSection(filer, L"AcDbDictionary", [&](const AcDbTypedValue& item) {
@@ -115,32 +115,32 @@ Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
     });
 }
 
-Acad::ErrorStatus AcDbXrecord::setData(AcDbTypedValueList values) {
+AcDb::ErrorStatus AcDbXrecord::setData(AcDbTypedValueList values) {
     assertWriteEnabled();
     m_data = std::move(values);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbXrecord::dwgOutFields(AcDbDwgFiler* filer) const {
+AcDb::ErrorStatus AcDbXrecord::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbObject::dwgOutFields(filer);
     return filer->writeTypedValues(m_data);
 }
 
-Acad::ErrorStatus AcDbXrecord::dwgInFields(AcDbDwgFiler* filer) {
+AcDb::ErrorStatus AcDbXrecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
     return filer->readTypedValues(&m_data);
 }
 
-Acad::ErrorStatus AcDbXrecord::dxfOutFields(AcDbDxfFiler* filer) const {
+AcDb::ErrorStatus AcDbXrecord::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbObject::dxfOutFields(filer);
     filer->writeSubclassMarker(L"AcDbXrecord");
     for (const AcDbTypedValue& v : m_data) filer->writeItem(v);
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbXrecord::dxfInFields(AcDbDxfFiler* filer) {
-    const Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
+AcDb::ErrorStatus AcDbXrecord::dxfInFields(AcDbDxfFiler* filer) {
+    const AcDb::ErrorStatus es = AcDbObject::dxfInFields(filer);
+    if (es != AcDb::eOk) return es;
     m_data.clear();
     return readSection(filer, L"AcDbXrecord", [this](const AcDbTypedValue& item) { m_data.push_back(item); });
 }

@@ -5,69 +5,69 @@ ACRX_DEFINE_MEMBERS(AcDbAlignedDimension, AcDbDimension, L"");
 ACRX_DEFINE_MEMBERS(AcDb3PointAngularDimension, AcDbDimension, L"");
 
 namespace {
-Acad::ErrorStatus setPoint(AcDbObject& owner, AcGePoint3d& field, const AcGePoint3d& p) {
+AcDb::ErrorStatus setPoint(AcDbObject& owner, AcGePoint3d& field, const AcGePoint3d& p) {
     owner.assertWriteEnabled();
     field = p;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 }  // namespace
 
-Acad::ErrorStatus AcDbDimension::setDimensionText(const ACHAR* text) {
+AcDb::ErrorStatus AcDbDimension::setDimensionText(const ACHAR* text) {
     assertWriteEnabled();
     m_text = text ? text : L"";
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbDimension::dwgOutFields(AcDbDwgFiler* filer) const {
+AcDb::ErrorStatus AcDbDimension::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbEntity::dwgOutFields(filer);
     return filer->writeString(m_text);
 }
 
-Acad::ErrorStatus AcDbDimension::dwgInFields(AcDbDwgFiler* filer) {
+AcDb::ErrorStatus AcDbDimension::dwgInFields(AcDbDwgFiler* filer) {
     AcDbEntity::dwgInFields(filer);
     return filer->readString(&m_text);
 }
 
-Acad::ErrorStatus AcDbDimension::dxfOutFields(AcDbDxfFiler* filer) const {
+AcDb::ErrorStatus AcDbDimension::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbEntity::dxfOutFields(filer);
     filer->writeSubclassMarker(L"AcDbDimension");
     return filer->writeString(1, m_text);
 }
 
-Acad::ErrorStatus AcDbDimension::dxfInFields(AcDbDxfFiler* filer) {
-    const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
+AcDb::ErrorStatus AcDbDimension::dxfInFields(AcDbDxfFiler* filer) {
+    const AcDb::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+    if (es != AcDb::eOk) return es;
     return readSection(filer, L"AcDbDimension", [this](const AcDbTypedValue& item) {
         if (item.code() == 1) m_text = item.asString();
     });
 }
 
-Acad::ErrorStatus AcDbAlignedDimension::setXLine1Point(const AcGePoint3d& p) { return setPoint(*this, m_x1, p); }
-Acad::ErrorStatus AcDbAlignedDimension::setXLine2Point(const AcGePoint3d& p) { return setPoint(*this, m_x2, p); }
-Acad::ErrorStatus AcDbAlignedDimension::setDimLinePoint(const AcGePoint3d& p) { return setPoint(*this, m_dimLine, p); }
-Acad::ErrorStatus AcDbAlignedDimension::setOblique(double angle) {
+AcDb::ErrorStatus AcDbAlignedDimension::setXLine1Point(const AcGePoint3d& p) { return setPoint(*this, m_x1, p); }
+AcDb::ErrorStatus AcDbAlignedDimension::setXLine2Point(const AcGePoint3d& p) { return setPoint(*this, m_x2, p); }
+AcDb::ErrorStatus AcDbAlignedDimension::setDimLinePoint(const AcGePoint3d& p) { return setPoint(*this, m_dimLine, p); }
+AcDb::ErrorStatus AcDbAlignedDimension::setOblique(double angle) {
     assertWriteEnabled();
     m_oblique = angle;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbAlignedDimension::transformBy(const AcGeMatrix3d& xform) {
+AcDb::ErrorStatus AcDbAlignedDimension::transformBy(const AcGeMatrix3d& xform) {
     assertWriteEnabled();
     m_x1.transformBy(xform);
     m_x2.transformBy(xform);
     m_dimLine.transformBy(xform);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbAlignedDimension::getGeomExtents(AcDbExtents& extents) const {
+AcDb::ErrorStatus AcDbAlignedDimension::getGeomExtents(AcDbExtents& extents) const {
     extents = AcDbExtents();
     extents.addPoint(xLine1Point());
     extents.addPoint(m_x2);
     extents.addPoint(m_dimLine);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbAlignedDimension::dwgOutFields(AcDbDwgFiler* filer) const {
+AcDb::ErrorStatus AcDbAlignedDimension::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbDimension::dwgOutFields(filer);
     filer->writePoint3d(m_x1);
     filer->writePoint3d(m_x2);
@@ -75,7 +75,7 @@ Acad::ErrorStatus AcDbAlignedDimension::dwgOutFields(AcDbDwgFiler* filer) const 
     return filer->writeDouble(m_oblique);
 }
 
-Acad::ErrorStatus AcDbAlignedDimension::dwgInFields(AcDbDwgFiler* filer) {
+AcDb::ErrorStatus AcDbAlignedDimension::dwgInFields(AcDbDwgFiler* filer) {
     AcDbDimension::dwgInFields(filer);
     filer->readPoint3d(&m_x1);
     filer->readPoint3d(&m_x2);
@@ -83,7 +83,7 @@ Acad::ErrorStatus AcDbAlignedDimension::dwgInFields(AcDbDwgFiler* filer) {
     return filer->readDouble(&m_oblique);
 }
 
-Acad::ErrorStatus AcDbAlignedDimension::dxfOutFields(AcDbDxfFiler* filer) const {
+AcDb::ErrorStatus AcDbAlignedDimension::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbDimension::dxfOutFields(filer);
     filer->writeSubclassMarker(L"AcDbAlignedDimension");
     filer->writePoint3d(10, m_dimLine);
@@ -92,9 +92,9 @@ Acad::ErrorStatus AcDbAlignedDimension::dxfOutFields(AcDbDxfFiler* filer) const 
     return filer->writeDouble(52, m_oblique);
 }
 
-Acad::ErrorStatus AcDbAlignedDimension::dxfInFields(AcDbDxfFiler* filer) {
-    const Acad::ErrorStatus es = AcDbDimension::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
+AcDb::ErrorStatus AcDbAlignedDimension::dxfInFields(AcDbDxfFiler* filer) {
+    const AcDb::ErrorStatus es = AcDbDimension::dxfInFields(filer);
+    if (es != AcDb::eOk) return es;
     return readSection(filer, L"AcDbAlignedDimension", [this](const AcDbTypedValue& item) {
         switch (item.code()) {
         case 10: m_dimLine = item.asPoint3d(); break;
@@ -106,30 +106,30 @@ Acad::ErrorStatus AcDbAlignedDimension::dxfInFields(AcDbDxfFiler* filer) {
     });
 }
 
-Acad::ErrorStatus AcDb3PointAngularDimension::setCenterPoint(const AcGePoint3d& p) { return setPoint(*this, m_center, p); }
-Acad::ErrorStatus AcDb3PointAngularDimension::setXLine1Point(const AcGePoint3d& p) { return setPoint(*this, m_x1, p); }
-Acad::ErrorStatus AcDb3PointAngularDimension::setXLine2Point(const AcGePoint3d& p) { return setPoint(*this, m_x2, p); }
-Acad::ErrorStatus AcDb3PointAngularDimension::setArcPoint(const AcGePoint3d& p) { return setPoint(*this, m_arc, p); }
+AcDb::ErrorStatus AcDb3PointAngularDimension::setCenterPoint(const AcGePoint3d& p) { return setPoint(*this, m_center, p); }
+AcDb::ErrorStatus AcDb3PointAngularDimension::setXLine1Point(const AcGePoint3d& p) { return setPoint(*this, m_x1, p); }
+AcDb::ErrorStatus AcDb3PointAngularDimension::setXLine2Point(const AcGePoint3d& p) { return setPoint(*this, m_x2, p); }
+AcDb::ErrorStatus AcDb3PointAngularDimension::setArcPoint(const AcGePoint3d& p) { return setPoint(*this, m_arc, p); }
 
-Acad::ErrorStatus AcDb3PointAngularDimension::transformBy(const AcGeMatrix3d& xform) {
+AcDb::ErrorStatus AcDb3PointAngularDimension::transformBy(const AcGeMatrix3d& xform) {
     assertWriteEnabled();
     m_center.transformBy(xform);
     m_x1.transformBy(xform);
     m_x2.transformBy(xform);
     m_arc.transformBy(xform);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDb3PointAngularDimension::getGeomExtents(AcDbExtents& extents) const {
+AcDb::ErrorStatus AcDb3PointAngularDimension::getGeomExtents(AcDbExtents& extents) const {
     extents = AcDbExtents();
     extents.addPoint(centerPoint());
     extents.addPoint(m_x1);
     extents.addPoint(m_x2);
     extents.addPoint(m_arc);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDb3PointAngularDimension::dwgOutFields(AcDbDwgFiler* filer) const {
+AcDb::ErrorStatus AcDb3PointAngularDimension::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbDimension::dwgOutFields(filer);
     filer->writePoint3d(m_center);
     filer->writePoint3d(m_x1);
@@ -137,7 +137,7 @@ Acad::ErrorStatus AcDb3PointAngularDimension::dwgOutFields(AcDbDwgFiler* filer) 
     return filer->writePoint3d(m_arc);
 }
 
-Acad::ErrorStatus AcDb3PointAngularDimension::dwgInFields(AcDbDwgFiler* filer) {
+AcDb::ErrorStatus AcDb3PointAngularDimension::dwgInFields(AcDbDwgFiler* filer) {
     AcDbDimension::dwgInFields(filer);
     filer->readPoint3d(&m_center);
     filer->readPoint3d(&m_x1);
@@ -145,7 +145,7 @@ Acad::ErrorStatus AcDb3PointAngularDimension::dwgInFields(AcDbDwgFiler* filer) {
     return filer->readPoint3d(&m_arc);
 }
 
-Acad::ErrorStatus AcDb3PointAngularDimension::dxfOutFields(AcDbDxfFiler* filer) const {
+AcDb::ErrorStatus AcDb3PointAngularDimension::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbDimension::dxfOutFields(filer);
     filer->writeSubclassMarker(L"AcDb3PointAngularDimension");
     filer->writePoint3d(10, m_arc);
@@ -154,9 +154,9 @@ Acad::ErrorStatus AcDb3PointAngularDimension::dxfOutFields(AcDbDxfFiler* filer) 
     return filer->writePoint3d(15, m_center);
 }
 
-Acad::ErrorStatus AcDb3PointAngularDimension::dxfInFields(AcDbDxfFiler* filer) {
-    const Acad::ErrorStatus es = AcDbDimension::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
+AcDb::ErrorStatus AcDb3PointAngularDimension::dxfInFields(AcDbDxfFiler* filer) {
+    const AcDb::ErrorStatus es = AcDbDimension::dxfInFields(filer);
+    if (es != AcDb::eOk) return es;
     return readSection(filer, L"AcDb3PointAngularDimension", [this](const AcDbTypedValue& item) {
         switch (item.code()) {
         case 10: m_arc = item.asPoint3d(); break;

@@ -14,33 +14,33 @@ constexpr int kSteps = 512;  // Simpson steps over a full turn for arc lengths
 
 AcDbEllipse::AcDbEllipse(const AcGePoint3d& center, const AcGeVector3d& unitNormal, const AcGeVector3d& majorAxis,
                          double radiusRatio, double startParam, double endParam) {
-    if (set(center, unitNormal, majorAxis, radiusRatio, startParam, endParam) != Acad::eOk) {
+    if (set(center, unitNormal, majorAxis, radiusRatio, startParam, endParam) != AcDb::eOk) {
         m_center = center;  // keeps a usable unit circle at the centre
     }
 }
 
-Acad::ErrorStatus AcDbEllipse::set(const AcGePoint3d& center, const AcGeVector3d&, const AcGeVector3d& majorAxis,
+AcDb::ErrorStatus AcDbEllipse::set(const AcGePoint3d& center, const AcGeVector3d&, const AcGeVector3d& majorAxis,
                                    double radiusRatio, double startParam, double endParam) {
-    if (majorAxis.isZeroLength() || !(radiusRatio > 0.0 && radiusRatio <= 1.0)) return Acad::eInvalidInput;
+    if (majorAxis.isZeroLength() || !(radiusRatio > 0.0 && radiusRatio <= 1.0)) return AcDb::eInvalidInput;
     assertWriteEnabled();
     m_center = center;
     m_major = majorAxis;
     m_ratio = radiusRatio;
     m_startParam = normalizeAngle(startParam);
     m_endParam = std::abs(endParam - startParam - kTwoPi) < 1e-12 ? m_startParam + kTwoPi : normalizeAngle(endParam);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbEllipse::setStartParam(double param) {
+AcDb::ErrorStatus AcDbEllipse::setStartParam(double param) {
     assertWriteEnabled();
     m_startParam = normalizeAngle(param);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbEllipse::setEndParam(double param) {
+AcDb::ErrorStatus AcDbEllipse::setEndParam(double param) {
     assertWriteEnabled();
     m_endParam = normalizeAngle(param);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 AcGeVector3d AcDbEllipse::minorAxis() const {
@@ -58,24 +58,24 @@ bool AcDbEllipse::isClosed() const {
     return endParamAbove() - m_startParam >= kTwoPi - 1e-9;
 }
 
-Acad::ErrorStatus AcDbEllipse::getStartParam(double& param) const {
+AcDb::ErrorStatus AcDbEllipse::getStartParam(double& param) const {
     param = m_startParam;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbEllipse::getEndParam(double& param) const {
+AcDb::ErrorStatus AcDbEllipse::getEndParam(double& param) const {
     param = endParamAbove();
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbEllipse::getPointAtParam(double param, AcGePoint3d& point) const {
-    if (!paramInRange(param)) return Acad::eInvalidInput;
+AcDb::ErrorStatus AcDbEllipse::getPointAtParam(double param, AcGePoint3d& point) const {
+    if (!paramInRange(param)) return AcDb::eInvalidInput;
     point = center() + m_major * std::cos(param) + minorAxis() * std::sin(param);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbEllipse::getDistAtParam(double param, double& dist) const {
-    if (!paramInRange(param)) return Acad::eInvalidInput;
+AcDb::ErrorStatus AcDbEllipse::getDistAtParam(double param, double& dist) const {
+    if (!paramInRange(param)) return AcDb::eInvalidInput;
     const double a = majorAxis().length(), b = a * m_ratio;
     auto speed = [a, b](double t) { return std::hypot(a * std::sin(t), b * std::cos(t)); };
     const double span = param - m_startParam;
@@ -84,13 +84,13 @@ Acad::ErrorStatus AcDbEllipse::getDistAtParam(double param, double& dist) const 
     double sum = speed(m_startParam) + speed(param);
     for (int i = 1; i < n; ++i) sum += speed(m_startParam + i * h) * (i % 2 ? 4.0 : 2.0);
     dist = sum * h / 3.0;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbEllipse::getParamAtDist(double dist, double& param) const {
+AcDb::ErrorStatus AcDbEllipse::getParamAtDist(double dist, double& param) const {
     double total = 0.0;
     getDistAtParam(endParamAbove(), total);
-    if (dist < 0.0 || dist > total * (1 + 1e-9)) return Acad::eInvalidInput;
+    if (dist < 0.0 || dist > total * (1 + 1e-9)) return AcDb::eInvalidInput;
     double lo = m_startParam, hi = endParamAbove();
     for (int i = 0; i < 60; ++i) {
         const double mid = (lo + hi) / 2;
@@ -99,7 +99,7 @@ Acad::ErrorStatus AcDbEllipse::getParamAtDist(double dist, double& param) const 
         (d < dist ? lo : hi) = mid;
     }
     param = (lo + hi) / 2;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 double AcDbEllipse::closestParam(const AcGePoint3d& given) const {
@@ -122,11 +122,11 @@ double AcDbEllipse::closestParam(const AcGePoint3d& given) const {
     return (a + b) / 2;
 }
 
-Acad::ErrorStatus AcDbEllipse::getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest, bool) const {
+AcDb::ErrorStatus AcDbEllipse::getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest, bool) const {
     return getPointAtParam(closestParam(given), closest);
 }
 
-Acad::ErrorStatus AcDbEllipse::transformBy(const AcGeMatrix3d& xform) {
+AcDb::ErrorStatus AcDbEllipse::transformBy(const AcGeMatrix3d& xform) {
     assertWriteEnabled();
     m_center.transformBy(xform);
     m_major.transformBy(xform);
@@ -137,10 +137,10 @@ Acad::ErrorStatus AcDbEllipse::transformBy(const AcGeMatrix3d& xform) {
         m_startParam = normalizeAngle(-end);
         m_endParam = closed ? m_startParam + kTwoPi : normalizeAngle(-start);
     }
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbEllipse::getGeomExtents(AcDbExtents& extents) const {
+AcDb::ErrorStatus AcDbEllipse::getGeomExtents(AcDbExtents& extents) const {
     extents = AcDbExtents();
     const double lo = m_startParam, hi = endParamAbove();
     for (int i = 0; i <= 720; ++i) {
@@ -148,7 +148,7 @@ Acad::ErrorStatus AcDbEllipse::getGeomExtents(AcDbExtents& extents) const {
         getPointAtParam(lo + (hi - lo) * i / 720, p);
         extents.addPoint(p);
     }
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 bool AcDbEllipse::subWorldDraw(AcGiWorldDraw* mode) const {
@@ -164,7 +164,7 @@ bool AcDbEllipse::subWorldDraw(AcGiWorldDraw* mode) const {
     return true;
 }
 
-Acad::ErrorStatus AcDbEllipse::dwgOutFields(AcDbDwgFiler* filer) const {
+AcDb::ErrorStatus AcDbEllipse::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbCurve::dwgOutFields(filer);
     filer->writePoint3d(m_center);
     filer->writeVector3d(m_major);
@@ -174,7 +174,7 @@ Acad::ErrorStatus AcDbEllipse::dwgOutFields(AcDbDwgFiler* filer) const {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbEllipse::dwgInFields(AcDbDwgFiler* filer) {
+AcDb::ErrorStatus AcDbEllipse::dwgInFields(AcDbDwgFiler* filer) {
     AcDbCurve::dwgInFields(filer);
     filer->readPoint3d(&m_center);
     filer->readVector3d(&m_major);
@@ -184,7 +184,7 @@ Acad::ErrorStatus AcDbEllipse::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbEllipse::dxfOutFields(AcDbDxfFiler* filer) const {
+AcDb::ErrorStatus AcDbEllipse::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbCurve::dxfOutFields(filer);
     filer->writeSubclassMarker(L"AcDbEllipse");
     filer->writePoint3d(10, m_center);
@@ -195,11 +195,11 @@ Acad::ErrorStatus AcDbEllipse::dxfOutFields(AcDbDxfFiler* filer) const {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbEllipse::dxfInFields(AcDbDxfFiler* filer) {
-    const Acad::ErrorStatus es = AcDbCurve::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
+AcDb::ErrorStatus AcDbEllipse::dxfInFields(AcDbDxfFiler* filer) {
+    const AcDb::ErrorStatus es = AcDbCurve::dxfInFields(filer);
+    if (es != AcDb::eOk) return es;
     double start = 0.0, end = kTwoPi;
-    const Acad::ErrorStatus read = readSection(filer, L"AcDbEllipse", [&](const AcDbTypedValue& item) {
+    const AcDb::ErrorStatus read = readSection(filer, L"AcDbEllipse", [&](const AcDbTypedValue& item) {
         switch (item.code()) {
         case 10: m_center = item.asPoint3d(); break;
         case 11: m_major = item.asPoint3d().asVector(); break;

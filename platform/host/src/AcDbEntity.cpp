@@ -32,56 +32,56 @@ AcDbDatabase* databaseFor(const AcDbEntity& e) {
 
 AcDbObjectId AcDbEntity::layerId() const { return databaseFor(*this)->layerId(layer()); }
 
-Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* name, bool, bool allowHiddenLayer) {
+AcDb::ErrorStatus AcDbEntity::setLayer(const ACHAR* name, bool, bool allowHiddenLayer) {
     AcDbLayerInfo info;
-    if (name == nullptr || !databaseFor(*this)->getLayer(name, info)) return Acad::eKeyNotFound;
-    if (info.isHidden && !allowHiddenLayer) return Acad::eKeyNotFound;
+    if (name == nullptr || !databaseFor(*this)->getLayer(name, info)) return AcDb::eKeyNotFound;
+    if (info.isHidden && !allowHiddenLayer) return AcDb::eKeyNotFound;
     assertWriteEnabled();
     m_layer = info.name;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbEntity::setColor(const AcCmColor& color, bool) {
+AcDb::ErrorStatus AcDbEntity::setColor(const AcCmColor& color, bool) {
     assertWriteEnabled();
     m_color = color;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbEntity::setColorIndex(int index, bool) {
-    if (index < 0 || index > 256) return Acad::eInvalidInput;
+AcDb::ErrorStatus AcDbEntity::setColorIndex(int index, bool) {
+    if (index < 0 || index > 256) return AcDb::eInvalidInput;
     AcCmColor c;
     c.setColorIndex(index);
     return setColor(c);
 }
 
-Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* name, bool) {
-    if (name == nullptr || name[0] == 0) return Acad::eInvalidInput;
+AcDb::ErrorStatus AcDbEntity::setLinetype(const ACHAR* name, bool) {
+    if (name == nullptr || name[0] == 0) return AcDb::eInvalidInput;
     assertWriteEnabled();
     m_linetype = name;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbEntity::setLinetypeScale(double scale, bool) {
-    if (!(scale > 0.0)) return Acad::eInvalidInput;
+AcDb::ErrorStatus AcDbEntity::setLinetypeScale(double scale, bool) {
+    if (!(scale > 0.0)) return AcDb::eInvalidInput;
     assertWriteEnabled();
     m_linetypeScale = scale;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbEntity::setLineWeight(int weight, bool) {
+AcDb::ErrorStatus AcDbEntity::setLineWeight(int weight, bool) {
     assertWriteEnabled();
     m_lineWeight = weight;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbEntity::setVisibility(bool visible, bool) {
+AcDb::ErrorStatus AcDbEntity::setVisibility(bool visible, bool) {
     assertWriteEnabled();
     m_visible = visible;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* other, bool) {
-    if (other == nullptr) return Acad::eNullObjectPointer;
+AcDb::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* other, bool) {
+    if (other == nullptr) return AcDb::eNullObjectPointer;
     other->assertReadEnabled();
     assertWriteEnabled();
     m_layer = other->m_layer;
@@ -90,12 +90,12 @@ Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* other, bool) {
     m_linetypeScale = other->m_linetypeScale;
     m_lineWeight = other->m_lineWeight;
     m_visible = other->m_visible;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbEntity::transformBy(const AcGeMatrix3d&) { return Acad::eNotApplicable; }
+AcDb::ErrorStatus AcDbEntity::transformBy(const AcGeMatrix3d&) { return AcDb::eNotApplicable; }
 
-Acad::ErrorStatus AcDbEntity::getGeomExtents(AcDbExtents&) const { return Acad::eInvalidExtents; }
+AcDb::ErrorStatus AcDbEntity::getGeomExtents(AcDbExtents&) const { return AcDb::eInvalidExtents; }
 
 bool AcDbEntity::worldDraw(AcGiWorldDraw* mode) const {
     if (mode == nullptr) return false;
@@ -115,7 +115,7 @@ bool AcDbEntity::worldDraw(AcGiWorldDraw* mode) const {
 
 bool AcDbEntity::subWorldDraw(AcGiWorldDraw*) const { return true; }
 
-Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
+AcDb::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbObject::dwgOutFields(filer);
     filer->writeString(m_layer);
     cvhost::detail::writeColor(filer, m_color);
@@ -126,7 +126,7 @@ Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
+AcDb::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
     filer->readString(&m_layer);
     cvhost::detail::readColor(filer, m_color);
@@ -137,7 +137,7 @@ Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
+AcDb::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbObject::dxfOutFields(filer);
     filer->writeSubclassMarker(L"AcDbEntity");
     filer->writeString(8, m_layer);
@@ -150,9 +150,9 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
-    Acad::ErrorStatus es = AcDbObject::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
+AcDb::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
+    AcDb::ErrorStatus es = AcDbObject::dxfInFields(filer);
+    if (es != AcDb::eOk) return es;
     return readSection(filer, L"AcDbEntity", [this](const AcDbTypedValue& item) {
         switch (item.code()) {
         case 8: m_layer = item.asString(); break;
@@ -177,6 +177,6 @@ void AcDbEntity::list() const {
     acutPrintf(L"\n  layer \"%s\"  colour %d  line type \"%s\"", m_layer.c_str(), m_color.colorIndex(), m_linetype.c_str());
 }
 
-Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& ent, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
+AcDb::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& ent, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
     return acdbOpenObject<AcDbEntity>(ent, id, mode, openErased);
 }

@@ -7,7 +7,7 @@
 #include "host/AcDbDatabase.h"
 #include "mfc/WideFormat.h"
 
-Acad::ErrorStatus AcDbDwgFiler::writeTypedValues(const AcDbTypedValueList& values) {
+AcDb::ErrorStatus AcDbDwgFiler::writeTypedValues(const AcDbTypedValueList& values) {
     writeInt32(static_cast<std::int32_t>(values.size()));
     for (const AcDbTypedValue& v : values) {
         writeInt32(v.code());
@@ -25,12 +25,12 @@ Acad::ErrorStatus AcDbDwgFiler::writeTypedValues(const AcDbTypedValueList& value
     return filerStatus();
 }
 
-Acad::ErrorStatus AcDbDwgFiler::readTypedValues(AcDbTypedValueList* values) {
+AcDb::ErrorStatus AcDbDwgFiler::readTypedValues(AcDbTypedValueList* values) {
     std::int32_t n = 0;
-    if (readInt32(&n) != Acad::eOk) return filerStatus();
-    if (n < 0) return fail(Acad::eFilerError);
+    if (readInt32(&n) != AcDb::eOk) return filerStatus();
+    if (n < 0) return fail(AcDb::eFilerError);
     AcDbTypedValueList out;
-    for (std::int32_t i = 0; i < n && filerStatus() == Acad::eOk; ++i) {
+    for (std::int32_t i = 0; i < n && filerStatus() == AcDb::eOk; ++i) {
         std::int32_t code = 0;
         std::int16_t kind = 0;
         readInt32(&code);
@@ -43,10 +43,10 @@ Acad::ErrorStatus AcDbDwgFiler::readTypedValues(AcDbTypedValueList* values) {
         case AcDbTypedValue::Kind::kPoint3d: { AcGePoint3d v; readPoint3d(&v); out.emplace_back(code, v); break; }
         case AcDbTypedValue::Kind::kString: { std::wstring v; readString(&v); out.emplace_back(code, v); break; }
         case AcDbTypedValue::Kind::kHandle: { AcDbHandle v; readHandle(&v); out.emplace_back(code, v); break; }
-        default: return fail(Acad::eFilerError);
+        default: return fail(AcDb::eFilerError);
         }
     }
-    if (filerStatus() == Acad::eOk) *values = std::move(out);
+    if (filerStatus() == AcDb::eOk) *values = std::move(out);
     return filerStatus();
 }
 
@@ -56,107 +56,107 @@ void AcDbMemoryFiler::put(Tag tag, const void* data, size_t size) {
     m_bytes.insert(m_bytes.end(), p, p + size);
 }
 
-Acad::ErrorStatus AcDbMemoryFiler::take(Tag tag, void* data, size_t size) {
-    if (filerStatus() != Acad::eOk) return filerStatus();
-    if (m_pos + 1 + size > m_bytes.size()) return fail(Acad::eEndOfFile);
-    if (m_bytes[m_pos] != static_cast<std::uint8_t>(tag)) return fail(Acad::eFilerError);
+AcDb::ErrorStatus AcDbMemoryFiler::take(Tag tag, void* data, size_t size) {
+    if (filerStatus() != AcDb::eOk) return filerStatus();
+    if (m_pos + 1 + size > m_bytes.size()) return fail(AcDb::eEndOfFile);
+    if (m_bytes[m_pos] != static_cast<std::uint8_t>(tag)) return fail(AcDb::eFilerError);
     std::memcpy(data, m_bytes.data() + m_pos + 1, size);
     m_pos += 1 + size;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 void AcDbMemoryFiler::putDoubles(const double* v, int n) {
     for (int i = 0; i < n; ++i) put(Tag::kDouble, &v[i], sizeof(double));
 }
 
-Acad::ErrorStatus AcDbMemoryFiler::takeDoubles(double* out, int n) {
+AcDb::ErrorStatus AcDbMemoryFiler::takeDoubles(double* out, int n) {
     double tmp[3] = {};
     for (int i = 0; i < n; ++i)
-        if (take(Tag::kDouble, &tmp[i], sizeof(double)) != Acad::eOk) return filerStatus();
+        if (take(Tag::kDouble, &tmp[i], sizeof(double)) != AcDb::eOk) return filerStatus();
     std::memcpy(out, tmp, sizeof(double) * static_cast<size_t>(n));
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbMemoryFiler::writeBool(bool v) { const std::uint8_t b = v; put(Tag::kBool, &b, 1); return Acad::eOk; }
-Acad::ErrorStatus AcDbMemoryFiler::writeInt16(std::int16_t v) { put(Tag::kInt16, &v, sizeof v); return Acad::eOk; }
-Acad::ErrorStatus AcDbMemoryFiler::writeInt32(std::int32_t v) { put(Tag::kInt32, &v, sizeof v); return Acad::eOk; }
-Acad::ErrorStatus AcDbMemoryFiler::writeInt64(std::int64_t v) { put(Tag::kInt64, &v, sizeof v); return Acad::eOk; }
-Acad::ErrorStatus AcDbMemoryFiler::writeDouble(double v) { putDoubles(&v, 1); return Acad::eOk; }
-Acad::ErrorStatus AcDbMemoryFiler::writePoint2d(const AcGePoint2d& p) {
+AcDb::ErrorStatus AcDbMemoryFiler::writeBool(bool v) { const std::uint8_t b = v; put(Tag::kBool, &b, 1); return AcDb::eOk; }
+AcDb::ErrorStatus AcDbMemoryFiler::writeInt16(std::int16_t v) { put(Tag::kInt16, &v, sizeof v); return AcDb::eOk; }
+AcDb::ErrorStatus AcDbMemoryFiler::writeInt32(std::int32_t v) { put(Tag::kInt32, &v, sizeof v); return AcDb::eOk; }
+AcDb::ErrorStatus AcDbMemoryFiler::writeInt64(std::int64_t v) { put(Tag::kInt64, &v, sizeof v); return AcDb::eOk; }
+AcDb::ErrorStatus AcDbMemoryFiler::writeDouble(double v) { putDoubles(&v, 1); return AcDb::eOk; }
+AcDb::ErrorStatus AcDbMemoryFiler::writePoint2d(const AcGePoint2d& p) {
     const double v[2] = {p.x, p.y};
     putDoubles(v, 2);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
-Acad::ErrorStatus AcDbMemoryFiler::writePoint3d(const AcGePoint3d& p) {
+AcDb::ErrorStatus AcDbMemoryFiler::writePoint3d(const AcGePoint3d& p) {
     const double v[3] = {p.x, p.y, p.z};
     putDoubles(v, 3);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
-Acad::ErrorStatus AcDbMemoryFiler::writeVector3d(const AcGeVector3d& p) {
+AcDb::ErrorStatus AcDbMemoryFiler::writeVector3d(const AcGeVector3d& p) {
     const double v[3] = {p.x, p.y, p.z};
     putDoubles(v, 3);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
-Acad::ErrorStatus AcDbMemoryFiler::writeString(const std::wstring& s) {
+AcDb::ErrorStatus AcDbMemoryFiler::writeString(const std::wstring& s) {
     const std::uint64_t n = s.size();
     put(Tag::kString, &n, sizeof n);
     const auto* p = reinterpret_cast<const std::uint8_t*>(s.data());
     m_bytes.insert(m_bytes.end(), p, p + n * sizeof(wchar_t));
-    return Acad::eOk;
+    return AcDb::eOk;
 }
-Acad::ErrorStatus AcDbMemoryFiler::writeHandle(AcDbHandle h) {
+AcDb::ErrorStatus AcDbMemoryFiler::writeHandle(AcDbHandle h) {
     const std::uint64_t v = h.value();
     put(Tag::kHandle, &v, sizeof v);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
-Acad::ErrorStatus AcDbMemoryFiler::writeObjectId(const AcDbObjectId& id) {
+AcDb::ErrorStatus AcDbMemoryFiler::writeObjectId(const AcDbObjectId& id) {
     AcDbStub* stub = id.stub();
     put(Tag::kId, &stub, sizeof stub);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbMemoryFiler::readBool(bool* v) {
+AcDb::ErrorStatus AcDbMemoryFiler::readBool(bool* v) {
     std::uint8_t b = 0;
-    if (take(Tag::kBool, &b, 1) == Acad::eOk) *v = b != 0;
+    if (take(Tag::kBool, &b, 1) == AcDb::eOk) *v = b != 0;
     return filerStatus();
 }
-Acad::ErrorStatus AcDbMemoryFiler::readInt16(std::int16_t* v) { take(Tag::kInt16, v, sizeof *v); return filerStatus(); }
-Acad::ErrorStatus AcDbMemoryFiler::readInt32(std::int32_t* v) { take(Tag::kInt32, v, sizeof *v); return filerStatus(); }
-Acad::ErrorStatus AcDbMemoryFiler::readInt64(std::int64_t* v) { take(Tag::kInt64, v, sizeof *v); return filerStatus(); }
-Acad::ErrorStatus AcDbMemoryFiler::readDouble(double* v) { takeDoubles(v, 1); return filerStatus(); }
-Acad::ErrorStatus AcDbMemoryFiler::readPoint2d(AcGePoint2d* p) {
+AcDb::ErrorStatus AcDbMemoryFiler::readInt16(std::int16_t* v) { take(Tag::kInt16, v, sizeof *v); return filerStatus(); }
+AcDb::ErrorStatus AcDbMemoryFiler::readInt32(std::int32_t* v) { take(Tag::kInt32, v, sizeof *v); return filerStatus(); }
+AcDb::ErrorStatus AcDbMemoryFiler::readInt64(std::int64_t* v) { take(Tag::kInt64, v, sizeof *v); return filerStatus(); }
+AcDb::ErrorStatus AcDbMemoryFiler::readDouble(double* v) { takeDoubles(v, 1); return filerStatus(); }
+AcDb::ErrorStatus AcDbMemoryFiler::readPoint2d(AcGePoint2d* p) {
     double v[2];
-    if (takeDoubles(v, 2) == Acad::eOk) *p = {v[0], v[1]};
+    if (takeDoubles(v, 2) == AcDb::eOk) *p = {v[0], v[1]};
     return filerStatus();
 }
-Acad::ErrorStatus AcDbMemoryFiler::readPoint3d(AcGePoint3d* p) {
+AcDb::ErrorStatus AcDbMemoryFiler::readPoint3d(AcGePoint3d* p) {
     double v[3];
-    if (takeDoubles(v, 3) == Acad::eOk) *p = {v[0], v[1], v[2]};
+    if (takeDoubles(v, 3) == AcDb::eOk) *p = {v[0], v[1], v[2]};
     return filerStatus();
 }
-Acad::ErrorStatus AcDbMemoryFiler::readVector3d(AcGeVector3d* p) {
+AcDb::ErrorStatus AcDbMemoryFiler::readVector3d(AcGeVector3d* p) {
     double v[3];
-    if (takeDoubles(v, 3) == Acad::eOk) *p = {v[0], v[1], v[2]};
+    if (takeDoubles(v, 3) == AcDb::eOk) *p = {v[0], v[1], v[2]};
     return filerStatus();
 }
-Acad::ErrorStatus AcDbMemoryFiler::readString(std::wstring* s) {
+AcDb::ErrorStatus AcDbMemoryFiler::readString(std::wstring* s) {
     std::uint64_t n = 0;
-    if (take(Tag::kString, &n, sizeof n) != Acad::eOk) return filerStatus();
-    if (n > (m_bytes.size() - m_pos) / sizeof(wchar_t)) return fail(Acad::eEndOfFile);
+    if (take(Tag::kString, &n, sizeof n) != AcDb::eOk) return filerStatus();
+    if (n > (m_bytes.size() - m_pos) / sizeof(wchar_t)) return fail(AcDb::eEndOfFile);
     std::wstring text(static_cast<size_t>(n), L'\0');
     std::memcpy(text.data(), m_bytes.data() + m_pos, static_cast<size_t>(n) * sizeof(wchar_t));
     m_pos += static_cast<size_t>(n) * sizeof(wchar_t);
     *s = std::move(text);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
-Acad::ErrorStatus AcDbMemoryFiler::readHandle(AcDbHandle* h) {
+AcDb::ErrorStatus AcDbMemoryFiler::readHandle(AcDbHandle* h) {
     std::uint64_t v = 0;
-    if (take(Tag::kHandle, &v, sizeof v) == Acad::eOk) *h = AcDbHandle(v);
+    if (take(Tag::kHandle, &v, sizeof v) == AcDb::eOk) *h = AcDbHandle(v);
     return filerStatus();
 }
-Acad::ErrorStatus AcDbMemoryFiler::readObjectId(AcDbObjectId* id) {
+AcDb::ErrorStatus AcDbMemoryFiler::readObjectId(AcDbObjectId* id) {
     AcDbStub* stub = nullptr;
-    if (take(Tag::kId, &stub, sizeof stub) == Acad::eOk)
+    if (take(Tag::kId, &stub, sizeof stub) == AcDb::eOk)
         *id = AcDbStub::isLive(stub) ? AcDbObjectId(stub) : AcDbObjectId::kNull;
     return filerStatus();
 }
@@ -167,7 +167,7 @@ AcDbObjectId AcDbDxfFiler::idForHandle(AcDbHandle h) const {
     return id;
 }
 
-void AcDbDxfFiler::setError(Acad::ErrorStatus status, const wchar_t* format, ...) {
+void AcDbDxfFiler::setError(AcDb::ErrorStatus status, const wchar_t* format, ...) {
     va_list args;
     va_start(args, format);
     m_error = cvFormatV(format ? format : L"", args);
@@ -177,30 +177,30 @@ void AcDbDxfFiler::setError(Acad::ErrorStatus status, const wchar_t* format, ...
 
 bool AcDbDxfFiler::atSubclassData(const wchar_t* name) {
     AcDbTypedValue item;
-    if (readItem(item) != Acad::eOk) return false;
+    if (readItem(item) != AcDb::eOk) return false;
     if (item.code() == 100 && item.asString() == (name ? name : L"")) return true;
     pushBackItem();
     return false;
 }
 
-Acad::ErrorStatus AcDbDxfMemoryFiler::writeItem(const AcDbTypedValue& item) {
+AcDb::ErrorStatus AcDbDxfMemoryFiler::writeItem(const AcDbTypedValue& item) {
     m_items.push_back(item);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbDxfMemoryFiler::readItem(AcDbTypedValue& item) {
+AcDb::ErrorStatus AcDbDxfMemoryFiler::readItem(AcDbTypedValue& item) {
     if (m_pos >= m_items.size()) {
         m_canPushBack = false;
-        return Acad::eEndOfFile;
+        return AcDb::eEndOfFile;
     }
     item = m_items[m_pos++];
     m_canPushBack = true;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbDxfMemoryFiler::pushBackItem() {
-    if (!m_canPushBack) return Acad::eInvalidInput;
+AcDb::ErrorStatus AcDbDxfMemoryFiler::pushBackItem() {
+    if (!m_canPushBack) return AcDb::eInvalidInput;
     --m_pos;
     m_canPushBack = false;
-    return Acad::eOk;
+    return AcDb::eOk;
 }

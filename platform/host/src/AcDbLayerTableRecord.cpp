@@ -11,7 +11,7 @@ void AcDbLayerTableRecord::setInfo(const AcDbLayerInfo& info) {
     m_info.name = name;
 }
 
-Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
+AcDb::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbObject::dwgOutFields(filer);
     filer->writeString(m_info.name);
     cvhost::detail::writeColor(filer, m_info.color);
@@ -21,7 +21,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* filer) const 
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer) {
+AcDb::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
     AcDbLayerInfo info;
     filer->readString(&info.name);
@@ -29,6 +29,6 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer) {
     filer->readString(&info.linetype);
     filer->readBool(&info.isOff);
     filer->readBool(&info.isHidden);
-    if (filer->filerStatus() == Acad::eOk) m_info = info;
+    if (filer->filerStatus() == AcDb::eOk) m_info = info;
     return filer->filerStatus();
 }

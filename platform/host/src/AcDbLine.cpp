@@ -4,45 +4,45 @@
 
 ACRX_DEFINE_MEMBERS(AcDbLine, AcDbCurve, L"LINE");
 
-Acad::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& point) {
+AcDb::ErrorStatus AcDbLine::setStartPoint(const AcGePoint3d& point) {
     assertWriteEnabled();
     m_start = point;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& point) {
+AcDb::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& point) {
     assertWriteEnabled();
     m_end = point;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbLine::getStartParam(double& param) const {
+AcDb::ErrorStatus AcDbLine::getStartParam(double& param) const {
     param = 0.0;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbLine::getEndParam(double& param) const {
+AcDb::ErrorStatus AcDbLine::getEndParam(double& param) const {
     param = length();
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbLine::getPointAtParam(double param, AcGePoint3d& point) const {
-    if (!paramInRange(param)) return Acad::eInvalidInput;
+AcDb::ErrorStatus AcDbLine::getPointAtParam(double param, AcGePoint3d& point) const {
+    if (!paramInRange(param)) return AcDb::eInvalidInput;
     const double len = length();
     point = len <= 0.0 ? m_start : m_start + (m_end - m_start) * (param / len);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbLine::getDistAtParam(double param, double& dist) const {
-    if (!paramInRange(param)) return Acad::eInvalidInput;
+AcDb::ErrorStatus AcDbLine::getDistAtParam(double param, double& dist) const {
+    if (!paramInRange(param)) return AcDb::eInvalidInput;
     dist = param;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbLine::getParamAtDist(double dist, double& param) const {
-    if (!paramInRange(dist)) return Acad::eInvalidInput;
+AcDb::ErrorStatus AcDbLine::getParamAtDist(double dist, double& param) const {
+    if (!paramInRange(dist)) return AcDb::eInvalidInput;
     param = dist;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 double AcDbLine::closestParam(const AcGePoint3d& given) const {
@@ -52,30 +52,30 @@ double AcDbLine::closestParam(const AcGePoint3d& given) const {
     return std::clamp((given - m_start).dotProduct(d) / len, 0.0, len);
 }
 
-Acad::ErrorStatus AcDbLine::getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest, bool extend) const {
+AcDb::ErrorStatus AcDbLine::getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest, bool extend) const {
     const AcGeVector3d d = endPoint() - m_start;
     const double len = d.length();
     if (len <= 0.0) {
         closest = m_start;
-        return Acad::eOk;
+        return AcDb::eOk;
     }
     const double t = extend ? (given - m_start).dotProduct(d) / len : closestParam(given);
     closest = m_start + d * (t / len);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbLine::transformBy(const AcGeMatrix3d& xform) {
+AcDb::ErrorStatus AcDbLine::transformBy(const AcGeMatrix3d& xform) {
     assertWriteEnabled();
     m_start.transformBy(xform);
     m_end.transformBy(xform);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbLine::getGeomExtents(AcDbExtents& extents) const {
+AcDb::ErrorStatus AcDbLine::getGeomExtents(AcDbExtents& extents) const {
     extents = AcDbExtents();
     extents.addPoint(startPoint());
     extents.addPoint(m_end);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 bool AcDbLine::subWorldDraw(AcGiWorldDraw* mode) const {
@@ -84,21 +84,21 @@ bool AcDbLine::subWorldDraw(AcGiWorldDraw* mode) const {
     return true;
 }
 
-Acad::ErrorStatus AcDbLine::dwgOutFields(AcDbDwgFiler* filer) const {
+AcDb::ErrorStatus AcDbLine::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbCurve::dwgOutFields(filer);
     filer->writePoint3d(m_start);
     filer->writePoint3d(m_end);
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler* filer) {
+AcDb::ErrorStatus AcDbLine::dwgInFields(AcDbDwgFiler* filer) {
     AcDbCurve::dwgInFields(filer);
     filer->readPoint3d(&m_start);
     filer->readPoint3d(&m_end);
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbLine::dxfOutFields(AcDbDxfFiler* filer) const {
+AcDb::ErrorStatus AcDbLine::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbCurve::dxfOutFields(filer);
     filer->writeSubclassMarker(L"AcDbLine");
     filer->writePoint3d(10, m_start);
@@ -106,9 +106,9 @@ Acad::ErrorStatus AcDbLine::dxfOutFields(AcDbDxfFiler* filer) const {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {
-    const Acad::ErrorStatus es = AcDbCurve::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
+AcDb::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {
+    const AcDb::ErrorStatus es = AcDbCurve::dxfInFields(filer);
+    if (es != AcDb::eOk) return es;
     return readSection(filer, L"AcDbLine", [this](const AcDbTypedValue& item) {
         if (item.code() == 10) m_start = item.asPoint3d();
         else if (item.code() == 11) m_end = item.asPoint3d();

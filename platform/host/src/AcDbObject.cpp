@@ -18,10 +18,10 @@ AcDbObjectId AcDbObject::objectId() const { return m_stub ? AcDbObjectId(m_stub)
 
 AcDbDatabase* AcDbObject::database() const { return m_stub ? m_stub->database : nullptr; }
 
-Acad::ErrorStatus AcDbObject::setOwnerId(const AcDbObjectId& owner) {
+AcDb::ErrorStatus AcDbObject::setOwnerId(const AcDbObjectId& owner) {
     assertWriteEnabled();
     m_owner = owner;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 bool AcDbObject::isErased() const { return m_stub != nullptr && m_stub->erased; }
@@ -38,41 +38,41 @@ void AcDbObject::assertWriteEnabled() const {
     if (!isWriteEnabled()) throw AcDbOpenStateError(describe(*this) + " is changed while not open for write");
 }
 
-Acad::ErrorStatus AcDbObject::close() {
-    if (m_stub == nullptr) return m_handedOver ? Acad::eOk : Acad::eNotInDatabase;
+AcDb::ErrorStatus AcDbObject::close() {
+    if (m_stub == nullptr) return m_handedOver ? AcDb::eOk : AcDb::eNotInDatabase;
     if (m_writer) m_writer = false;
     else if (m_readers > 0) --m_readers;
     else if (m_notifiers > 0) --m_notifiers;
-    else return Acad::eWasNotOpen;
-    return Acad::eOk;
+    else return AcDb::eWasNotOpen;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbObject::upgradeOpen() {
-    if (m_stub == nullptr) return Acad::eNotInDatabase;
-    if (m_writer) return Acad::eOk;
-    if (m_readers == 0) return Acad::eWasNotOpen;
-    if (m_readers > 1) return Acad::eWasOpenForRead;
+AcDb::ErrorStatus AcDbObject::upgradeOpen() {
+    if (m_stub == nullptr) return AcDb::eNotInDatabase;
+    if (m_writer) return AcDb::eOk;
+    if (m_readers == 0) return AcDb::eWasNotOpen;
+    if (m_readers > 1) return AcDb::eWasOpenForRead;
     if (cvhost::detail::TakeOpenForWriteFault()) throw cvhost::AcDbInjectedFault("open for write refused by the fault hook");
     m_stub->database->recordOpenForWrite(m_stub);
     m_readers = 0;
     m_writer = true;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbObject::downgradeOpen() {
-    if (m_stub == nullptr) return Acad::eNotInDatabase;
-    if (!m_writer) return Acad::eNotOpenForWrite;
+AcDb::ErrorStatus AcDbObject::downgradeOpen() {
+    if (m_stub == nullptr) return AcDb::eNotInDatabase;
+    if (!m_writer) return AcDb::eNotOpenForWrite;
     m_writer = false;
     m_readers = 1;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbObject::erase(bool erasing) {
-    if (m_stub == nullptr) return Acad::eNotInDatabase;
-    if (!m_writer) return Acad::eNotOpenForWrite;
-    if (m_stub->erased == erasing) return erasing ? Acad::eWasErased : Acad::eNotApplicable;
+AcDb::ErrorStatus AcDbObject::erase(bool erasing) {
+    if (m_stub == nullptr) return AcDb::eNotInDatabase;
+    if (!m_writer) return AcDb::eNotOpenForWrite;
+    if (m_stub->erased == erasing) return erasing ? AcDb::eWasErased : AcDb::eNotApplicable;
     m_stub->erased = erasing;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 AcRxObject* AcDbObject::clone() const {
@@ -88,18 +88,18 @@ AcRxObject* AcDbObject::clone() const {
         dwgOutFields(&filer);
     }
     filer.rewind();
-    if (copy->dwgInFields(&filer) != Acad::eOk) {
+    if (copy->dwgInFields(&filer) != AcDb::eOk) {
         delete copy;
         return nullptr;
     }
     return copy;
 }
 
-Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, bool keepXData, bool keepExtDict) {
-    if (m_stub == nullptr) return Acad::eNotInDatabase;
-    if (!m_writer) return Acad::eNotOpenForWrite;
-    if (newObject == nullptr || newObject == this) return Acad::eInvalidInput;
-    if (newObject->m_stub != nullptr || newObject->m_handedOver) return Acad::eAlreadyInDb;
+AcDb::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, bool keepXData, bool keepExtDict) {
+    if (m_stub == nullptr) return AcDb::eNotInDatabase;
+    if (!m_writer) return AcDb::eNotOpenForWrite;
+    if (newObject == nullptr || newObject == this) return AcDb::eInvalidInput;
+    if (newObject->m_stub != nullptr || newObject->m_handedOver) return AcDb::eAlreadyInDb;
     AcDbStub* stub = m_stub;
     newObject->m_owner = m_owner;
     newObject->m_extDict = keepExtDict ? m_extDict : AcDbObjectId::kNull;
@@ -116,49 +116,49 @@ Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, bool keepXData, 
     m_notifiers = 0;
     m_handedOver = true;
     stub->database->keepHandedOver(std::move(old));
-    return Acad::eObjectToBeDeleted;
+    return AcDb::eObjectToBeDeleted;
 }
 
-Acad::ErrorStatus AcDbObject::createExtensionDictionary() {
-    if (m_stub == nullptr) return Acad::eNotInDatabase;
-    if (!m_writer) return Acad::eNotOpenForWrite;
-    if (m_extDict.isValid()) return Acad::eAlreadyInDb;
+AcDb::ErrorStatus AcDbObject::createExtensionDictionary() {
+    if (m_stub == nullptr) return AcDb::eNotInDatabase;
+    if (!m_writer) return AcDb::eNotOpenForWrite;
+    if (m_extDict.isValid()) return AcDb::eAlreadyInDb;
     auto* dict = new AcDbDictionary();
     AcDbObjectId id;
-    const Acad::ErrorStatus es = m_stub->database->addAcDbObject(dict, id);
-    if (es != Acad::eOk) {
+    const AcDb::ErrorStatus es = m_stub->database->addAcDbObject(dict, id);
+    if (es != AcDb::eOk) {
         delete dict;
         return es;
     }
     dict->setOwnerId(objectId());
     dict->close();
     m_extDict = id;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbObject::copyExtensionDictionaryFrom(const AcDbObject& source) {
-    if (m_stub == nullptr) return Acad::eNotInDatabase;
-    if (!m_writer) return Acad::eNotOpenForWrite;
-    if (!source.m_extDict.isValid()) return Acad::eOk;
+AcDb::ErrorStatus AcDbObject::copyExtensionDictionaryFrom(const AcDbObject& source) {
+    if (m_stub == nullptr) return AcDb::eNotInDatabase;
+    if (!m_writer) return AcDb::eNotOpenForWrite;
+    if (!source.m_extDict.isValid()) return AcDb::eOk;
     AcDbDictionary* from = nullptr;
-    Acad::ErrorStatus es = acdbOpenObject(from, source.m_extDict, AcDb::kForRead);
-    if (es != Acad::eOk) return es;
-    if (!m_extDict.isValid() && (es = createExtensionDictionary()) != Acad::eOk) {
+    AcDb::ErrorStatus es = acdbOpenObject(from, source.m_extDict, AcDb::kForRead);
+    if (es != AcDb::eOk) return es;
+    if (!m_extDict.isValid() && (es = createExtensionDictionary()) != AcDb::eOk) {
         from->close();
         return es;
     }
     AcDbDictionary* to = nullptr;
     es = acdbOpenObject(to, m_extDict, AcDb::kForWrite);
     for (const std::wstring& name : from->names()) {
-        if (es != Acad::eOk) break;
+        if (es != AcDb::eOk) break;
         AcDbObject* record = nullptr;
-        if (from->getAt(name.c_str(), record, AcDb::kForRead) != Acad::eOk) continue;
+        if (from->getAt(name.c_str(), record, AcDb::kForRead) != AcDb::eOk) continue;
         AcDbObject* copy = AcDbObject::cast(record->clone());
         record->close();
         if (copy == nullptr) continue;
         AcDbObjectId copyId;
         es = to->setAt(name.c_str(), copy, copyId);
-        if (es == Acad::eOk) copy->close();
+        if (es == AcDb::eOk) copy->close();
         else delete copy;
     }
     if (to != nullptr) to->close();
@@ -166,13 +166,13 @@ Acad::ErrorStatus AcDbObject::copyExtensionDictionaryFrom(const AcDbObject& sour
     return es;
 }
 
-Acad::ErrorStatus AcDbObject::setXData(AcDbTypedValueList values) {
+AcDb::ErrorStatus AcDbObject::setXData(AcDbTypedValueList values) {
     assertWriteEnabled();
     m_xdata = std::move(values);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
+AcDb::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeTypedValues(m_xdata);
     if (filer->filerType() == AcDb::kUndoFiler) {
         filer->writeObjectId(m_owner);
@@ -181,7 +181,7 @@ Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
+AcDb::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
     assertWriteEnabled();
     filer->readTypedValues(&m_xdata);
     if (filer->filerType() == AcDb::kUndoFiler) {
@@ -191,9 +191,9 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const { return filer->filerStatus(); }
+AcDb::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const { return filer->filerStatus(); }
 
-Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
+AcDb::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
     assertWriteEnabled();
     return filer->filerStatus();
 }
@@ -202,21 +202,21 @@ void AcDbObject::list() const {
     acutPrintf(L"\n%s  handle %s", isA()->name(), cvFromUtf8(getHandle().toHex()).c_str());
 }
 
-Acad::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
+AcDb::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
     obj = nullptr;
-    if (id.isNull()) return Acad::eNullObjectId;
-    if (!id.isValid()) return Acad::eUnknownHandle;
+    if (id.isNull()) return AcDb::eNullObjectId;
+    if (!id.isValid()) return AcDb::eUnknownHandle;
     AcDbStub* stub = id.stub();
-    if (stub->erased && !openErased) return Acad::eWasErased;
+    if (stub->erased && !openErased) return AcDb::eWasErased;
     AcDbObject& o = *stub->object;
     switch (mode) {
     case AcDb::kForRead:
-        if (o.m_writer) return Acad::eWasOpenForWrite;
+        if (o.m_writer) return AcDb::eWasOpenForWrite;
         ++o.m_readers;
         break;
     case AcDb::kForWrite:
-        if (o.m_writer) return Acad::eWasOpenForWrite;
-        if (o.m_readers > 0) return Acad::eWasOpenForRead;
+        if (o.m_writer) return AcDb::eWasOpenForWrite;
+        if (o.m_readers > 0) return AcDb::eWasOpenForRead;
         if (cvhost::detail::TakeOpenForWriteFault())
             throw cvhost::AcDbInjectedFault("open for write refused by the fault hook");
         stub->database->recordOpenForWrite(stub);
@@ -226,8 +226,8 @@ Acad::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMo
         ++o.m_notifiers;
         break;
     default:
-        return Acad::eInvalidInput;
+        return AcDb::eInvalidInput;
     }
     obj = &o;
-    return Acad::eOk;
+    return AcDb::eOk;
 }

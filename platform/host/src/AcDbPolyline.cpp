@@ -47,71 +47,71 @@ AcDbPolyline& AcDbPolyline::operator=(const AcDbPolyline& other) {
     return *this;
 }
 
-Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2d& pt, double bulge,
+AcDb::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2d& pt, double bulge,
                                             double startWidth, double endWidth) {
-    if (index > m_verts.size()) return Acad::eInvalidIndex;
+    if (index > m_verts.size()) return AcDb::eInvalidIndex;
     assertWriteEnabled();
     m_verts.insert(m_verts.begin() + index, Vertex{pt, bulge, std::max(0.0, startWidth), std::max(0.0, endWidth)});
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::removeVertexAt(unsigned int index) {
-    if (!validIndex(index)) return Acad::eInvalidIndex;
+AcDb::ErrorStatus AcDbPolyline::removeVertexAt(unsigned int index) {
+    if (!validIndex(index)) return AcDb::eInvalidIndex;
     assertWriteEnabled();
     m_verts.erase(m_verts.begin() + index);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint2d& pt) const {
+AcDb::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint2d& pt) const {
     assertReadEnabled();
-    if (!validIndex(index)) return Acad::eInvalidIndex;
+    if (!validIndex(index)) return AcDb::eInvalidIndex;
     pt = m_verts[index].point;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint3d& pt) const {
+AcDb::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint3d& pt) const {
     AcGePoint2d p;
-    const Acad::ErrorStatus es = getPointAt(index, p);
-    if (es == Acad::eOk) pt = {p.x, p.y, m_elevation};
+    const AcDb::ErrorStatus es = getPointAt(index, p);
+    if (es == AcDb::eOk) pt = {p.x, p.y, m_elevation};
     return es;
 }
 
-Acad::ErrorStatus AcDbPolyline::setPointAt(unsigned int index, const AcGePoint2d& pt) {
-    if (!validIndex(index)) return Acad::eInvalidIndex;
+AcDb::ErrorStatus AcDbPolyline::setPointAt(unsigned int index, const AcGePoint2d& pt) {
+    if (!validIndex(index)) return AcDb::eInvalidIndex;
     assertWriteEnabled();
     m_verts[index].point = pt;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::getBulgeAt(unsigned int index, double& bulge) const {
+AcDb::ErrorStatus AcDbPolyline::getBulgeAt(unsigned int index, double& bulge) const {
     assertReadEnabled();
-    if (!validIndex(index)) return Acad::eInvalidIndex;
+    if (!validIndex(index)) return AcDb::eInvalidIndex;
     bulge = m_verts[index].bulge;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::setBulgeAt(unsigned int index, double bulge) {
-    if (!validIndex(index)) return Acad::eInvalidIndex;
+AcDb::ErrorStatus AcDbPolyline::setBulgeAt(unsigned int index, double bulge) {
+    if (!validIndex(index)) return AcDb::eInvalidIndex;
     assertWriteEnabled();
     m_verts[index].bulge = bulge;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const {
+AcDb::ErrorStatus AcDbPolyline::getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const {
     assertReadEnabled();
-    if (!validIndex(index)) return Acad::eInvalidIndex;
+    if (!validIndex(index)) return AcDb::eInvalidIndex;
     startWidth = m_verts[index].startWidth;
     endWidth = m_verts[index].endWidth;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::setWidthsAt(unsigned int index, double startWidth, double endWidth) {
-    if (!validIndex(index)) return Acad::eInvalidIndex;
-    if (startWidth < 0 || endWidth < 0) return Acad::eInvalidInput;
+AcDb::ErrorStatus AcDbPolyline::setWidthsAt(unsigned int index, double startWidth, double endWidth) {
+    if (!validIndex(index)) return AcDb::eInvalidIndex;
+    if (startWidth < 0 || endWidth < 0) return AcDb::eInvalidInput;
     assertWriteEnabled();
     m_verts[index].startWidth = startWidth;
     m_verts[index].endWidth = endWidth;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 void AcDbPolyline::reset(bool reuse, unsigned int numVerts) {
@@ -151,16 +151,16 @@ AcDbPolyline::SegType AcDbPolyline::segType(unsigned int index) const {
     return std::abs(a.bulge) > kStraight ? kArc : kLine;
 }
 
-Acad::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, PolylineLineSeg& seg) const {
+AcDb::ErrorStatus AcDbPolyline::getLineSegAt(unsigned int index, PolylineLineSeg& seg) const {
     const SegType t = segType(index);
-    if (t != kLine && t != kCoincident) return t == kEmpty ? Acad::eInvalidIndex : Acad::eInvalidInput;
+    if (t != kLine && t != kCoincident) return t == kEmpty ? AcDb::eInvalidIndex : AcDb::eInvalidInput;
     seg = PolylineLineSeg(m_verts[index].point, m_verts[(index + 1) % m_verts.size()].point);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, PolylineArcSeg& out) const {
+AcDb::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, PolylineArcSeg& out) const {
     const SegType t = segType(index);
-    if (t != kArc) return t == kEmpty ? Acad::eInvalidIndex : Acad::eInvalidInput;
+    if (t != kArc) return t == kEmpty ? AcDb::eInvalidIndex : AcDb::eInvalidInput;
     const Vertex& a = m_verts[index];
     const Arc arc = arcOf(a.point, m_verts[(index + 1) % m_verts.size()].point, a.bulge);
     out.center = arc.center;
@@ -168,7 +168,7 @@ Acad::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, PolylineArcSeg& 
     out.clockwise = arc.sweep < 0;
     out.startAngle = normalizeAngle(arc.sweep < 0 ? arc.startAngle + arc.sweep : arc.startAngle);
     out.endAngle = out.startAngle + std::abs(arc.sweep);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 double AcDbPolyline::segmentLength(unsigned int index) const {
@@ -211,35 +211,35 @@ double AcDbPolyline::getLength() const {
     return total;
 }
 
-Acad::ErrorStatus AcDbPolyline::getStartParam(double& param) const {
+AcDb::ErrorStatus AcDbPolyline::getStartParam(double& param) const {
     param = 0.0;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::getEndParam(double& param) const {
+AcDb::ErrorStatus AcDbPolyline::getEndParam(double& param) const {
     assertReadEnabled();
     param = static_cast<double>(numSegments());
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::getPointAtParam(double param, AcGePoint3d& point) const {
+AcDb::ErrorStatus AcDbPolyline::getPointAtParam(double param, AcGePoint3d& point) const {
     assertReadEnabled();
-    if (m_verts.empty() || !paramInRange(param)) return Acad::eInvalidInput;
+    if (m_verts.empty() || !paramInRange(param)) return AcDb::eInvalidInput;
     const unsigned int segs = numSegments();
     if (segs == 0) {
         point = {m_verts[0].point.x, m_verts[0].point.y, m_elevation};
-        return Acad::eOk;
+        return AcDb::eOk;
     }
     const double t = std::clamp(param, 0.0, static_cast<double>(segs));
     const unsigned int i = std::min(static_cast<unsigned int>(t), segs - 1);
     const AcGePoint2d p = pointOnSegment(i, t - i);
     point = {p.x, p.y, m_elevation};
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::getDistAtParam(double param, double& dist) const {
+AcDb::ErrorStatus AcDbPolyline::getDistAtParam(double param, double& dist) const {
     assertReadEnabled();
-    if (m_verts.empty() || !paramInRange(param)) return Acad::eInvalidInput;
+    if (m_verts.empty() || !paramInRange(param)) return AcDb::eInvalidInput;
     const unsigned int segs = numSegments();
     const double t = std::clamp(param, 0.0, static_cast<double>(segs));
     double d = 0.0;
@@ -247,25 +247,25 @@ Acad::ErrorStatus AcDbPolyline::getDistAtParam(double param, double& dist) const
     for (; i < segs && i + 1 <= t; ++i) d += segmentLength(i);
     if (i < segs) d += (t - i) * segmentLength(i);
     dist = d;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::getParamAtDist(double dist, double& param) const {
+AcDb::ErrorStatus AcDbPolyline::getParamAtDist(double dist, double& param) const {
     assertReadEnabled();
     const double total = getLength();
-    if (m_verts.empty() || dist < 0.0 || dist > total * (1 + 1e-12) + 1e-12) return Acad::eInvalidInput;
+    if (m_verts.empty() || dist < 0.0 || dist > total * (1 + 1e-12) + 1e-12) return AcDb::eInvalidInput;
     double left = dist;
     const unsigned int segs = numSegments();
     for (unsigned int i = 0; i < segs; ++i) {
         const double len = segmentLength(i);
         if (left <= len || i + 1 == segs) {
             param = i + (len > 0.0 ? std::min(1.0, left / len) : 0.0);
-            return Acad::eOk;
+            return AcDb::eOk;
         }
         left -= len;
     }
     param = 0.0;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 double AcDbPolyline::closestParam(const AcGePoint3d& given) const {
@@ -283,22 +283,22 @@ double AcDbPolyline::closestParam(const AcGePoint3d& given) const {
     return best;
 }
 
-Acad::ErrorStatus AcDbPolyline::getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest, bool) const {
-    if (m_verts.empty()) return Acad::eDegenerateGeometry;
+AcDb::ErrorStatus AcDbPolyline::getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest, bool) const {
+    if (m_verts.empty()) return AcDb::eDegenerateGeometry;
     return getPointAtParam(closestParam(given), closest);
 }
 
-Acad::ErrorStatus AcDbPolyline::setStartPoint(const AcGePoint3d& point) {
-    if (m_verts.empty()) return Acad::eDegenerateGeometry;
+AcDb::ErrorStatus AcDbPolyline::setStartPoint(const AcGePoint3d& point) {
+    if (m_verts.empty()) return AcDb::eDegenerateGeometry;
     return setPointAt(0, point.convert2d());
 }
 
-Acad::ErrorStatus AcDbPolyline::setEndPoint(const AcGePoint3d& point) {
-    if (m_verts.empty()) return Acad::eDegenerateGeometry;
+AcDb::ErrorStatus AcDbPolyline::setEndPoint(const AcGePoint3d& point) {
+    if (m_verts.empty()) return AcDb::eDegenerateGeometry;
     return setPointAt(m_closed ? 0 : static_cast<unsigned int>(m_verts.size() - 1), point.convert2d());
 }
 
-Acad::ErrorStatus AcDbPolyline::transformBy(const AcGeMatrix3d& xform) {
+AcDb::ErrorStatus AcDbPolyline::transformBy(const AcGeMatrix3d& xform) {
     assertWriteEnabled();
     const double scale = xform.scale();
     for (Vertex& v : m_verts) {
@@ -311,17 +311,17 @@ Acad::ErrorStatus AcDbPolyline::transformBy(const AcGeMatrix3d& xform) {
     }
     AcGePoint3d level(0, 0, m_elevation);
     m_elevation = level.transformBy(xform).z;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbPolyline::getGeomExtents(AcDbExtents& extents) const {
+AcDb::ErrorStatus AcDbPolyline::getGeomExtents(AcDbExtents& extents) const {
     assertReadEnabled();
     extents = AcDbExtents();
-    if (m_verts.empty()) return Acad::eInvalidExtents;
+    if (m_verts.empty()) return AcDb::eInvalidExtents;
     for (const Vertex& v : m_verts) extents.addPoint({v.point.x, v.point.y, m_elevation});
     for (unsigned int i = 0; i < numSegments(); ++i) {
         PolylineArcSeg arc;
-        if (getArcSegAt(i, arc) != Acad::eOk) continue;
+        if (getArcSegAt(i, arc) != AcDb::eOk) continue;
         for (int k = 0; k < 8; ++k) {
             const double quadrant = k * std::numbers::pi / 2;
             if (quadrant > arc.startAngle && quadrant < arc.endAngle) {
@@ -330,7 +330,7 @@ Acad::ErrorStatus AcDbPolyline::getGeomExtents(AcDbExtents& extents) const {
             }
         }
     }
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) const {
@@ -344,7 +344,7 @@ bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) const {
     return true;
 }
 
-Acad::ErrorStatus AcDbPolyline::dwgOutFields(AcDbDwgFiler* filer) const {
+AcDb::ErrorStatus AcDbPolyline::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbCurve::dwgOutFields(filer);
     filer->writeBool(m_closed);
     filer->writeDouble(m_elevation);
@@ -358,7 +358,7 @@ Acad::ErrorStatus AcDbPolyline::dwgOutFields(AcDbDwgFiler* filer) const {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
+AcDb::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
     AcDbCurve::dwgInFields(filer);
     bool closed = false;
     double elevation = 0.0;
@@ -366,9 +366,9 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
     filer->readBool(&closed);
     filer->readDouble(&elevation);
     filer->readInt32(&n);
-    if (n < 0) return Acad::eFilerError;
+    if (n < 0) return AcDb::eFilerError;
     std::vector<Vertex> verts;
-    for (std::int32_t i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
+    for (std::int32_t i = 0; i < n && filer->filerStatus() == AcDb::eOk; ++i) {
         Vertex v;
         filer->readPoint2d(&v.point);
         filer->readDouble(&v.bulge);
@@ -376,7 +376,7 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
         filer->readDouble(&v.endWidth);
         verts.push_back(v);
     }
-    if (filer->filerStatus() == Acad::eOk) {
+    if (filer->filerStatus() == AcDb::eOk) {
         m_closed = closed;
         m_elevation = elevation;
         m_verts = std::move(verts);
@@ -384,7 +384,7 @@ Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
+AcDb::ErrorStatus AcDbPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbCurve::dxfOutFields(filer);
     filer->writeSubclassMarker(L"AcDbPolyline");
     filer->writeInt32(90, static_cast<std::int32_t>(m_verts.size()));
@@ -399,14 +399,14 @@ Acad::ErrorStatus AcDbPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
-    const Acad::ErrorStatus es = AcDbCurve::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
+AcDb::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
+    const AcDb::ErrorStatus es = AcDbCurve::dxfInFields(filer);
+    if (es != AcDb::eOk) return es;
     m_verts.clear();
     m_closed = false;
     m_elevation = 0.0;
     double constantWidth = 0.0;
-    const Acad::ErrorStatus read = readSection(filer, L"AcDbPolyline", [&](const AcDbTypedValue& item) {
+    const AcDb::ErrorStatus read = readSection(filer, L"AcDbPolyline", [&](const AcDbTypedValue& item) {
         switch (item.code()) {
         case 70: m_closed = (item.asInt() & 1) != 0; break;
         case 38: m_elevation = item.asDouble(); break;

@@ -1,8 +1,8 @@
 #include "host/AcDbStatus.h"
 
-const wchar_t* acadErrorStatusText(Acad::ErrorStatus status) {
+const wchar_t* errorStatusText(AcDb::ErrorStatus status) {
     switch (status) {
-#define CV_STATUS(name) case Acad::name: return L## #name;
+#define CV_STATUS(name) case AcDb::name: return L## #name;
         CV_STATUS(eOk) CV_STATUS(eNotApplicable) CV_STATUS(eInvalidInput) CV_STATUS(eOutOfMemory)
         CV_STATUS(eInvalidOpenState) CV_STATUS(eHandleInUse) CV_STATUS(eUnknownHandle) CV_STATUS(eNullObjectPointer)
         CV_STATUS(eNullObjectId) CV_STATUS(eEndOfFile) CV_STATUS(eKeyNotFound) CV_STATUS(eDuplicateKey)

@@ -7,43 +7,43 @@ ACRX_DEFINE_MEMBERS(AcDbText, AcDbEntity, L"TEXT");
 AcDbText::AcDbText(const AcGePoint3d& position, const ACHAR* text, double height, double rotation)
     : m_position(position), m_text(text ? text : L""), m_height(height > 0.0 ? height : 250.0), m_rotation(rotation) {}
 
-Acad::ErrorStatus AcDbText::setPosition(const AcGePoint3d& position) {
+AcDb::ErrorStatus AcDbText::setPosition(const AcGePoint3d& position) {
     assertWriteEnabled();
     m_position = position;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbText::setTextString(const ACHAR* text) {
+AcDb::ErrorStatus AcDbText::setTextString(const ACHAR* text) {
     assertWriteEnabled();
     m_text = text ? text : L"";
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbText::setHeight(double height) {
-    if (!(height > 0.0)) return Acad::eInvalidInput;
+AcDb::ErrorStatus AcDbText::setHeight(double height) {
+    if (!(height > 0.0)) return AcDb::eInvalidInput;
     assertWriteEnabled();
     m_height = height;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbText::setRotation(double rotation) {
+AcDb::ErrorStatus AcDbText::setRotation(double rotation) {
     assertWriteEnabled();
     m_rotation = rotation;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcDbText::transformBy(const AcGeMatrix3d& xform) {
+AcDb::ErrorStatus AcDbText::transformBy(const AcGeMatrix3d& xform) {
     assertWriteEnabled();
     AcGeVector3d dir(std::cos(m_rotation), std::sin(m_rotation), 0.0);
     m_position.transformBy(xform);
     dir.transformBy(xform);
     m_rotation = dir.convert2d().angle();
     m_height *= std::abs(xform.scale());
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 // The box of the text taken as characters of the height's width, along the rotation.
-Acad::ErrorStatus AcDbText::getGeomExtents(AcDbExtents& extents) const {
+AcDb::ErrorStatus AcDbText::getGeomExtents(AcDbExtents& extents) const {
     assertReadEnabled();
     const AcGeVector3d along(std::cos(m_rotation), std::sin(m_rotation), 0.0);
     const AcGeVector3d up(-along.y, along.x, 0.0);
@@ -53,7 +53,7 @@ Acad::ErrorStatus AcDbText::getGeomExtents(AcDbExtents& extents) const {
     extents.addPoint(m_position + along * width);
     extents.addPoint(m_position + up * m_height);
     extents.addPoint(m_position + along * width + up * m_height);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 bool AcDbText::subWorldDraw(AcGiWorldDraw* mode) const {
@@ -62,7 +62,7 @@ bool AcDbText::subWorldDraw(AcGiWorldDraw* mode) const {
     return true;
 }
 
-Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* filer) const {
+AcDb::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbEntity::dwgOutFields(filer);
     filer->writePoint3d(m_position);
     filer->writeString(m_text);
@@ -71,7 +71,7 @@ Acad::ErrorStatus AcDbText::dwgOutFields(AcDbDwgFiler* filer) const {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer) {
+AcDb::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer) {
     AcDbEntity::dwgInFields(filer);
     filer->readPoint3d(&m_position);
     filer->readString(&m_text);
@@ -80,7 +80,7 @@ Acad::ErrorStatus AcDbText::dwgInFields(AcDbDwgFiler* filer) {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {
+AcDb::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbEntity::dxfOutFields(filer);
     filer->writeSubclassMarker(L"AcDbText");
     filer->writePoint3d(10, m_position);
@@ -90,9 +90,9 @@ Acad::ErrorStatus AcDbText::dxfOutFields(AcDbDxfFiler* filer) const {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
-    const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
+AcDb::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
+    const AcDb::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+    if (es != AcDb::eOk) return es;
     return readSection(filer, L"AcDbText", [this](const AcDbTypedValue& item) {
         switch (item.code()) {
         case 10: m_position = item.asPoint3d(); break;

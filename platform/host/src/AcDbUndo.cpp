@@ -74,8 +74,8 @@ void AcDbDatabase::restore(const Snapshot& snap) {
     stub->erased = snap.erased;
 }
 
-Acad::ErrorStatus AcDbDatabase::undoLastMark() {
-    if (m_marks.empty()) return Acad::eNotApplicable;
+AcDb::ErrorStatus AcDbDatabase::undoLastMark() {
+    if (m_marks.empty()) return AcDb::eNotApplicable;
     m_markDepth = 0;
     std::unique_ptr<Mark> mark = std::move(m_marks.back());
     m_marks.pop_back();
@@ -94,7 +94,7 @@ Acad::ErrorStatus AcDbDatabase::undoLastMark() {
     m_layers = std::move(mark->layers);
     m_clayer = std::move(mark->clayer);
     m_nextHandle = mark->nextHandle;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 std::vector<std::uint8_t> AcDbDatabase::dump() const {

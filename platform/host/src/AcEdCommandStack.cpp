@@ -19,41 +19,41 @@ bool Empty(const ACHAR* text) { return !text || !*text; }
 
 }  // namespace
 
-AcEdCommand::AcEdCommand(std::wstring group, std::wstring globalName, std::wstring localName, Adesk::Int32 flags,
+AcEdCommand::AcEdCommand(std::wstring group, std::wstring globalName, std::wstring localName, AcTypes::Int32 flags,
                          AcRxFunctionPtr function, AcEdUIContext* context, int functionCode,
                          HINSTANCE resourceHandle)
     : m_group(std::move(group)), m_globalName(std::move(globalName)), m_localName(std::move(localName)),
       m_flags(flags), m_function(function), m_context(context), m_functionCode(functionCode),
       m_resourceHandle(resourceHandle) {}
 
-Acad::ErrorStatus AcEdCommandStack::addCommand(const ACHAR* groupName, const ACHAR* globalName,
-                                               const ACHAR* localName, Adesk::Int32 flags,
+AcDb::ErrorStatus AcEdCommandStack::addCommand(const ACHAR* groupName, const ACHAR* globalName,
+                                               const ACHAR* localName, AcTypes::Int32 flags,
                                                AcRxFunctionPtr function, AcEdUIContext* context,
                                                int functionCode, HINSTANCE resourceHandle,
                                                AcEdCommand** commandOut) {
-    if (Empty(groupName) || Empty(globalName) || !function) return Acad::eInvalidInput;
+    if (Empty(groupName) || Empty(globalName) || !function) return AcDb::eInvalidInput;
     const ACHAR* local = Empty(localName) ? globalName : localName;
-    if (lookupGlobalCmd(globalName) || lookupLocalCmd(local)) return Acad::eDuplicateKey;
+    if (lookupGlobalCmd(globalName) || lookupLocalCmd(local)) return AcDb::eDuplicateKey;
     m_commands.push_back(std::make_unique<AcEdCommand>(groupName, globalName, local, flags, function, context,
                                                        functionCode, resourceHandle));
     if (commandOut) *commandOut = m_commands.back().get();
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcEdCommandStack::removeCmd(const ACHAR* groupName, const ACHAR* globalName) {
-    if (Empty(groupName) || Empty(globalName)) return Acad::eInvalidInput;
+AcDb::ErrorStatus AcEdCommandStack::removeCmd(const ACHAR* groupName, const ACHAR* globalName) {
+    if (Empty(groupName) || Empty(globalName)) return AcDb::eInvalidInput;
     const auto found = std::find_if(m_commands.begin(), m_commands.end(), [&](const auto& cmd) {
         return SameName(cmd->groupName(), groupName) && SameName(cmd->globalName(), globalName);
     });
-    if (found == m_commands.end()) return Acad::eKeyNotFound;
+    if (found == m_commands.end()) return AcDb::eKeyNotFound;
     m_commands.erase(found);
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus AcEdCommandStack::removeGroup(const ACHAR* groupName) {
-    if (Empty(groupName)) return Acad::eInvalidInput;
+AcDb::ErrorStatus AcEdCommandStack::removeGroup(const ACHAR* groupName) {
+    if (Empty(groupName)) return AcDb::eInvalidInput;
     const size_t removed = std::erase_if(m_commands, [&](const auto& cmd) { return SameName(cmd->groupName(), groupName); });
-    return removed ? Acad::eOk : Acad::eKeyNotFound;
+    return removed ? AcDb::eOk : AcDb::eKeyNotFound;
 }
 
 AcEdCommand* AcEdCommandStack::lookupGlobalCmd(const ACHAR* name) const {

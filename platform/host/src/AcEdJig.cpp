@@ -59,15 +59,15 @@ AcEdJig::DragStatus AcEdJig::drag() {
 AcDbObjectId AcEdJig::append() {
     AcDbEntity* ent = entity();
     AcDbObjectId id;
-    if (!ent || acdbHostApplicationServices()->workingDatabase()->appendToModelSpace(ent, id) != Acad::eOk)
+    if (!ent || acdbHostApplicationServices()->workingDatabase()->appendToModelSpace(ent, id) != AcDb::eOk)
         return AcDbObjectId::kNull;
     ent->close();
     return id;
 }
 
-Acad::ErrorStatus AcEdJig::setKeywordList(const ACHAR* keywords) {
+AcDb::ErrorStatus AcEdJig::setKeywordList(const ACHAR* keywords) {
     m_keywords = keywords ? keywords : L"";
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
 AcEdJig::DragStatus AcEdJig::acquirePoint(AcGePoint3d& point) {

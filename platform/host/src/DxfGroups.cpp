@@ -48,7 +48,7 @@ double parseReal(const Group& g) {
 
 std::vector<Group> SplitGroups(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    if (text.substr(0, 18) == "AutoCAD Binary DXF") throw FileError(1, "binary drawing files cannot be read");
+    if (text.substr(0, 32).find("Binary DXF\r\n") != std::string_view::npos) throw FileError(1, "binary drawing files cannot be read");
     std::vector<Group> groups;
     groups.reserve(text.size() / 12);
     int line = 0;

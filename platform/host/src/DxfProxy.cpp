@@ -15,9 +15,9 @@ void writeGroups(AcDbDwgFiler* filer, const DxfRawGroups& groups) {
 
 void readGroups(AcDbDwgFiler* filer, DxfRawGroups& out) {
     std::int32_t n = 0;
-    if (filer->readInt32(&n) != Acad::eOk || n < 0) return;
+    if (filer->readInt32(&n) != AcDb::eOk || n < 0) return;
     DxfRawGroups groups;
-    for (std::int32_t i = 0; i < n && filer->filerStatus() == Acad::eOk; ++i) {
+    for (std::int32_t i = 0; i < n && filer->filerStatus() == AcDb::eOk; ++i) {
         DxfRawGroup g{};
         std::int32_t code = 0;
         filer->readInt32(&code);
@@ -25,7 +25,7 @@ void readGroups(AcDbDwgFiler* filer, DxfRawGroups& out) {
         g.code = code;
         groups.push_back(std::move(g));
     }
-    if (filer->filerStatus() == Acad::eOk) out = std::move(groups);
+    if (filer->filerStatus() == AcDb::eOk) out = std::move(groups);
 }
 
 }  // namespace
@@ -47,13 +47,13 @@ void AcDbProxyEntity::setProxyData(DxfProxyData data) {
     m_data = std::move(data);
 }
 
-Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const {
+AcDb::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbEntity::dwgOutFields(filer);
     m_data.dwgOut(filer);
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
+AcDb::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
     AcDbEntity::dwgInFields(filer);
     m_data.dwgIn(filer);
     return filer->filerStatus();
@@ -64,13 +64,13 @@ void AcDbProxyObject::setProxyData(DxfProxyData data) {
     m_data = std::move(data);
 }
 
-Acad::ErrorStatus AcDbProxyObject::dwgOutFields(AcDbDwgFiler* filer) const {
+AcDb::ErrorStatus AcDbProxyObject::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbObject::dwgOutFields(filer);
     m_data.dwgOut(filer);
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus AcDbProxyObject::dwgInFields(AcDbDwgFiler* filer) {
+AcDb::ErrorStatus AcDbProxyObject::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
     m_data.dwgIn(filer);
     return filer->filerStatus();

@@ -41,22 +41,22 @@ public:
     ItemFiler(AcDbDatabase* db, const std::vector<Item>& items, const HandleMap& handles)
         : m_db(db), m_items(items), m_handles(handles) {}
     AcDbDatabase* database() const override { return m_db; }
-    Acad::ErrorStatus writeItem(const AcDbTypedValue&) override { return Acad::eNotApplicable; }
-    Acad::ErrorStatus readItem(AcDbTypedValue& item) override {
+    AcDb::ErrorStatus writeItem(const AcDbTypedValue&) override { return AcDb::eNotApplicable; }
+    AcDb::ErrorStatus readItem(AcDbTypedValue& item) override {
         if (m_pos >= m_items.size()) {
             m_canPushBack = false;
-            return Acad::eEndOfFile;
+            return AcDb::eEndOfFile;
         }
         m_last = m_pos;
         item = m_items[m_pos++].value;
         m_canPushBack = true;
-        return Acad::eOk;
+        return AcDb::eOk;
     }
-    Acad::ErrorStatus pushBackItem() override {
-        if (!m_canPushBack) return Acad::eInvalidInput;
+    AcDb::ErrorStatus pushBackItem() override {
+        if (!m_canPushBack) return AcDb::eInvalidInput;
         --m_pos;
         m_canPushBack = false;
-        return Acad::eOk;
+        return AcDb::eOk;
     }
     bool atEOF() override { return m_pos >= m_items.size(); }
     AcDbObjectId idForHandle(AcDbHandle h) const override {
@@ -330,8 +330,8 @@ std::wstring describe(const Record& r) {
     return cvFromUtf8(std::string(r.type)) + (r.hasHandle ? L" (handle " + cvFromUtf8(r.handle.toHex()) + L")" : L"");
 }
 
-[[noreturn]] void cannotKeep(const Record& r, Acad::ErrorStatus es) {
-    throw FileError(r.line, cvToUtf8(describe(r)) + " cannot be kept: " + cvToUtf8(acadErrorStatusText(es)));
+[[noreturn]] void cannotKeep(const Record& r, AcDb::ErrorStatus es) {
+    throw FileError(r.line, cvToUtf8(describe(r)) + " cannot be kept: " + cvToUtf8(errorStatusText(es)));
 }
 
 void DrawingReader::makeLayer(Kept& k) {
@@ -365,7 +365,7 @@ void DrawingReader::makeLayer(Kept& k) {
     }
     if (info.linetype.empty() || info.linetype == L"Continuous") info.linetype = L"CONTINUOUS";
     AcDbObjectId id;
-    Acad::ErrorStatus es;
+    AcDb::ErrorStatus es;
     if (info.name == L"0") {
         es = m_db.setLayer(info);
         id = m_db.layerId(L"0");
@@ -377,7 +377,7 @@ void DrawingReader::makeLayer(Kept& k) {
         m_db.setNextHandle(AcDbHandle(k.target));
         es = m_db.addLayer(info, &id);
     }
-    if (es != Acad::eOk) cannotKeep(r, es);
+    if (es != AcDb::eOk) cannotKeep(r, es);
     k.object = id.stub()->object.get();
     AcDbStubAccess::xdata(*k.object) = std::move(xdata);
 }
@@ -397,9 +397,9 @@ void DrawingReader::makeObject(Kept& k) {
         obj = entity ? static_cast<AcDbObject*>(new AcDbProxyEntity()) : new AcDbProxyObject();
     }
     AcDbObjectId id;
-    const Acad::ErrorStatus es = entity ? m_db.appendToModelSpace(AcDbEntity::cast(obj), id, AcDbHandle(k.target))
+    const AcDb::ErrorStatus es = entity ? m_db.appendToModelSpace(AcDbEntity::cast(obj), id, AcDbHandle(k.target))
                                         : m_db.addAcDbObject(obj, id, AcDbHandle(k.target));
-    if (es != Acad::eOk) {
+    if (es != AcDb::eOk) {
         delete obj;
         cannotKeep(r, es);
     }
@@ -442,9 +442,9 @@ void DrawingReader::readFields(Kept& k) {
         if (auto* ent = AcDbEntity::cast(&obj)) ent->AcDbEntity::dxfInFields(&filer);
         return;
     }
-    const Acad::ErrorStatus es = obj.dxfInFields(&filer);
-    if (es != Acad::eOk || filer.filerStatus() != Acad::eOk) {
-        const std::wstring why = filer.errorMessage().empty() ? acadErrorStatusText(es != Acad::eOk ? es : filer.filerStatus())
+    const AcDb::ErrorStatus es = obj.dxfInFields(&filer);
+    if (es != AcDb::eOk || filer.filerStatus() != AcDb::eOk) {
+        const std::wstring why = filer.errorMessage().empty() ? errorStatusText(es != AcDb::eOk ? es : filer.filerStatus())
                                                               : filer.errorMessage();
         throw FileError(filer.line(r.line), cvToUtf8(describe(r)) + " cannot be read: " + cvToUtf8(why));
     }

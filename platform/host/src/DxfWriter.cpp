@@ -35,14 +35,14 @@ class TextOutFiler : public AcDbDxfFiler {
 public:
     TextOutFiler(AcDbDatabase* db, Writer& out) : m_db(db), m_out(out) {}
     AcDbDatabase* database() const override { return m_db; }
-    Acad::ErrorStatus writeItem(const AcDbTypedValue& item) override {
+    AcDb::ErrorStatus writeItem(const AcDbTypedValue& item) override {
         std::string why;
-        if (filerStatus() == Acad::eOk && !m_out.item(item, why))
-            setError(Acad::eInvalidDxfCode, L"%s", cvFromUtf8(why).c_str());
+        if (filerStatus() == AcDb::eOk && !m_out.item(item, why))
+            setError(AcDb::eInvalidDxfCode, L"%s", cvFromUtf8(why).c_str());
         return filerStatus();
     }
-    Acad::ErrorStatus readItem(AcDbTypedValue&) override { return Acad::eEndOfFile; }
-    Acad::ErrorStatus pushBackItem() override { return Acad::eInvalidInput; }
+    AcDb::ErrorStatus readItem(AcDbTypedValue&) override { return AcDb::eEndOfFile; }
+    AcDb::ErrorStatus pushBackItem() override { return AcDb::eInvalidInput; }
     bool atEOF() override { return true; }
 
 private:
@@ -168,7 +168,7 @@ void DrawingWriter::collect() {
     }
     for (std::uint64_t h = 1; h < m_db.nextHandle().value(); ++h) {
         AcDbObjectId id;
-        if (m_db.getAcDbObjectId(id, AcDbHandle(h)) != Acad::eOk) continue;
+        if (m_db.getAcDbObjectId(id, AcDbHandle(h)) != AcDb::eOk) continue;
         if (!m_saved.count(id.stub()) && isSaved(id.stub())) m_objects.push_back(&objectOf(id));
     }
     for (AcDbObject* layer : m_layers) {
@@ -281,10 +281,10 @@ void DrawingWriter::body(AcDbObject& obj, const DxfRawGroups* extraXData) {
     for (const AcDbTypedValue& v : obj.xData()) filer.writeItem(v);
     if (extraXData)
         for (const DxfRawGroup& g : *extraXData) m_w.raw(g.code, cvToUtf8(g.value));
-    if (filer.filerStatus() != Acad::eOk && m_error.empty())
+    if (filer.filerStatus() != AcDb::eOk && m_error.empty())
         m_error = std::wstring(obj.isA()->name()) + L" (handle " + cvFromUtf8(obj.getHandle().toHex()) +
                   L") cannot be written: " +
-                  (filer.errorMessage().empty() ? acadErrorStatusText(filer.filerStatus()) : filer.errorMessage());
+                  (filer.errorMessage().empty() ? errorStatusText(filer.filerStatus()) : filer.errorMessage());
 }
 
 void DrawingWriter::layer(AcDbObject& record) {

@@ -19,7 +19,7 @@ inline void readColor(AcDbDwgFiler* filer, AcCmColor& c) {
     filer->readInt16(&method);
     filer->readInt16(&index);
     filer->readInt32(&rgb);
-    if (filer->filerStatus() != Acad::eOk) return;
+    if (filer->filerStatus() != AcDb::eOk) return;
     const auto m = static_cast<AcCmColor::Method>(method);
     if (m == AcCmColor::kByColor)
         c.setRGB(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb));

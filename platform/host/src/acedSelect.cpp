@@ -220,16 +220,16 @@ int acedSSName(const ads_name set, std::int32_t index, ads_name entity) {
     return RTNORM;
 }
 
-Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name entity) {
-    if (!entity || entity[1] != kEntityTag) return Acad::eInvalidInput;
+AcDb::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name entity) {
+    if (!entity || entity[1] != kEntityTag) return AcDb::eInvalidInput;
     const auto found = cvhost::State().entityNames.find(entity[0]);
-    if (found == cvhost::State().entityNames.end()) return Acad::eInvalidInput;
+    if (found == cvhost::State().entityNames.end()) return AcDb::eInvalidInput;
     id = found->second;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 
-Acad::ErrorStatus acdbGetAdsName(ads_name entity, AcDbObjectId id) {
-    if (id.isNull()) return Acad::eNullObjectId;
+AcDb::ErrorStatus acdbGetAdsName(ads_name entity, AcDbObjectId id) {
+    if (id.isNull()) return AcDb::eNullObjectId;
     NameOf(id, entity);
-    return Acad::eOk;
+    return AcDb::eOk;
 }

@@ -38,7 +38,7 @@ private:
 
 bool ExtentsOf(const AcDbEntity& ent, Box& box) {
     AcDbExtents extents;
-    if (ent.getGeomExtents(extents) != Acad::eOk || extents.isEmpty()) return false;
+    if (ent.getGeomExtents(extents) != AcDb::eOk || extents.isEmpty()) return false;
     box = BoxOf(extents.minPoint(), extents.maxPoint());
     return true;
 }
@@ -53,7 +53,7 @@ double PlanDistance(const AcDbEntity& ent, const AcGePoint3d& point) {
     if (const AcDbCurve* curve = AcDbCurve::cast(&ent)) {
         AcGePoint3d closest;
         const AcGePoint3d flat(point.x, point.y, 0.0);
-        if (curve->getClosestPointTo(flat, closest) == Acad::eOk) return closest.convert2d().distanceTo(flat.convert2d());
+        if (curve->getClosestPointTo(flat, closest) == AcDb::eOk) return closest.convert2d().distanceTo(flat.convert2d());
     }
     Box box{};
     return ExtentsOf(ent, box) ? DistanceToBox(box, point.convert2d()) : std::numeric_limits<double>::infinity();
@@ -63,11 +63,11 @@ double PlanDistance(const AcDbEntity& ent, const AcGePoint3d& point) {
 std::vector<AcGePoint2d> CurvePoints(const AcDbCurve& curve) {
     std::vector<AcGePoint2d> points;
     double start = 0.0, end = 0.0;
-    if (curve.getStartParam(start) != Acad::eOk || curve.getEndParam(end) != Acad::eOk) return points;
+    if (curve.getStartParam(start) != AcDb::eOk || curve.getEndParam(end) != AcDb::eOk) return points;
     for (int i = 0; i <= kCurveSamples; ++i) {
         AcGePoint3d p;
         const double param = i == kCurveSamples ? end : start + (end - start) * i / kCurveSamples;
-        if (curve.getPointAtParam(param, p) == Acad::eOk) points.push_back(p.convert2d());
+        if (curve.getPointAtParam(param, p) == AcDb::eOk) points.push_back(p.convert2d());
     }
     return points;
 }

@@ -10,7 +10,7 @@ int CCusLinetypeOpBase::GetComId(const AcDbObjectId& id, int& comId) { return NQ
 
 int CCusLinetypeOpBase::SetComId(const AcDbObjectId& id, int comId) {
     CQdAcEntity* ent = nullptr;
-    if (!IsMyEntity(id) || acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk) return 0;
+    if (!IsMyEntity(id) || acdbOpenObject(ent, id, AcDb::kForWrite) != AcDb::eOk) return 0;
     const int done = ent->SetComId(comId);
     ent->close();
     return done;
@@ -18,7 +18,7 @@ int CCusLinetypeOpBase::SetComId(const AcDbObjectId& id, int comId) {
 
 int CCusLinetypeOpBase::UpDateFromDbImp(const AcDbObjectId& id, int flags) {
     CQdAcEntity* ent = nullptr;
-    if (!IsMyEntity(id) || acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk) return 0;
+    if (!IsMyEntity(id) || acdbOpenObject(ent, id, AcDb::kForWrite) != AcDb::eOk) return 0;
     const int done = ent->UpdateFromDb(flags);
     ent->close();
     return done;

@@ -44,7 +44,7 @@ std::vector<double> Along(const std::vector<double>& stations, double start, dou
 
 boost::shared_ptr<CEntBG> CEntBG::Read(const AcDbObjectId& id) {
     CQdAcEntity* ent = nullptr;
-    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) return {};
+    if (acdbOpenObject(ent, id, AcDb::kForRead) != AcDb::eOk) return {};
     const OdBGData* bg = ent->GetBGData();
     if (!bg) {
         ent->close();

@@ -40,7 +40,7 @@ int CEntBG::SetBG(int toDefault, const AcGeDoubleArray& values, int face, int re
 
 int CEntBG::UpdateToEnt() {
     CQdAcEntity* ent = nullptr;
-    if (acdbOpenObject(ent, m_id, AcDb::kForWrite) != Acad::eOk) return 0;
+    if (acdbOpenObject(ent, m_id, AcDb::kForWrite) != AcDb::eOk) return 0;
     const int done = WriteTo(ent);
     ent->close();
     if (done) m_bottom.changed = m_top.changed = false;

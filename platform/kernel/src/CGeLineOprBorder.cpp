@@ -27,7 +27,7 @@ CGeBorder BorderOfCurve(const AcDbEntity* ent) {
 
 CGeBorder CGeLineOpr::CreateBorder(const AcDbObjectId& id) const {
     AcDbEntity* ent = nullptr;
-    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) return CGeBorder();
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != AcDb::eOk) return CGeBorder();
     CGeBorder border = BorderOfCurve(ent);
     ent->close();
     if (border.IsNull()) return CGeBorder();

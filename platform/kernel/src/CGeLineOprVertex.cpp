@@ -7,7 +7,7 @@
 
 int CGeLineOpr::GetVertexs(const AcDbObjectId& id, AcGePoint3dArray& vertices) const {
     AcDbEntity* ent = nullptr;
-    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != AcDb::eOk) return 0;
     AcDbPolyline run;
     bool found = true;
     if (const CQdAcLineEnt* line = CQdAcLineEnt::cast(ent))

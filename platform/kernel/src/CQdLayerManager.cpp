@@ -10,7 +10,7 @@ int CQdLayerManager::HideLayerOnly(const CString& name) {
     if (!m_db || !m_db->getLayer(name.GetString(), info)) return 0;
     m_before.push_back(info);
     info.isOff = true;
-    return m_db->setLayer(info) == Acad::eOk ? 1 : 0;
+    return m_db->setLayer(info) == AcDb::eOk ? 1 : 0;
 }
 
 void CQdLayerManager::Restore() {

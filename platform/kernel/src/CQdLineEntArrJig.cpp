@@ -58,11 +58,11 @@ AcEdJig::DragStatus CQdLineEntArrJig::sampler() {
     return kNormal;
 }
 
-Adesk::Boolean CQdLineEntArrJig::update() {
-    if (!m_started || m_cursor.isEqualTo(m_last)) return Adesk::kTrue;
+AcTypes::Boolean CQdLineEntArrJig::update() {
+    if (!m_started || m_cursor.isEqualTo(m_last)) return AcTypes::kTrue;
     delete m_preview;
     m_preview = MakeSegment(m_last, m_cursor);
-    return Adesk::kTrue;
+    return AcTypes::kTrue;
 }
 
 AcDbEntity* CQdLineEntArrJig::entity() const { return m_preview; }

@@ -11,7 +11,7 @@ namespace ComAct {
 
 AcGePoint3d GetInsertPt(const AcDbObjectId& id) {
     CQdAcEntity* ent = nullptr;
-    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) return AcGePoint3d();
+    if (acdbOpenObject(ent, id, AcDb::kForRead) != AcDb::eOk) return AcGePoint3d();
     AcGePoint3d at;
     if (const CQdAcDotEnt* dot = CQdAcDotEnt::cast(ent)) {
         at = dot->GetInsertPt();
@@ -27,7 +27,7 @@ AcGePoint3d GetInsertPt(const AcDbObjectId& id) {
 
 int GetWidth(const AcDbObjectId& id, double& width) {
     CQdAcLineEnt* line = nullptr;
-    if (acdbOpenObject(line, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (acdbOpenObject(line, id, AcDb::kForRead) != AcDb::eOk) return 0;
     width = line->GetWidth();
     line->close();
     return 1;
@@ -39,14 +39,14 @@ int UpdateLayer(const AcDbObjectId& id) {
     if (!NQPubFun::GetComTypeFromObjId(id, type) || !CComsService::Instance()->GetGjLayerParamByComType(type, param))
         return 0;
     AcDbEntity* ent = nullptr;
-    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != AcDb::eOk) return 0;
     AcDbLayerInfo info;
     const bool found = id.database()->getLayer(ent->layer(), info);
     ent->close();
     if (!found) return 0;
     info.color = param.style.color;
     info.linetype = param.style.lineType.GetString();
-    return id.database()->setLayer(info) == Acad::eOk ? 1 : 0;
+    return id.database()->setLayer(info) == AcDb::eOk ? 1 : 0;
 }
 
 }  // namespace ComAct

@@ -9,11 +9,11 @@ int ErasePlain(const AcDbObjectIdArray& ids) {
     int result = 1;
     for (const AcDbObjectId& id : ids) {
         AcDbObject* obj = nullptr;
-        if (acdbOpenObject(obj, id, AcDb::kForWrite) != Acad::eOk) {
+        if (acdbOpenObject(obj, id, AcDb::kForWrite) != AcDb::eOk) {
             result = 0;
             continue;
         }
-        if (obj->erase() != Acad::eOk) result = 0;
+        if (obj->erase() != AcDb::eOk) result = 0;
         obj->close();
     }
     return result;

@@ -57,7 +57,7 @@ int GetObjsOfKey(AcDbDatabase* db, AcRxClass* cls, AcDbObjectIdArray& ids) {
     for (const AcDbObjectId& id : db->modelSpace()) {
         if (id.isErased()) continue;
         AcDbObject* obj = nullptr;
-        if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) continue;
+        if (acdbOpenObject(obj, id, AcDb::kForRead) != AcDb::eOk) continue;
         if (obj->isKindOf(cls)) ids.append(id);
         obj->close();
     }
@@ -84,7 +84,7 @@ int GetObjsSuitGjOp(const AcDbObjectIdArray& ids, int kind, AcDbObjectIdArray& s
 
 int GetBound(const AcDbObjectId& id, AcDbPolyline& outline) {
     AcDbEntity* ent = nullptr;
-    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != AcDb::eOk) return 0;
     if (const CQdAcEntity* component = CQdAcEntity::cast(ent)) {
         if (!component->GetBound(outline)) outline.reset(false, 0);
     } else {

@@ -12,7 +12,7 @@ namespace NQPubFun {
 
 int GetComIdFromObjId(const AcDbObjectId& id, int& comId) {
     CQdAcEntity* ent = nullptr;
-    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (acdbOpenObject(ent, id, AcDb::kForRead) != AcDb::eOk) return 0;
     const int found = ent->GetComId();
     ent->close();
     if (found == -1) return 0;
@@ -70,7 +70,7 @@ int GetBGModeFromComId(int comId, int& mode, double& base) {
 
 int SetBGToDefault(const AcDbObjectId& id) {
     CQdAcEntity* ent = nullptr;
-    if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk) return 0;
+    if (acdbOpenObject(ent, id, AcDb::kForWrite) != AcDb::eOk) return 0;
     OdBGData* bg = ent->GetBGData();
     if (bg) bg->SetBGMode(ent->GetBGModeProject());
     ent->close();
@@ -87,17 +87,17 @@ int AppendToDb(AcDbEntity* ent, const CString& layer, AcDbObjectId& id, AcDbData
     if (!layer.IsEmpty() && !db->hasLayer(layer.GetString())) {
         AcDbLayerInfo info;
         info.name = layer.GetString();
-        if (db->addLayer(info) != Acad::eOk) {
+        if (db->addLayer(info) != AcDb::eOk) {
             delete ent;
             return 0;
         }
     }
     AcDbObjectId added;
-    if (db->appendToModelSpace(ent, added) != Acad::eOk) {
+    if (db->appendToModelSpace(ent, added) != AcDb::eOk) {
         delete ent;
         return 0;
     }
-    if (!layer.IsEmpty() && ent->setLayer(layer.GetString(), true, true) != Acad::eOk) {
+    if (!layer.IsEmpty() && ent->setLayer(layer.GetString(), true, true) != AcDb::eOk) {
         ent->erase();
         ent->close();
         return 0;

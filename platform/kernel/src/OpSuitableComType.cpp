@@ -8,7 +8,7 @@ namespace kernel {
 
 bool ComTypeOf(const AcDbObjectId& id, int& comType) {
     CQdAcEntity* ent = nullptr;
-    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) return false;
+    if (acdbOpenObject(ent, id, AcDb::kForRead) != AcDb::eOk) return false;
     const int comId = ent->GetComId();
     ent->close();
     if (comId < 0) return false;

@@ -17,7 +17,7 @@ int StandInOp::GetComId(const AcDbObjectId& id, int& comId) { return NQPubFun::G
 
 int StandInOp::SetComId(const AcDbObjectId& id, int comId) {
     CQdAcEntity* ent = nullptr;
-    if (!IsMyEntity(id) || acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk) return 0;
+    if (!IsMyEntity(id) || acdbOpenObject(ent, id, AcDb::kForWrite) != AcDb::eOk) return 0;
     const int done = ent->SetComId(comId);
     ent->close();
     return done;
@@ -25,7 +25,7 @@ int StandInOp::SetComId(const AcDbObjectId& id, int comId) {
 
 int StandInOp::IsMyEntity(const AcDbObjectId& id) {
     AcDbObject* obj = nullptr;
-    if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (acdbOpenObject(obj, id, AcDb::kForRead) != AcDb::eOk) return 0;
     const bool mine = m_exact ? obj->isA() == m_cls : obj->isKindOf(m_cls);
     obj->close();
     return mine ? 1 : 0;
@@ -50,7 +50,7 @@ int AreaOp::GetAttachObjsImp(const AcDbObjectId& id, AcDbObjectIdArray& attached
     const AcDbHandle own = id.handle();
     for (const AcDbObjectId& candidate : db->modelSpace()) {
         CQdAcJiaYe_QB* haunch = nullptr;
-        if (candidate.isErased() || acdbOpenObject(haunch, candidate, AcDb::kForRead) != Acad::eOk) continue;
+        if (candidate.isErased() || acdbOpenObject(haunch, candidate, AcDb::kForRead) != AcDb::eOk) continue;
         if (haunch->GetBanHandle() == own) attached.append(candidate);
         haunch->close();
     }
@@ -66,7 +66,7 @@ int AreaOp::EraseImp(const AcDbObjectIdArray& ids) {
 
 int OpeningOp::GetAttachObjsImp(const AcDbObjectId& id, AcDbObjectIdArray& attached) {
     CQdAcDwhEnt* opening = nullptr;
-    if (acdbOpenObject(opening, id, AcDb::kForRead) != Acad::eOk) return 0;
+    if (acdbOpenObject(opening, id, AcDb::kForRead) != AcDb::eOk) return 0;
     const AcDbObjectId wall = opening->GetWallId();
     opening->close();
     if (!wall.isNull()) attached.append(wall);
@@ -79,7 +79,7 @@ int OpeningOp::EraseImp(const AcDbObjectIdArray& ids) {
         GetAttachObjsImp(id, walls);
         for (const AcDbObjectId& wallId : walls) {
             CQdAcWall* wall = nullptr;
-            if (acdbOpenObject(wall, wallId, AcDb::kForWrite) != Acad::eOk) continue;
+            if (acdbOpenObject(wall, wallId, AcDb::kForWrite) != AcDb::eOk) continue;
             wall->SetDwhOn(id, 0);
             wall->close();
         }
@@ -92,7 +92,7 @@ namespace {
 // The component type of an old curve's record; false when the object is no such curve.
 bool OldCurveType(const AcDbObjectId& id, int& type) {
     AcDbEntity* ent = nullptr;
-    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) return false;
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != AcDb::eOk) return false;
     const bool curve = AcDbLine::cast(ent) || AcDbArc::cast(ent);
     ent->close();
     if (!curve) return false;

@@ -18,19 +18,19 @@ public:
 
     // The host's status: 0 with obj set, 46 for an object of another class (closed again),
     // otherwise the open's own status; obj is untouched on failure.
-    Acad::ErrorStatus Open(T*& obj, const AcDbObjectId& id, AcDb::OpenMode mode, bool openErased = false,
+    AcDb::ErrorStatus Open(T*& obj, const AcDbObjectId& id, AcDb::OpenMode mode, bool openErased = false,
                            const wchar_t* file = L"", int line = 0) {
         Close();
         AcDbObject* raw = nullptr;
-        const Acad::ErrorStatus es = m_action.OpenObject(raw, id, mode, openErased, file, line);
-        if (es != Acad::eOk) return es;
+        const AcDb::ErrorStatus es = m_action.OpenObject(raw, id, mode, openErased, file, line);
+        if (es != AcDb::eOk) return es;
         const AcRxClass* cls = raw->isA();
         if (cls == nullptr || !cls->isDerivedFrom(T::desc())) {
             Close();
-            return Acad::eNotThatKindOfClass;
+            return AcDb::eNotThatKindOfClass;
         }
         obj = static_cast<T*>(raw);
-        return Acad::eOk;
+        return AcDb::eOk;
     }
     void Close() { m_action.CloseAction(); }
 

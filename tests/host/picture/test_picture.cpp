@@ -44,7 +44,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir); }
     void Append(AcDbEntity* e) {
         AcDbObjectId id;
-        ASSERT_EQ(db.appendToModelSpace(e, id), Acad::eOk);
+        ASSERT_EQ(db.appendToModelSpace(e, id), AcDb::eOk);
         e->close();
     }
     AcDbDatabase db;

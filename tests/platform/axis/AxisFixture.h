@@ -38,7 +38,7 @@ protected:
 inline std::pair<AcGePoint3d, AcGePoint3d> LineEnds(const AcDbObjectId& id, std::wstring* layer = nullptr) {
     AcDbEntity* ent = nullptr;
     std::pair<AcGePoint3d, AcGePoint3d> ends;
-    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != Acad::eOk) return ends;
+    if (acdbOpenAcDbEntity(ent, id, AcDb::kForRead) != AcDb::eOk) return ends;
     if (const AcDbLine* line = AcDbLine::cast(ent)) ends = {line->startPoint(), line->endPoint()};
     if (layer) *layer = ent->layer();
     ent->close();

@@ -50,7 +50,7 @@ TEST_F(AxisGrid, LaysOutAxesAcrossAndUpOnTheAxisLayer) {
     AcDbObjectId id;
     ASSERT_EQ(LayOutAxisGrid(db(), {100, 200, 0}, {3600, 4200}, {6000}, id), 1);
     AcDbEntity* ent = nullptr;
-    ASSERT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForRead), AcDb::eOk);
     const CAxisGrid* grid = CAxisGrid::cast(ent);
     ASSERT_NE(grid, nullptr);
     EXPECT_STREQ(grid->layer(), kAxisLayerName);
@@ -92,10 +92,10 @@ TEST_F(AxisGrid, FindsTheCellAroundAPointAlsoAfterARotation) {
     EXPECT_EQ(grid.GetCellAround({7001, 1000, 0}, sides, area), 0);
     EXPECT_EQ(grid.GetCellAround({-1, 1000, 0}, sides, area), 0);
 
-    ASSERT_EQ(grid.transformBy(AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d::kZAxis)), Acad::eOk);
+    ASSERT_EQ(grid.transformBy(AcGeMatrix3d::rotation(std::numbers::pi / 2, AcGeVector3d::kZAxis)), AcDb::eOk);
     ASSERT_EQ(grid.GetCellAround({-1000, 5000, 0}, sides, area), 1);
     ExpectLine(sides[0], {0, 3000, 0}, {0, 7000, 0});
-    EXPECT_EQ(grid.transformBy(AcGeMatrix3d::scaling(2.0)), Acad::eNotApplicable);
+    EXPECT_EQ(grid.transformBy(AcGeMatrix3d::scaling(2.0)), AcDb::eNotApplicable);
 }
 
 TEST_F(AxisGrid, KeepsItsFieldsAcrossADrawingFile) {
@@ -108,7 +108,7 @@ TEST_F(AxisGrid, KeepsItsFieldsAcrossADrawingFile) {
     ASSERT_TRUE(cvhost::ReadDxf(file.string(), *read, error)) << cvToUtf8(error);
     ASSERT_EQ(read->modelSpace().size(), 1u);
     AcDbEntity* ent = nullptr;
-    ASSERT_EQ(acdbOpenAcDbEntity(ent, read->modelSpace()[0], AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenAcDbEntity(ent, read->modelSpace()[0], AcDb::kForRead), AcDb::eOk);
     const CAxisGrid* grid = CAxisGrid::cast(ent);
     ASSERT_NE(grid, nullptr) << "read back as an axis grid, not a proxy";
     EXPECT_TRUE(grid->GetOrigin().isEqualTo({150, -20, 0}));

@@ -36,7 +36,7 @@ protected:
     static bool Logged(const wchar_t* text) { return cvhost::CommandLog().find(text) != std::wstring::npos; }
     AcDbObjectId Add(AcDbEntity* ent) {
         AcDbObjectId id;
-        EXPECT_EQ(db()->appendToModelSpace(ent, id), Acad::eOk);
+        EXPECT_EQ(db()->appendToModelSpace(ent, id), AcDb::eOk);
         ent->close();
         return id;
     }
@@ -54,7 +54,7 @@ struct PolylineShape {
 PolylineShape ReadPolyline(const AcDbObjectId& id) {
     PolylineShape shape;
     AcDbObject* obj = nullptr;
-    if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) return shape;
+    if (acdbOpenObject(obj, id, AcDb::kForRead) != AcDb::eOk) return shape;
     if (const AcDbPolyline* pl = AcDbPolyline::cast(obj)) {
         for (unsigned int i = 0; i < pl->numVerts(); ++i) {
             AcGePoint2d p;
@@ -157,7 +157,7 @@ TEST_F(DrawTools, OutlineOfTwoPointsOrCancelledIsNoOutline) {
 TEST_F(DrawTools, PlainSelectionPassesOverLayersThatAreOff) {
     AcDbLayerInfo off{L"off"};
     off.isOff = true;
-    ASSERT_EQ(db()->addLayer(off), Acad::eOk);
+    ASSERT_EQ(db()->addLayer(off), AcDb::eOk);
     auto* hidden = new AcDbLine({0, 0, 0}, {1000, 0, 0});
     hidden->setLayer(L"off");
     Add(hidden);

@@ -27,33 +27,33 @@ TEST_F(DbAccess, OpenActionHoldsTheObjectUntilClosed) {
     {
         CQdAcDbOpenAction action;
         AcDbEntity* ent = nullptr;
-        ASSERT_EQ(action.OpenEntity(ent, id, AcDb::kForWrite, false, L"unit.cpp", 42), Acad::eOk);
+        ASSERT_EQ(action.OpenEntity(ent, id, AcDb::kForWrite, false, L"unit.cpp", 42), AcDb::eOk);
         EXPECT_EQ(action.GetFile(), CString(L"unit.cpp"));
         EXPECT_EQ(action.GetLine(), 42);
         CQdAcDbOpenAction second;
         AcDbObject* sentinel = reinterpret_cast<AcDbObject*>(0x1);
-        EXPECT_EQ(second.OpenObject(sentinel, id, AcDb::kForRead), Acad::eWasOpenForWrite);
+        EXPECT_EQ(second.OpenObject(sentinel, id, AcDb::kForRead), AcDb::eWasOpenForWrite);
         EXPECT_EQ(sentinel, reinterpret_cast<AcDbObject*>(0x1));
         action.CloseAction();
         action.CloseAction();
-        EXPECT_EQ(second.OpenObject(sentinel, id, AcDb::kForWrite), Acad::eOk);
+        EXPECT_EQ(second.OpenObject(sentinel, id, AcDb::kForWrite), AcDb::eOk);
     }
     AcDbObject* obj = nullptr;
-    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eOk);  // the destructor closed it
+    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), AcDb::eOk);  // the destructor closed it
     obj->close();
 }
 
 TEST_F(DbAccess, OpenEntityRefusesOtherObjects) {
     AcDbObjectId dictId;
     auto* dict = new AcDbDictionary();
-    ASSERT_EQ(db()->addAcDbObject(dict, dictId), Acad::eOk);
+    ASSERT_EQ(db()->addAcDbObject(dict, dictId), AcDb::eOk);
     dict->close();
     CQdAcDbOpenAction action;
     AcDbEntity* ent = nullptr;
-    EXPECT_EQ(action.OpenEntity(ent, dictId, AcDb::kForRead), Acad::eNotThatKindOfClass);
+    EXPECT_EQ(action.OpenEntity(ent, dictId, AcDb::kForRead), AcDb::eNotThatKindOfClass);
     EXPECT_EQ(ent, nullptr);
     EXPECT_EQ(action.GetObject(), nullptr);
-    EXPECT_EQ(action.OpenEntity(ent, AcDbObjectId(), AcDb::kForRead), Acad::eNullObjectId);
+    EXPECT_EQ(action.OpenEntity(ent, AcDbObjectId(), AcDb::kForRead), AcDb::eNullObjectId);
 }
 
 // Erased objects stay valid ids but are not valid objects; erasing again changes nothing.
@@ -124,7 +124,7 @@ TEST_F(DbAccess, AppendOwnsTheEntityOnFailure) {
 
     ASSERT_EQ(CGUtilDb::append(new Counted(), id), 1);
     AcDbObject* obj = nullptr;
-    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eOk);  // left closed
+    ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), AcDb::eOk);  // left closed
     obj->close();
 }
 
@@ -136,7 +136,7 @@ TEST_F(DbAccess, MoveAndClone) {
     ASSERT_EQ(QdFun::ent::CloneObject(id, copy), RTNORM);
     EXPECT_NE(copy, id);
     CQdAcWall* wall = nullptr;
-    ASSERT_EQ(acdbOpenObject(wall, copy, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(wall, copy, AcDb::kForRead), AcDb::eOk);
     EXPECT_EQ(wall->GetBeginPoint(), AcGePoint3d(0, 500, 0));
     EXPECT_NEAR(wall->GetLeftBorder().GetPointBegin().y, 600, 1e-9);
     wall->close();

@@ -161,8 +161,8 @@ TEST_F(Records, RelationSurvivesDxfSaveAndOpen) {
     ASSERT_TRUE(cvhost::ReadDxfText(text, reopened, error)) << std::string(error.begin(), error.end());
 
     AcDbObjectId wall2, bwc2;
-    ASSERT_EQ(reopened.getAcDbObjectId(wall2, wall.handle()), Acad::eOk);
-    ASSERT_EQ(reopened.getAcDbObjectId(bwc2, bwc.handle()), Acad::eOk);
+    ASSERT_EQ(reopened.getAcDbObjectId(wall2, wall.handle()), AcDb::eOk);
+    ASSERT_EQ(reopened.getAcDbObjectId(bwc2, bwc.handle()), AcDb::eOk);
     CGjRelate read(L"BwcOfRelation", &reopened);
     ASSERT_EQ(read.GetDataFrom(bwc2), 1);
     AcDbObjectId host;
@@ -179,7 +179,7 @@ TEST_F(Records, RelationSurvivesDxfSaveAndOpen) {
     EXPECT_EQ(top, 2999.5);
 
     CQdAcWall* w = nullptr;
-    ASSERT_EQ(acdbOpenObject(w, wall2, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(w, wall2, AcDb::kForRead), AcDb::eOk);
     EXPECT_EQ(w->GetComId(), 3);
     EXPECT_EQ(w->GetName(), CString(L"外墙240"));
     EXPECT_EQ(w->IsEndClose(), 0);
@@ -190,7 +190,7 @@ TEST_F(Records, RelationSurvivesDxfSaveAndOpen) {
     w->GetBoundActual(after);
     w->close();
     CQdAcWall* original = nullptr;
-    ASSERT_EQ(acdbOpenObject(original, wall, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(original, wall, AcDb::kForRead), AcDb::eOk);
     original->GetBoundActual(before);
     original->close();
     ASSERT_EQ(before.numVerts(), after.numVerts());
@@ -210,7 +210,7 @@ TEST_F(Records, UndoTakesRecordsBack) {
     op.SetInt(6, 9);
     ASSERT_EQ(op.SetDataToObj(wall), 0);
     db()->endCommandMark();
-    ASSERT_EQ(db()->undoLastMark(), Acad::eOk);
+    ASSERT_EQ(db()->undoLastMark(), AcDb::eOk);
     EXPECT_EQ(QDData_Im::CDataOP(L"CusWallOfGjModel", db()).GetDataFromObj(wall), 0);
 }
 

@@ -15,7 +15,7 @@ namespace {
 // The binary image of an object's fields: two objects file alike when their images match.
 std::vector<std::uint8_t> Image(const AcDbObject& obj) {
     AcDbMemoryFiler filer;
-    EXPECT_EQ(obj.dwgOutFields(&filer), Acad::eOk);
+    EXPECT_EQ(obj.dwgOutFields(&filer), AcDb::eOk);
     return filer.buffer();
 }
 
@@ -166,18 +166,18 @@ TEST_F(EntityFiling, RoundTripInBothFilers) {
         EXPECT_NE(Image(*blank), image);
 
         AcDbMemoryFiler dwg;
-        ASSERT_EQ(source->dwgOutFields(&dwg), Acad::eOk);
+        ASSERT_EQ(source->dwgOutFields(&dwg), AcDb::eOk);
         dwg.rewind();
         std::unique_ptr<CQdAcEntity> fromDwg(CQdAcEntity::cast(c.cls->create()));
-        ASSERT_EQ(fromDwg->dwgInFields(&dwg), Acad::eOk);
+        ASSERT_EQ(fromDwg->dwgInFields(&dwg), AcDb::eOk);
         EXPECT_TRUE(dwg.atEnd());
         EXPECT_EQ(Image(*fromDwg), image);
 
         AcDbDxfMemoryFiler dxfOut(db());
-        ASSERT_EQ(source->dxfOutFields(&dxfOut), Acad::eOk);
+        ASSERT_EQ(source->dxfOutFields(&dxfOut), AcDb::eOk);
         AcDbDxfMemoryFiler dxfIn(db(), dxfOut.items());
         std::unique_ptr<CQdAcEntity> fromDxf(CQdAcEntity::cast(c.cls->create()));
-        ASSERT_EQ(fromDxf->dxfInFields(&dxfIn), Acad::eOk) << dxfIn.errorMessage();
+        ASSERT_EQ(fromDxf->dxfInFields(&dxfIn), AcDb::eOk) << dxfIn.errorMessage();
         EXPECT_EQ(Image(*fromDxf), image);
 
         AcDbPolyline a, b;
@@ -190,26 +190,26 @@ TEST_F(EntityFiling, RoundTripInBothFilers) {
 TEST_F(EntityFiling, DamagedDxfSectionsAreReported) {
     const std::unique_ptr<CQdAcEntity> wall = Filled(Cases()[0]);
     AcDbDxfMemoryFiler out(db());
-    ASSERT_EQ(wall->dxfOutFields(&out), Acad::eOk);
+    ASSERT_EQ(wall->dxfOutFields(&out), AcDb::eOk);
     AcDbTypedValueList items = out.items();
 
     AcDbTypedValueList shortened(items.begin(), items.end() - 3);
     AcDbDxfMemoryFiler cut(db(), shortened);
     CQdAcWall a;
-    EXPECT_EQ(a.dxfInFields(&cut), Acad::eInvalidDxfCode);
+    EXPECT_EQ(a.dxfInFields(&cut), AcDb::eInvalidDxfCode);
     EXPECT_FALSE(cut.errorMessage().empty());
 
     items[items.size() - 2] = AcDbTypedValue(300, L"not a number");
     AcDbDxfMemoryFiler wrong(db(), items);
     CQdAcWall b;
-    EXPECT_EQ(b.dxfInFields(&wrong), Acad::eInvalidDxfCode);
+    EXPECT_EQ(b.dxfInFields(&wrong), AcDb::eInvalidDxfCode);
 
     AcDbTypedValueList huge = out.items();
     for (size_t i = 0; i < huge.size(); ++i)
         if (huge[i] == AcDbTypedValue(100, L"CQdAcLineEnt")) huge[i + 3] = AcDbTypedValue(90, 1 << 30);
     AcDbDxfMemoryFiler absurd(db(), huge);
     CQdAcWall c;
-    EXPECT_NE(c.dxfInFields(&absurd), Acad::eOk);
+    EXPECT_NE(c.dxfInFields(&absurd), AcDb::eOk);
 }
 
 // A clone made through the host's filing is the same entity.

@@ -23,15 +23,15 @@ TEST_F(CommandStack, AddsLooksUpWithoutCaseAndRefusesDuplicates) {
     AcEdCommand* made = nullptr;
     ASSERT_EQ(acedRegCmds->addCommand(L"TESTGROUP", L"QD_TEST", L"本地", ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET,
                                       CountCall, nullptr, -1, nullptr, &made),
-              Acad::eOk);
+              AcDb::eOk);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(acedRegCmds->lookupCmd(L"qd_test"), made);
     EXPECT_EQ(acedRegCmds->lookupCmd(L"本地"), made) << "by local name too";
     EXPECT_EQ(made->commandFlags(), 3);
-    EXPECT_EQ(acedRegCmds->addCommand(L"OTHERGROUP", L"Qd_Test", L"X", 0, Other), Acad::eDuplicateKey);
-    EXPECT_EQ(acedRegCmds->addCommand(L"OTHERGROUP", L"QD_TEST2", L"本地", 0, Other), Acad::eDuplicateKey);
-    EXPECT_EQ(acedRegCmds->addCommand(L"OTHERGROUP", L"", L"X", 0, Other), Acad::eInvalidInput);
-    EXPECT_EQ(acedRegCmds->addCommand(L"OTHERGROUP", L"NOFUNC", L"NOFUNC", 0, nullptr), Acad::eInvalidInput);
+    EXPECT_EQ(acedRegCmds->addCommand(L"OTHERGROUP", L"Qd_Test", L"X", 0, Other), AcDb::eDuplicateKey);
+    EXPECT_EQ(acedRegCmds->addCommand(L"OTHERGROUP", L"QD_TEST2", L"本地", 0, Other), AcDb::eDuplicateKey);
+    EXPECT_EQ(acedRegCmds->addCommand(L"OTHERGROUP", L"", L"X", 0, Other), AcDb::eInvalidInput);
+    EXPECT_EQ(acedRegCmds->addCommand(L"OTHERGROUP", L"NOFUNC", L"NOFUNC", 0, nullptr), AcDb::eInvalidInput);
     g_calls = 0;
     acedRegCmds->lookupCmd(L"QD_TEST")->functionAddr()();
     EXPECT_EQ(g_calls, 1);
@@ -40,16 +40,16 @@ TEST_F(CommandStack, AddsLooksUpWithoutCaseAndRefusesDuplicates) {
 TEST_F(CommandStack, RemovesOneCommandOrAWholeGroup) {
     for (const wchar_t* name : {L"A1", L"A2", L"A3"}) acedRegCmds->addCommand(L"TESTGROUP", name, name, 3, Other);
     acedRegCmds->addCommand(L"OTHERGROUP", L"B1", L"B1", 3, Other);
-    EXPECT_EQ(acedRegCmds->removeCmd(L"testgroup", L"a2"), Acad::eOk);
-    EXPECT_EQ(acedRegCmds->removeCmd(L"TESTGROUP", L"A2"), Acad::eKeyNotFound);
+    EXPECT_EQ(acedRegCmds->removeCmd(L"testgroup", L"a2"), AcDb::eOk);
+    EXPECT_EQ(acedRegCmds->removeCmd(L"TESTGROUP", L"A2"), AcDb::eKeyNotFound);
     std::vector<std::wstring> names;
     for (const AcEdCommand* cmd : acedRegCmds->commands())
         if (std::wstring(cmd->groupName()) == L"TESTGROUP") names.push_back(cmd->globalName());
     EXPECT_EQ(names, (std::vector<std::wstring>{L"A1", L"A3"})) << "registration order";
-    EXPECT_EQ(acedRegCmds->removeGroup(L"TESTGROUP"), Acad::eOk);
+    EXPECT_EQ(acedRegCmds->removeGroup(L"TESTGROUP"), AcDb::eOk);
     EXPECT_EQ(acedRegCmds->lookupCmd(L"A1"), nullptr);
     EXPECT_NE(acedRegCmds->lookupCmd(L"B1"), nullptr);
-    EXPECT_EQ(acedRegCmds->removeGroup(L"TESTGROUP"), Acad::eKeyNotFound);
+    EXPECT_EQ(acedRegCmds->removeGroup(L"TESTGROUP"), AcDb::eKeyNotFound);
 }
 
 TEST(SystemRegistry, HoldsTheCommandStackAndTheDynamicLinker) {

@@ -38,29 +38,29 @@ TEST_P(CurveQueries, EndsLengthAndPointsAlongAgree) {
     const CurveCase& c = GetParam();
     auto curve = c.make();
     AcGePoint3d s, e, mid;
-    ASSERT_EQ(curve->getStartPoint(s), Acad::eOk);
-    ASSERT_EQ(curve->getEndPoint(e), Acad::eOk);
+    ASSERT_EQ(curve->getStartPoint(s), AcDb::eOk);
+    ASSERT_EQ(curve->getEndPoint(e), AcDb::eOk);
     EXPECT_TRUE(s.isEqualTo(c.start, AcGeTol())) << s.x << "," << s.y;
     EXPECT_TRUE(e.isEqualTo(c.end, AcGeTol())) << e.x << "," << e.y;
     double len = 0;
-    ASSERT_EQ(curve->getLength(len), Acad::eOk);
+    ASSERT_EQ(curve->getLength(len), AcDb::eOk);
     EXPECT_NEAR(len, c.length, 1e-6);
     EXPECT_EQ(curve->isClosed(), c.closed);
-    ASSERT_EQ(curve->getPointAtDist(c.length / 2, mid), Acad::eOk);
+    ASSERT_EQ(curve->getPointAtDist(c.length / 2, mid), AcDb::eOk);
     EXPECT_NEAR(mid.distanceTo(c.midPoint), 0.0, 1e-6) << mid.x << "," << mid.y;
     double dist = 0;
-    ASSERT_EQ(curve->getDistAtPoint(c.midPoint, dist), Acad::eOk);
+    ASSERT_EQ(curve->getDistAtPoint(c.midPoint, dist), AcDb::eOk);
     EXPECT_NEAR(dist, c.length / 2, 1e-6);
     // A point off the curve projects onto it and is refused as a point on it.
     const AcGePoint3d off = c.midPoint + AcGeVector3d(0.5, 0.5, 0);
     AcGePoint3d closest;
-    ASSERT_EQ(curve->getClosestPointTo(off, closest), Acad::eOk);
+    ASSERT_EQ(curve->getClosestPointTo(off, closest), AcDb::eOk);
     EXPECT_LE(closest.distanceTo(off), off.distanceTo(c.midPoint) + 1e-9);
     double param = -99;
-    EXPECT_EQ(curve->getParamAtPoint(off + AcGeVector3d(0, 0, 0), param), Acad::eInvalidInput);
+    EXPECT_EQ(curve->getParamAtPoint(off + AcGeVector3d(0, 0, 0), param), AcDb::eInvalidInput);
     EXPECT_EQ(param, -99);
-    EXPECT_EQ(curve->getPointAtDist(c.length * 1.5, mid), Acad::eInvalidInput);
-    EXPECT_EQ(curve->getPointAtDist(-1.0, mid), Acad::eInvalidInput);
+    EXPECT_EQ(curve->getPointAtDist(c.length * 1.5, mid), AcDb::eInvalidInput);
+    EXPECT_EQ(curve->getPointAtDist(-1.0, mid), AcDb::eInvalidInput);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,28 +89,28 @@ TEST(Polyline, VerticesBulgesAndSegments) {
     EXPECT_EQ(pl->segType(2), AcDbPolyline::kPoint);
     EXPECT_EQ(pl->segType(7), AcDbPolyline::kEmpty);
     PolylineArcSeg arc;
-    ASSERT_EQ(pl->getArcSegAt(1, arc), Acad::eOk);
+    ASSERT_EQ(pl->getArcSegAt(1, arc), AcDb::eOk);
     EXPECT_NEAR(arc.center.x, 10, 1e-9);
     EXPECT_NEAR(arc.center.y, 5, 1e-9);
     EXPECT_NEAR(arc.radius, 5, 1e-9);
     EXPECT_FALSE(arc.isClockWise());
     EXPECT_TRUE(arc.startPoint().isEqualTo({10, 0}, AcGeTol()));
     PolylineLineSeg seg;
-    EXPECT_EQ(pl->getLineSegAt(1, seg), Acad::eInvalidInput);
-    ASSERT_EQ(pl->getLineSegAt(0, seg), Acad::eOk);
+    EXPECT_EQ(pl->getLineSegAt(1, seg), AcDb::eInvalidInput);
+    ASSERT_EQ(pl->getLineSegAt(0, seg), AcDb::eOk);
     EXPECT_NEAR(seg.length(), 10, 1e-12);
 
     AcDbExtents ext;
-    ASSERT_EQ(pl->getGeomExtents(ext), Acad::eOk);  // the arc bulges out to x = 15
+    ASSERT_EQ(pl->getGeomExtents(ext), AcDb::eOk);  // the arc bulges out to x = 15
     EXPECT_NEAR(ext.maxPoint().x, 15, 1e-9);
 
     pl->setClosed(true);
     EXPECT_EQ(pl->segType(2), AcDbPolyline::kLine);
     EXPECT_NEAR(pl->getLength(), 10 + 5 * kPi + 10 * std::sqrt(2.0), 1e-9);
     pl->setBulgeAt(1, -1.0);  // the half circle now runs clockwise, bulging to x = 5
-    ASSERT_EQ(pl->getArcSegAt(1, arc), Acad::eOk);
+    ASSERT_EQ(pl->getArcSegAt(1, arc), AcDb::eOk);
     EXPECT_TRUE(arc.isClockWise());
-    ASSERT_EQ(pl->getGeomExtents(ext), Acad::eOk);
+    ASSERT_EQ(pl->getGeomExtents(ext), AcDb::eOk);
     EXPECT_NEAR(ext.maxPoint().x, 10, 1e-9);
     EXPECT_NEAR(ext.minPoint().x, 0, 1e-9);
 }
@@ -119,26 +119,26 @@ TEST(Polyline, BadIndicesAreReportedNotRead) {
     AcDbPolyline pl;
     AcGePoint2d p(-1, -1);
     double b = 9;
-    EXPECT_EQ(pl.getPointAt(0, p), Acad::eInvalidIndex);
-    EXPECT_EQ(pl.getBulgeAt(0, b), Acad::eInvalidIndex);
-    EXPECT_EQ(pl.removeVertexAt(0), Acad::eInvalidIndex);
-    EXPECT_EQ(pl.addVertexAt(1, {0, 0}), Acad::eInvalidIndex);
-    EXPECT_EQ(pl.setPointAt(0, {0, 0}), Acad::eInvalidIndex);
+    EXPECT_EQ(pl.getPointAt(0, p), AcDb::eInvalidIndex);
+    EXPECT_EQ(pl.getBulgeAt(0, b), AcDb::eInvalidIndex);
+    EXPECT_EQ(pl.removeVertexAt(0), AcDb::eInvalidIndex);
+    EXPECT_EQ(pl.addVertexAt(1, {0, 0}), AcDb::eInvalidIndex);
+    EXPECT_EQ(pl.setPointAt(0, {0, 0}), AcDb::eInvalidIndex);
     AcGePoint3d q;
-    EXPECT_EQ(pl.getStartPoint(q), Acad::eInvalidInput);
-    EXPECT_EQ(pl.getClosestPointTo({1, 1, 0}, q), Acad::eDegenerateGeometry);
+    EXPECT_EQ(pl.getStartPoint(q), AcDb::eInvalidInput);
+    EXPECT_EQ(pl.getClosestPointTo({1, 1, 0}, q), AcDb::eDegenerateGeometry);
     EXPECT_TRUE(p.isEqualTo({-1, -1}));
     EXPECT_EQ(b, 9);
 }
 
 TEST(CurveEdits, EndsMoveWhereTheClassAllowsAndTransformsKeepShape) {
     AcDbLine line({0, 0, 0}, {10, 0, 0});
-    EXPECT_EQ(line.setEndPoint({0, 10, 0}), Acad::eOk);
+    EXPECT_EQ(line.setEndPoint({0, 10, 0}), AcDb::eOk);
     AcDbCircle circle({0, 0, 0}, {0, 0, 1}, 1);
-    EXPECT_EQ(circle.setStartPoint({1, 0, 0}), Acad::eNotApplicable);
+    EXPECT_EQ(circle.setStartPoint({1, 0, 0}), AcDb::eNotApplicable);
 
     AcDbArc arc({0, 0, 0}, 10, 0, kPi / 2);
-    ASSERT_EQ(arc.transformBy(AcGeMatrix3d::mirroring(AcGePlane({0, 0, 0}, {1, 0, 0}))), Acad::eOk);
+    ASSERT_EQ(arc.transformBy(AcGeMatrix3d::mirroring(AcGePlane({0, 0, 0}, {1, 0, 0}))), AcDb::eOk);
     AcGePoint3d s, e;
     arc.getStartPoint(s);
     arc.getEndPoint(e);
@@ -146,12 +146,12 @@ TEST(CurveEdits, EndsMoveWhereTheClassAllowsAndTransformsKeepShape) {
     EXPECT_TRUE(e.isEqualTo({-10, 0, 0}, AcGeTol()));
 
     auto pl = lineThenHalfCircle();
-    ASSERT_EQ(pl->transformBy(AcGeMatrix3d::mirroring(AcGePlane({0, 0, 0}, {0, 1, 0}))), Acad::eOk);
+    ASSERT_EQ(pl->transformBy(AcGeMatrix3d::mirroring(AcGePlane({0, 0, 0}, {0, 1, 0}))), AcDb::eOk);
     double bulge = 0;
     pl->getBulgeAt(1, bulge);
     EXPECT_EQ(bulge, -1.0);
     EXPECT_NEAR(pl->getLength(), 10 + 5 * kPi, 1e-9);
-    ASSERT_EQ(pl->transformBy(AcGeMatrix3d::translation({0, 0, 5})), Acad::eOk);
+    ASSERT_EQ(pl->transformBy(AcGeMatrix3d::translation({0, 0, 5})), AcDb::eOk);
     EXPECT_EQ(pl->elevation(), 5.0);
 }
 

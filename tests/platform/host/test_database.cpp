@@ -26,23 +26,23 @@ protected:
     }
     AcDbObjectId append(AcDbEntity* ent) {
         AcDbObjectId id;
-        EXPECT_EQ(db.appendToModelSpace(ent, id), Acad::eOk);
+        EXPECT_EQ(db.appendToModelSpace(ent, id), AcDb::eOk);
         ent->close();
         return id;
     }
     // Adds a named record holding one integer to the entity's extension dictionary.
     void addRecord(AcDbObjectId id, const wchar_t* name, int value) {
         AcDbObject* obj = nullptr;
-        ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eOk);
+        ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), AcDb::eOk);
         if (obj->extensionDictionary().isNull()) {
-            ASSERT_EQ(obj->createExtensionDictionary(), Acad::eOk);
+            ASSERT_EQ(obj->createExtensionDictionary(), AcDb::eOk);
         }
         AcDbDictionary* dict = nullptr;
-        ASSERT_EQ(acdbOpenObject(dict, obj->extensionDictionary(), AcDb::kForWrite), Acad::eOk);
+        ASSERT_EQ(acdbOpenObject(dict, obj->extensionDictionary(), AcDb::kForWrite), AcDb::eOk);
         auto* rec = new AcDbXrecord();
         rec->setData({{90, value}});
         AcDbObjectId recId;
-        ASSERT_EQ(dict->setAt(name, rec, recId), Acad::eOk);
+        ASSERT_EQ(dict->setAt(name, rec, recId), AcDb::eOk);
         rec->close();
         dict->close();
         obj->close();
@@ -50,12 +50,12 @@ protected:
     // The integer of the named record, or -1 when the entity has none.
     static int recordValue(AcDbObjectId id, const wchar_t* name) {
         AcDbObject* obj = nullptr;
-        if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) return -2;
+        if (acdbOpenObject(obj, id, AcDb::kForRead) != AcDb::eOk) return -2;
         int value = -1;
         AcDbDictionary* dict = nullptr;
-        if (acdbOpenObject(dict, obj->extensionDictionary(), AcDb::kForRead) == Acad::eOk) {
+        if (acdbOpenObject(dict, obj->extensionDictionary(), AcDb::kForRead) == AcDb::eOk) {
             AcDbObject* rec = nullptr;
-            if (dict->getAt(name, rec, AcDb::kForRead) == Acad::eOk) {
+            if (dict->getAt(name, rec, AcDb::kForRead) == AcDb::eOk) {
                 value = static_cast<int>(AcDbXrecord::cast(rec)->data().at(0).asInt());
                 rec->close();
             }
@@ -73,20 +73,20 @@ TEST_F(DatabaseTest, IdsKnowTheirDatabaseAndStayValidWhenErased) {
     EXPECT_TRUE(lineId.isValid());
     EXPECT_EQ(lineId.database(), &db);
     AcDbObjectId found;
-    ASSERT_EQ(db.getAcDbObjectId(found, lineId.handle()), Acad::eOk);
+    ASSERT_EQ(db.getAcDbObjectId(found, lineId.handle()), AcDb::eOk);
     EXPECT_EQ(found, lineId);
     EXPECT_EQ(AcDbHandle::fromHex(lineId.handle().toHex()), lineId.handle());
     EXPECT_TRUE(AcDbHandle::fromHex("12G").isNull());
 
     AcDbEntity* ent = nullptr;
-    ASSERT_EQ(acdbOpenAcDbEntity(ent, lineId, AcDb::kForWrite), Acad::eOk);
-    ASSERT_EQ(ent->erase(), Acad::eOk);
+    ASSERT_EQ(acdbOpenAcDbEntity(ent, lineId, AcDb::kForWrite), AcDb::eOk);
+    ASSERT_EQ(ent->erase(), AcDb::eOk);
     ent->close();
     EXPECT_TRUE(lineId.isValid());
     EXPECT_TRUE(lineId.isErased());
-    EXPECT_EQ(acdbOpenAcDbEntity(ent, lineId, AcDb::kForRead), Acad::eWasErased);
-    ASSERT_EQ(acdbOpenAcDbEntity(ent, lineId, AcDb::kForWrite, true), Acad::eOk);
-    EXPECT_EQ(ent->erase(false), Acad::eOk);
+    EXPECT_EQ(acdbOpenAcDbEntity(ent, lineId, AcDb::kForRead), AcDb::eWasErased);
+    ASSERT_EQ(acdbOpenAcDbEntity(ent, lineId, AcDb::kForWrite, true), AcDb::eOk);
+    EXPECT_EQ(ent->erase(false), AcDb::eOk);
     ent->close();
     EXPECT_FALSE(lineId.isErased());
 }
@@ -94,67 +94,67 @@ TEST_F(DatabaseTest, IdsKnowTheirDatabaseAndStayValidWhenErased) {
 TEST_F(DatabaseTest, NullUnknownAndForeignIdsAreRefusedWithoutCrash) {
     AcDbObject* obj = nullptr;
     EXPECT_FALSE(AcDbObjectId::kNull.isValid());
-    EXPECT_EQ(acdbOpenObject(obj, AcDbObjectId::kNull, AcDb::kForRead), Acad::eNullObjectId);
+    EXPECT_EQ(acdbOpenObject(obj, AcDbObjectId::kNull, AcDb::kForRead), AcDb::eNullObjectId);
     int junk = 0;
     const AcDbObjectId madeUp(reinterpret_cast<AcDbStub*>(&junk));
     EXPECT_FALSE(madeUp.isValid());
     EXPECT_EQ(madeUp.database(), nullptr);
-    EXPECT_EQ(acdbOpenObject(obj, madeUp, AcDb::kForRead), Acad::eUnknownHandle);
+    EXPECT_EQ(acdbOpenObject(obj, madeUp, AcDb::kForRead), AcDb::eUnknownHandle);
     AcDbObjectId orphan;
     {
         AcDbDatabase other;
         auto* c = new AcDbCircle({0, 0, 0}, {0, 0, 1}, 5);
-        ASSERT_EQ(other.appendToModelSpace(c, orphan), Acad::eOk);
+        ASSERT_EQ(other.appendToModelSpace(c, orphan), AcDb::eOk);
         c->close();
         EXPECT_EQ(orphan.database(), &other);
     }
     EXPECT_FALSE(orphan.isValid());
-    EXPECT_EQ(acdbOpenObject(obj, orphan, AcDb::kForRead), Acad::eUnknownHandle);
+    EXPECT_EQ(acdbOpenObject(obj, orphan, AcDb::kForRead), AcDb::eUnknownHandle);
     EXPECT_EQ(obj, nullptr);
 }
 
 TEST_F(DatabaseTest, ReadersShareAndAWriterIsAlone) {
     AcDbObject *r1 = nullptr, *r2 = nullptr, *w = nullptr;
-    ASSERT_EQ(acdbOpenObject(r1, lineId, AcDb::kForRead), Acad::eOk);
-    ASSERT_EQ(acdbOpenObject(r2, lineId, AcDb::kForRead), Acad::eOk);
-    EXPECT_EQ(acdbOpenObject(w, lineId, AcDb::kForWrite), Acad::eWasOpenForRead);
-    EXPECT_EQ(r1->upgradeOpen(), Acad::eWasOpenForRead);
+    ASSERT_EQ(acdbOpenObject(r1, lineId, AcDb::kForRead), AcDb::eOk);
+    ASSERT_EQ(acdbOpenObject(r2, lineId, AcDb::kForRead), AcDb::eOk);
+    EXPECT_EQ(acdbOpenObject(w, lineId, AcDb::kForWrite), AcDb::eWasOpenForRead);
+    EXPECT_EQ(r1->upgradeOpen(), AcDb::eWasOpenForRead);
     r2->close();
-    ASSERT_EQ(r1->upgradeOpen(), Acad::eOk);
+    ASSERT_EQ(r1->upgradeOpen(), AcDb::eOk);
     EXPECT_TRUE(r1->isWriteEnabled());
-    EXPECT_EQ(acdbOpenObject(r2, lineId, AcDb::kForRead), Acad::eWasOpenForWrite);
-    EXPECT_EQ(acdbOpenObject(w, lineId, AcDb::kForWrite), Acad::eWasOpenForWrite);
-    ASSERT_EQ(r1->downgradeOpen(), Acad::eOk);
+    EXPECT_EQ(acdbOpenObject(r2, lineId, AcDb::kForRead), AcDb::eWasOpenForWrite);
+    EXPECT_EQ(acdbOpenObject(w, lineId, AcDb::kForWrite), AcDb::eWasOpenForWrite);
+    ASSERT_EQ(r1->downgradeOpen(), AcDb::eOk);
     EXPECT_FALSE(r1->isWriteEnabled());
-    EXPECT_EQ(r1->close(), Acad::eOk);
-    EXPECT_EQ(r1->close(), Acad::eWasNotOpen);  // a second close is reported, nothing breaks
-    ASSERT_EQ(acdbOpenObject(w, lineId, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(r1->close(), AcDb::eOk);
+    EXPECT_EQ(r1->close(), AcDb::eWasNotOpen);  // a second close is reported, nothing breaks
+    ASSERT_EQ(acdbOpenObject(w, lineId, AcDb::kForWrite), AcDb::eOk);
     w->close();
 }
 
 TEST_F(DatabaseTest, ChangingAnObjectNotOpenForWriteThrowsAndLeavesItIntact) {
     AcDbLine* line = nullptr;
-    ASSERT_EQ(acdbOpenObject(line, lineId, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(line, lineId, AcDb::kForRead), AcDb::eOk);
     EXPECT_THROW(line->setEndPoint({5, 5, 0}), AcDbOpenStateError);
     EXPECT_THROW(line->setLayer(L"0"), AcDbOpenStateError);
-    EXPECT_EQ(line->erase(), Acad::eNotOpenForWrite);
+    EXPECT_EQ(line->erase(), AcDb::eNotOpenForWrite);
     EXPECT_TRUE(line->endPoint().isEqualTo({100, 0, 0}));
     line->close();
     EXPECT_THROW(line->endPoint(), AcDbOpenStateError);  // closed: not even readable
     AcDbLine loose({0, 0, 0}, {1, 0, 0});                 // outside a database: free to change
-    EXPECT_EQ(loose.setEndPoint({2, 0, 0}), Acad::eOk);
-    EXPECT_EQ(loose.close(), Acad::eNotInDatabase);
+    EXPECT_EQ(loose.setEndPoint({2, 0, 0}), AcDb::eOk);
+    EXPECT_EQ(loose.close(), AcDb::eNotInDatabase);
 }
 
 TEST_F(DatabaseTest, WrongClassAnswers46AndLeavesNothingOpen) {
     AcDbArc* arc = nullptr;
-    EXPECT_EQ(acdbOpenAcDbObject(arc, lineId, AcDb::kForWrite), Acad::eNotThatKindOfClass);
+    EXPECT_EQ(acdbOpenAcDbObject(arc, lineId, AcDb::kForWrite), AcDb::eNotThatKindOfClass);
     EXPECT_EQ(arc, nullptr);
     AcDbCurve* curve = nullptr;
-    ASSERT_EQ(acdbOpenAcDbObject(curve, lineId, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(acdbOpenAcDbObject(curve, lineId, AcDb::kForWrite), AcDb::eOk);
     curve->close();
     AcDbEntity* ent = nullptr;
-    EXPECT_EQ(acdbOpenAcDbEntity(ent, db.layerId(L"0"), AcDb::kForRead), Acad::eNotThatKindOfClass);
+    EXPECT_EQ(acdbOpenAcDbEntity(ent, db.layerId(L"0"), AcDb::kForRead), AcDb::eNotThatKindOfClass);
     EXPECT_TRUE(AcDbLine::desc()->isDerivedFrom(AcDbCurve::desc()));
     EXPECT_FALSE(AcDbText::desc()->isDerivedFrom(AcDbCurve::desc()));
     EXPECT_EQ(acrxClassDictionary()->atDxfName(L"LWPOLYLINE"), AcDbPolyline::desc());
@@ -164,25 +164,25 @@ TEST_F(DatabaseTest, LayersAreCaseBlindAndSetLayerNeedsAnUsableLayer) {
     EXPECT_TRUE(db.hasLayer(L"0"));
     AcDbLayerInfo info;
     info.name = L"Walls";
-    ASSERT_EQ(db.addLayer(info), Acad::eOk);
-    EXPECT_EQ(db.addLayer(info), Acad::eDuplicateRecordName);
+    ASSERT_EQ(db.addLayer(info), AcDb::eOk);
+    EXPECT_EQ(db.addLayer(info), AcDb::eDuplicateRecordName);
     info.name = L"a:b";
-    EXPECT_EQ(db.addLayer(info), Acad::eInvalidInput);
+    EXPECT_EQ(db.addLayer(info), AcDb::eInvalidInput);
     info.name = L"Hidden";
     info.isHidden = true;
-    ASSERT_EQ(db.addLayer(info), Acad::eOk);
+    ASSERT_EQ(db.addLayer(info), AcDb::eOk);
     AcDbLayerInfo got;
     ASSERT_TRUE(db.getLayer(L"WALLS", got));
     EXPECT_EQ(got.linetype, L"CONTINUOUS");
     EXPECT_EQ(got.color.colorIndex(), 7);
 
     AcDbEntity* ent = nullptr;
-    ASSERT_EQ(acdbOpenAcDbEntity(ent, lineId, AcDb::kForWrite), Acad::eOk);
-    EXPECT_EQ(ent->setLayer(L"missing"), Acad::eKeyNotFound);
-    EXPECT_EQ(ent->setLayer(L"Hidden", true, false), Acad::eKeyNotFound);
+    ASSERT_EQ(acdbOpenAcDbEntity(ent, lineId, AcDb::kForWrite), AcDb::eOk);
+    EXPECT_EQ(ent->setLayer(L"missing"), AcDb::eKeyNotFound);
+    EXPECT_EQ(ent->setLayer(L"Hidden", true, false), AcDb::eKeyNotFound);
     EXPECT_STREQ(ent->layer(), L"0");
-    EXPECT_EQ(ent->setLayer(L"Hidden", true, true), Acad::eOk);
-    EXPECT_EQ(ent->setLayer(L"walls"), Acad::eOk);
+    EXPECT_EQ(ent->setLayer(L"Hidden", true, true), AcDb::eOk);
+    EXPECT_EQ(ent->setLayer(L"walls"), AcDb::eOk);
     EXPECT_STREQ(ent->layer(), L"Walls");
     EXPECT_EQ(ent->layerId(), db.layerId(L"Walls"));
     ent->close();
@@ -192,44 +192,44 @@ TEST_F(DatabaseTest, HandOverToKeepsIdHandleAndNamedRecords) {
     addRecord(lineId, L"CusWallOfGjModel", 42);
     const AcDbHandle handle = lineId.handle();
     AcDbLine* old = nullptr;
-    ASSERT_EQ(acdbOpenObject(old, lineId, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(old, lineId, AcDb::kForWrite), AcDb::eOk);
     auto* replacement = new AcDbPolyline();
     replacement->addVertexAt(0, {0, 0});
     replacement->addVertexAt(1, {100, 0});
     replacement->setPropertiesFrom(old);
-    EXPECT_EQ(old->handOverTo(replacement, false, true), Acad::eObjectToBeDeleted);
+    EXPECT_EQ(old->handOverTo(replacement, false, true), AcDb::eObjectToBeDeleted);
     EXPECT_FALSE(lineId.holds(old));
     EXPECT_TRUE(lineId.holds(replacement));
-    EXPECT_EQ(old->close(), Acad::eOk);  // harmless: the old object left the database
+    EXPECT_EQ(old->close(), AcDb::eOk);  // harmless: the old object left the database
     EXPECT_TRUE(replacement->isWriteEnabled());
     EXPECT_EQ(replacement->objectId(), lineId);
     EXPECT_EQ(replacement->getHandle(), handle);
     replacement->close();
     EXPECT_EQ(recordValue(lineId, L"CusWallOfGjModel"), 42);
     AcDbPolyline* pl = nullptr;
-    EXPECT_EQ(acdbOpenObject(pl, lineId, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(acdbOpenObject(pl, lineId, AcDb::kForRead), AcDb::eOk);
     pl->close();
 }
 
 TEST_F(DatabaseTest, HandOverToWithoutTheDictionaryDropsTheRecords) {
     addRecord(lineId, L"rec", 1);
     AcDbLine* old = nullptr;
-    ASSERT_EQ(acdbOpenObject(old, lineId, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(old, lineId, AcDb::kForWrite), AcDb::eOk);
     auto* replacement = new AcDbLine({0, 0, 0}, {1, 1, 0});
-    EXPECT_EQ(old->handOverTo(replacement, true, false), Acad::eObjectToBeDeleted);
+    EXPECT_EQ(old->handOverTo(replacement, true, false), AcDb::eObjectToBeDeleted);
     replacement->close();
     EXPECT_EQ(recordValue(lineId, L"rec"), -1);
     AcDbObject* obj = nullptr;
-    ASSERT_EQ(acdbOpenObject(obj, lineId, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(obj, lineId, AcDb::kForRead), AcDb::eOk);
     AcDbLine refused;
-    EXPECT_EQ(obj->handOverTo(&refused, true, true), Acad::eNotOpenForWrite);
+    EXPECT_EQ(obj->handOverTo(&refused, true, true), AcDb::eNotOpenForWrite);
     obj->close();
 }
 
 TEST_F(DatabaseTest, CloneCopiesFieldsButOnlyDeepCloneCopiesNamedRecords) {
     addRecord(lineId, L"rec", 7);
     AcDbLine* line = nullptr;
-    ASSERT_EQ(acdbOpenObject(line, lineId, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(line, lineId, AcDb::kForRead), AcDb::eOk);
     std::unique_ptr<AcDbLine> plain(AcDbLine::cast(line->clone()));
     line->close();
     ASSERT_NE(plain, nullptr);
@@ -238,7 +238,7 @@ TEST_F(DatabaseTest, CloneCopiesFieldsButOnlyDeepCloneCopiesNamedRecords) {
     EXPECT_FALSE(plain->isDatabaseResident());
 
     AcDbObjectId copyId;
-    ASSERT_EQ(db.deepCloneObject(lineId, copyId), Acad::eOk);
+    ASSERT_EQ(db.deepCloneObject(lineId, copyId), AcDb::eOk);
     EXPECT_NE(copyId, lineId);
     EXPECT_EQ(recordValue(copyId, L"rec"), 7);
     addRecord(copyId, L"rec", 8);  // the copy's records are its own

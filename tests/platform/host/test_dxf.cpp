@@ -15,14 +15,14 @@ namespace {
 template <typename T>
 struct Reader {  // opens an object for read for the scope
     T* obj = nullptr;
-    explicit Reader(AcDbObjectId id) { EXPECT_EQ(acdbOpenObject(obj, id, AcDb::kForRead), Acad::eOk); }
+    explicit Reader(AcDbObjectId id) { EXPECT_EQ(acdbOpenObject(obj, id, AcDb::kForRead), AcDb::eOk); }
     ~Reader() { if (obj) obj->close(); }
     T* operator->() const { return obj; }
 };
 
 AcDbObjectId idOf(const AcDbDatabase& db, AcDbObjectId inOther) {
     AcDbObjectId id;
-    EXPECT_EQ(db.getAcDbObjectId(id, inOther.handle()), Acad::eOk);
+    EXPECT_EQ(db.getAcDbObjectId(id, inOther.handle()), AcDb::eOk);
     return id;
 }
 
@@ -53,7 +53,7 @@ TEST(DxfRoundTrip, SavingWhatWasOpenedGivesTheSameFileAndDrawing) {
         EXPECT_EQ(opened->modelSpace()[i].stub() != nullptr, true);
     }
     AcDbObjectId erased;
-    EXPECT_EQ(opened->getAcDbObjectId(erased, s.erased.handle()), Acad::eUnknownHandle);
+    EXPECT_EQ(opened->getAcDbObjectId(erased, s.erased.handle()), AcDb::eUnknownHandle);
 
     Reader<AcDbText> text(idOf(*opened, s.text));
     EXPECT_EQ(std::wstring(text->textString()), L"墙 A^B\n第二行");
@@ -78,12 +78,12 @@ TEST(DxfRoundTrip, ObjectIdsInRecordsAndFieldsNameTheSameObjectsAfterOpening) {
     Reader<AcDbDictionary> dict(line->extensionDictionary());
     EXPECT_EQ(dict->ownerId(), line->objectId());
     AcDbObjectId recordId;
-    ASSERT_EQ(dict->getAt(L"关联", recordId), Acad::eOk);
+    ASSERT_EQ(dict->getAt(L"关联", recordId), AcDb::eOk);
     Reader<AcDbXrecord> record(recordId);
     EXPECT_EQ(record->ownerId(), dict->objectId());
     ASSERT_EQ(record->data().size(), 4u);
     AcDbObjectId named;
-    ASSERT_EQ(opened->getAcDbObjectId(named, record->data()[2].asHandle()), Acad::eOk);
+    ASSERT_EQ(opened->getAcDbObjectId(named, record->data()[2].asHandle()), AcDb::eOk);
     EXPECT_EQ(named, circle);
     EXPECT_EQ(record->data()[0].asString(), L"斜墙");
 
@@ -314,7 +314,7 @@ TEST(DxfForeignFile, UnknownClassesAreKeptAndWrittenBackAsRead) {
     EXPECT_EQ(widget->proxyData().dxfName, L"ZZWIDGET");
     Reader<AcDbDictionary> dict(widget->extensionDictionary());
     AcDbObjectId part;
-    ASSERT_EQ(dict->getAt(L"PART", part), Acad::eOk);
+    ASSERT_EQ(dict->getAt(L"PART", part), AcDb::eOk);
     EXPECT_NE(AcDbProxyObject::cast(Reader<AcDbObject>(part).obj), nullptr);
 
     const std::string saved = SaveText(*db);
@@ -340,7 +340,7 @@ TEST(DxfForeignFile, ObjectsWhoseHandleIsTakenGetANewOneAndReferencesFollow) {
     Reader<AcDbProxyEntity> widget(db->modelSpace()[1]);
     Reader<AcDbDictionary> dict(widget->extensionDictionary());
     AcDbObjectId link;
-    ASSERT_EQ(dict->getAt(L"LINK", link), Acad::eOk);
+    ASSERT_EQ(dict->getAt(L"LINK", link), AcDb::eOk);
     Reader<AcDbXrecord> record(link);
     ASSERT_EQ(record->data().size(), 1u);
     EXPECT_EQ(record->data()[0].asHandle(), lineId.handle());

@@ -131,7 +131,7 @@ TEST_F(DxfSave, AFailedSaveLeavesTheOldFileAsItWas) {
     for (const AcDbTypedValue& bad : {AcDbTypedValue(40, L"not a number"), AcDbTypedValue(0, L"LINE")}) {
         SampleDrawing s = MakeSampleDrawing();
         CvTestPin* pin = nullptr;
-        ASSERT_EQ(acdbOpenObject(pin, s.pin, AcDb::kForWrite), Acad::eOk);
+        ASSERT_EQ(acdbOpenObject(pin, s.pin, AcDb::kForWrite), AcDb::eOk);
         pin->badItem = bad;
         pin->close();
         std::wstring error;

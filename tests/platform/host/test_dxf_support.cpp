@@ -13,21 +13,21 @@
 
 ACRX_DEFINE_MEMBERS(CvTestPin, AcDbEntity, L"CVTESTPIN");
 
-Acad::ErrorStatus CvTestPin::dwgOutFields(AcDbDwgFiler* filer) const {
+AcDb::ErrorStatus CvTestPin::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbEntity::dwgOutFields(filer);
     filer->writePoint3d(at);
     filer->writeObjectId(target);
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus CvTestPin::dwgInFields(AcDbDwgFiler* filer) {
+AcDb::ErrorStatus CvTestPin::dwgInFields(AcDbDwgFiler* filer) {
     AcDbEntity::dwgInFields(filer);
     filer->readPoint3d(&at);
     filer->readObjectId(&target);
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus CvTestPin::dxfOutFields(AcDbDxfFiler* filer) const {
+AcDb::ErrorStatus CvTestPin::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbEntity::dxfOutFields(filer);
     filer->writeSubclassMarker(L"CvTestPin");
     filer->writePoint3d(10, at);
@@ -36,9 +36,9 @@ Acad::ErrorStatus CvTestPin::dxfOutFields(AcDbDxfFiler* filer) const {
     return filer->filerStatus();
 }
 
-Acad::ErrorStatus CvTestPin::dxfInFields(AcDbDxfFiler* filer) {
-    const Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer);
-    if (es != Acad::eOk) return es;
+AcDb::ErrorStatus CvTestPin::dxfInFields(AcDbDxfFiler* filer) {
+    const AcDb::ErrorStatus es = AcDbEntity::dxfInFields(filer);
+    if (es != AcDb::eOk) return es;
     return readSection(filer, L"CvTestPin", [&](const AcDbTypedValue& item) {
         if (item.code() == 10) at = item.asPoint3d();
         if (item.code() == 340) target = filer->idForHandle(item.asHandle());
@@ -47,8 +47,8 @@ Acad::ErrorStatus CvTestPin::dxfInFields(AcDbDxfFiler* filer) {
 
 AcDbObjectId Append(AcDbDatabase& db, AcDbEntity* ent, const wchar_t* layer) {
     AcDbObjectId id;
-    EXPECT_EQ(db.appendToModelSpace(ent, id), Acad::eOk);
-    EXPECT_EQ(ent->setLayer(layer), Acad::eOk);
+    EXPECT_EQ(db.appendToModelSpace(ent, id), AcDb::eOk);
+    EXPECT_EQ(ent->setLayer(layer), AcDb::eOk);
     ent->close();
     return id;
 }
@@ -60,8 +60,8 @@ SampleDrawing MakeSampleDrawing() {
     AcDbLayerInfo axis{L"轴线", AcCmColor(), L"DASHED", false, false};
     axis.color.setRGB(10, 200, 30);
     AcDbLayerInfo hidden{L"隐藏", AcCmColor::fromIndex(4), L"CONTINUOUS", false, true};
-    for (const AcDbLayerInfo& info : {wall, axis, hidden}) EXPECT_EQ(db.addLayer(info), Acad::eOk);
-    EXPECT_EQ(db.setClayer(L"轴线"), Acad::eOk);
+    for (const AcDbLayerInfo& info : {wall, axis, hidden}) EXPECT_EQ(db.addLayer(info), AcDb::eOk);
+    EXPECT_EQ(db.setClayer(L"轴线"), AcDb::eOk);
 
     s.circle = Append(db, new AcDbCircle({500, 600, 0}, {0, 0, 1}, 250), L"轴线");
     auto* line = new AcDbLine({0, 0, 0}, {4000, 0, 0});
@@ -81,27 +81,27 @@ SampleDrawing MakeSampleDrawing() {
     s.erased = Append(db, new AcDbLine({1, 1, 0}, {2, 2, 0}));
 
     AcDbEntity* ent = nullptr;
-    EXPECT_EQ(acdbOpenAcDbEntity(ent, s.line, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(acdbOpenAcDbEntity(ent, s.line, AcDb::kForWrite), AcDb::eOk);
     ent->setXData({{1001, L"QDAPP"}, {1000, L"中文"}, {1070, 12}, {1010, AcGePoint3d(1, 2, 3)}, {1005, s.circle.handle()}});
     ent->setColorIndex(3);
     ent->createExtensionDictionary();
     const AcDbObjectId dictId = ent->extensionDictionary();
     ent->close();
     AcDbDictionary* dict = nullptr;
-    EXPECT_EQ(acdbOpenObject(dict, dictId, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(acdbOpenObject(dict, dictId, AcDb::kForWrite), AcDb::eOk);
     auto* record = new AcDbXrecord();
     record->setData({{1, L"斜墙"}, {40, 2.5}, {330, s.circle.handle()}, {10, AcGePoint3d(1, 2, 3)}});
-    EXPECT_EQ(dict->setAt(L"关联", record, s.record), Acad::eOk);
+    EXPECT_EQ(dict->setAt(L"关联", record, s.record), AcDb::eOk);
     record->close();
     dict->close();
 
-    EXPECT_EQ(acdbOpenAcDbEntity(ent, s.erased, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(acdbOpenAcDbEntity(ent, s.erased, AcDb::kForWrite), AcDb::eOk);
     ent->erase();
     ent->close();
 
     auto* loose = new AcDbXrecord();
     loose->setData({{70, 5}});
-    EXPECT_EQ(db.addAcDbObject(loose, s.looseRecord), Acad::eOk);
+    EXPECT_EQ(db.addAcDbObject(loose, s.looseRecord), AcDb::eOk);
     loose->close();
     return s;
 }

@@ -70,7 +70,7 @@ TEST_P(Filing, BinaryAndDxfRoundTripsKeepEveryField) {
 
     std::unique_ptr<AcDbEntity> read(AcDbEntity::cast(original->isA()->create()));
     AcDbDxfMemoryFiler filer(nullptr, items);
-    ASSERT_EQ(read->dxfInFields(&filer), Acad::eOk);
+    ASSERT_EQ(read->dxfInFields(&filer), AcDb::eOk);
     EXPECT_EQ(dxf(*read), items);
 }
 
@@ -107,15 +107,15 @@ TEST(Filing, ReadingPastTheEndOrTheWrongKindIsReported) {
     filer.writeInt32(8);
     filer.rewind();
     double d = 1.5;
-    EXPECT_EQ(filer.readDouble(&d), Acad::eFilerError);  // an int32 is not a double
+    EXPECT_EQ(filer.readDouble(&d), AcDb::eFilerError);  // an int32 is not a double
     EXPECT_EQ(d, 1.5);
     std::int32_t i = 0;
-    EXPECT_EQ(filer.readInt32(&i), Acad::eFilerError);  // the first failure sticks
+    EXPECT_EQ(filer.readInt32(&i), AcDb::eFilerError);  // the first failure sticks
     filer.rewind();
-    ASSERT_EQ(filer.readInt32(&i), Acad::eOk);
+    ASSERT_EQ(filer.readInt32(&i), AcDb::eOk);
     EXPECT_EQ(i, 7);
-    ASSERT_EQ(filer.readInt32(&i), Acad::eOk);
-    EXPECT_EQ(filer.readInt32(&i), Acad::eEndOfFile);
+    ASSERT_EQ(filer.readInt32(&i), AcDb::eOk);
+    EXPECT_EQ(filer.readInt32(&i), AcDb::eEndOfFile);
 
     // A truncated record leaves the object as it was.
     AcDbPolyline pl;
@@ -127,7 +127,7 @@ TEST(Filing, ReadingPastTheEndOrTheWrongKindIsReported) {
     AcDbMemoryFiler plCut;
     plCut.setBuffer(truncated);
     AcDbPolyline target;
-    EXPECT_NE(target.dwgInFields(&plCut), Acad::eOk);
+    EXPECT_NE(target.dwgInFields(&plCut), AcDb::eOk);
     EXPECT_EQ(target.numVerts(), 0u);
 }
 
@@ -136,17 +136,17 @@ TEST(Filing, DxfSubclassMarkersArePushedBackWhenAbsent) {
     EXPECT_FALSE(filer.atSubclassData(L"Mine"));
     EXPECT_TRUE(filer.atSubclassData(L"Other"));
     AcDbTypedValue item;
-    ASSERT_EQ(filer.readItem(item), Acad::eOk);
+    ASSERT_EQ(filer.readItem(item), AcDb::eOk);
     EXPECT_EQ(item.code(), 11);
-    ASSERT_EQ(filer.pushBackItem(), Acad::eOk);
-    EXPECT_EQ(filer.pushBackItem(), Acad::eInvalidInput);  // once only
-    filer.setError(Acad::eInvalidDxfCode, L"\nError: expected group code %d", 12);
-    EXPECT_EQ(filer.filerStatus(), Acad::eInvalidDxfCode);
+    ASSERT_EQ(filer.pushBackItem(), AcDb::eOk);
+    EXPECT_EQ(filer.pushBackItem(), AcDb::eInvalidInput);  // once only
+    filer.setError(AcDb::eInvalidDxfCode, L"\nError: expected group code %d", 12);
+    EXPECT_EQ(filer.filerStatus(), AcDb::eInvalidDxfCode);
     EXPECT_EQ(filer.errorMessage(), L"\nError: expected group code 12");
 
     AcDbLine line;
     AcDbDxfMemoryFiler noSection(nullptr, {{100, L"AcDbEntity"}, {8, L"0"}, {100, L"AcDbCircle"}});
-    EXPECT_EQ(line.dxfInFields(&noSection), Acad::eBadDxfSequence);
+    EXPECT_EQ(line.dxfInFields(&noSection), AcDb::eBadDxfSequence);
     EXPECT_EQ(AcDbTypedValue::kindOfCode(42), AcDbTypedValue::Kind::kDouble);
     EXPECT_EQ(AcDbTypedValue::kindOfCode(330), AcDbTypedValue::Kind::kHandle);
     EXPECT_EQ(AcDbTypedValue::kindOfCode(90), AcDbTypedValue::Kind::kInt);
@@ -156,14 +156,14 @@ TEST(Filing, DictionaryEntriesTravelAsHandlesAndMapBack) {
     AcDbDatabase db;
     auto* owner = new AcDbLine();
     AcDbObjectId ownerId;
-    ASSERT_EQ(db.appendToModelSpace(owner, ownerId), Acad::eOk);
-    ASSERT_EQ(owner->createExtensionDictionary(), Acad::eOk);
+    ASSERT_EQ(db.appendToModelSpace(owner, ownerId), AcDb::eOk);
+    ASSERT_EQ(owner->createExtensionDictionary(), AcDb::eOk);
     AcDbDictionary* dict = nullptr;
-    ASSERT_EQ(acdbOpenObject(dict, owner->extensionDictionary(), AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(dict, owner->extensionDictionary(), AcDb::kForWrite), AcDb::eOk);
     owner->close();
     auto* rec = new AcDbXrecord();
     AcDbObjectId recId;
-    ASSERT_EQ(dict->setAt(L"CusWallOfGjModel", rec, recId), Acad::eOk);
+    ASSERT_EQ(dict->setAt(L"CusWallOfGjModel", rec, recId), AcDb::eOk);
     rec->close();
     AcDbDxfMemoryFiler out(&db);
     dict->dxfOutFields(&out);
@@ -173,9 +173,9 @@ TEST(Filing, DictionaryEntriesTravelAsHandlesAndMapBack) {
 
     AcDbDictionary copy;
     AcDbDxfMemoryFiler in(&db, out.items());
-    ASSERT_EQ(copy.dxfInFields(&in), Acad::eOk);
+    ASSERT_EQ(copy.dxfInFields(&in), AcDb::eOk);
     AcDbObjectId found;
-    ASSERT_EQ(copy.getAt(L"CusWallOfGjModel", found), Acad::eOk);
+    ASSERT_EQ(copy.getAt(L"CusWallOfGjModel", found), AcDb::eOk);
     EXPECT_EQ(found, recId);
 }
 

@@ -26,7 +26,7 @@ protected:
             ads_name ent;
             AcDbObjectId id;
             EXPECT_EQ(acedSSName(set, i, ent), RTNORM);
-            EXPECT_EQ(acdbGetObjectId(id, ent), Acad::eOk);
+            EXPECT_EQ(acdbGetObjectId(id, ent), AcDb::eOk);
             ids.push_back(id);
         }
         EXPECT_EQ(acedSSFree(set), RTNORM);
@@ -84,7 +84,7 @@ TEST_F(Selection, AllPreviousLastAndRepeatsCountOnce) {
 
 TEST_F(Selection, ErasedEntitiesAreNotSelectable) {
     AcDbEntity* ent = nullptr;
-    ASSERT_EQ(acdbOpenAcDbEntity(ent, circle, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(acdbOpenAcDbEntity(ent, circle, AcDb::kForWrite), AcDb::eOk);
     ent->erase();
     ent->close();
     EXPECT_EQ(Select({L"ALL", L""}), (Ids{inside, crossing, diagonal}));
@@ -124,13 +124,13 @@ TEST_F(Selection, EntSelPicksOneOrReportsMiss) {
     ads_point picked;
     ASSERT_EQ(acedEntSel(L"\nPick: ", ent, picked), RTNORM);
     AcDbObjectId id;
-    ASSERT_EQ(acdbGetObjectId(id, ent), Acad::eOk);
+    ASSERT_EQ(acdbGetObjectId(id, ent), AcDb::eOk);
     EXPECT_EQ(id, inside);
     EXPECT_EQ(picked[1], 11.0);
     EXPECT_EQ(acedEntSel(L"\nPick: ", ent, picked), RTERROR);
     EXPECT_EQ(acedEntSel(L"\nPick: ", ent, picked), RTNONE);
     const ads_name forged = {12345, 0};
-    EXPECT_EQ(acdbGetObjectId(id, forged), Acad::eInvalidInput) << "names the editor never handed out";
+    EXPECT_EQ(acdbGetObjectId(id, forged), AcDb::eInvalidInput) << "names the editor never handed out";
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
     // Appends and closes; answers the id.
     AcDbObjectId Add(AcDbEntity* ent) {
         AcDbObjectId id;
-        EXPECT_EQ(m_db->appendToModelSpace(ent, id), Acad::eOk);
+        EXPECT_EQ(m_db->appendToModelSpace(ent, id), AcDb::eOk);
         ent->close();
         return id;
     }

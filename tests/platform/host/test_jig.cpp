@@ -22,10 +22,10 @@ public:
         textStatus = acquireString(text);
         return answer ? answer(*this) : pointStatus;
     }
-    Adesk::Boolean update() override {
+    AcTypes::Boolean update() override {
         ++updates;
         m_line->setEndPoint(point);
-        return Adesk::kTrue;
+        return AcTypes::kTrue;
     }
     AcDbEntity* entity() const override { return m_line; }
     AcDbObjectId Append() { return m_appended = append(); }

@@ -53,7 +53,7 @@ TEST(DocumentManager, ResourceHandlesAreCountedAndAStrayPopIsHarmless) {
     auto* module = reinterpret_cast<HINSTANCE>(&mgr);
     EXPECT_TRUE(mgr->pushResourceHandle(module));
     EXPECT_EQ(AfxGetResourceHandle(), module);
-    EXPECT_TRUE(mgr->pushAcadResourceHandle());
+    EXPECT_TRUE(mgr->pushHostResourceHandle());
     EXPECT_EQ(mgr->resourceDepth(), 2);
     EXPECT_TRUE(mgr->popResourceHandle());
     EXPECT_EQ(AfxGetResourceHandle(), module);
@@ -68,7 +68,7 @@ TEST(DocumentManager, ResourceHandlesAreCountedAndAStrayPopIsHarmless) {
         EXPECT_EQ(mgr->curDocument()->lockDepth(), 1);
     }
     EXPECT_EQ(mgr->curDocument()->lockDepth(), 0);
-    EXPECT_EQ(mgr->unlockDocument(nullptr), Acad::eNotApplicable);
+    EXPECT_EQ(mgr->unlockDocument(nullptr), AcDb::eNotApplicable);
     EXPECT_EQ(mgr->curDocument()->database(), acdbHostApplicationServices()->workingDatabase());
 }
 

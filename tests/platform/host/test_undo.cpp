@@ -20,21 +20,21 @@ protected:
         pl->addVertexAt(1, {10, 0});
         poly = append(pl);
         AcDbObject* obj = nullptr;
-        ASSERT_EQ(acdbOpenObject(obj, poly, AcDb::kForWrite), Acad::eOk);
-        ASSERT_EQ(obj->createExtensionDictionary(), Acad::eOk);
+        ASSERT_EQ(acdbOpenObject(obj, poly, AcDb::kForWrite), AcDb::eOk);
+        ASSERT_EQ(obj->createExtensionDictionary(), AcDb::eOk);
         obj->close();
     }
     void TearDown() override { cvhost::ClearFaults(); }
     AcDbObjectId append(AcDbEntity* ent) {
         AcDbObjectId id;
-        EXPECT_EQ(db.appendToModelSpace(ent, id), Acad::eOk);
+        EXPECT_EQ(db.appendToModelSpace(ent, id), AcDb::eOk);
         ent->close();
         return id;
     }
     template <typename T, typename F>
     void edit(AcDbObjectId id, F change) {
         T* obj = nullptr;
-        ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), Acad::eOk);
+        ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite), AcDb::eOk);
         change(obj);
         obj->close();
     }
@@ -54,34 +54,34 @@ TEST_F(UndoTest, UndoOfACommandRestoresTheDrawingExactly) {
         p->setClosed(true);
         p->setColorIndex(3);
         AcDbDictionary* dict = nullptr;
-        ASSERT_EQ(acdbOpenObject(dict, p->extensionDictionary(), AcDb::kForWrite), Acad::eOk);
+        ASSERT_EQ(acdbOpenObject(dict, p->extensionDictionary(), AcDb::kForWrite), AcDb::eOk);
         auto* rec = new AcDbXrecord();
         rec->setData({{1, L"new"}});
         AcDbObjectId recId;
-        ASSERT_EQ(dict->setAt(L"rec", rec, recId), Acad::eOk);
+        ASSERT_EQ(dict->setAt(L"rec", rec, recId), AcDb::eOk);
         rec->close();
         dict->close();
     });
     const AcDbObjectId added = append(new AcDbLine({5, 5, 0}, {6, 6, 0}));
     AcDbLayerInfo layer;
     layer.name = L"New";
-    ASSERT_EQ(db.addLayer(layer), Acad::eOk);
+    ASSERT_EQ(db.addLayer(layer), AcDb::eOk);
     edit<AcDbLine>(line, [&](AcDbLine* old) {
-        EXPECT_EQ(old->handOverTo(new AcDbArc({1, 1, 0}, 3, 0, 1)), Acad::eObjectToBeDeleted);
+        EXPECT_EQ(old->handOverTo(new AcDbArc({1, 1, 0}, 3, 0, 1)), AcDb::eObjectToBeDeleted);
     });
     db.endCommandMark();
     ASSERT_NE(db.dump(), before);
 
-    ASSERT_EQ(db.undoLastMark(), Acad::eOk);
+    ASSERT_EQ(db.undoLastMark(), AcDb::eOk);
     EXPECT_EQ(db.dump(), before);
     EXPECT_EQ(db.nextHandle(), next);
     EXPECT_FALSE(added.isValid());
     EXPECT_FALSE(db.hasLayer(L"New"));
     AcDbLine* restored = nullptr;
-    ASSERT_EQ(acdbOpenObject(restored, line, AcDb::kForRead), Acad::eOk);  // the line is back in its place
+    ASSERT_EQ(acdbOpenObject(restored, line, AcDb::kForRead), AcDb::eOk);  // the line is back in its place
     EXPECT_TRUE(restored->endPoint().isEqualTo({100, 0, 0}));
     restored->close();
-    EXPECT_EQ(db.undoLastMark(), Acad::eNotApplicable);
+    EXPECT_EQ(db.undoLastMark(), AcDb::eNotApplicable);
 }
 
 TEST_F(UndoTest, NestedMarksUndoAsOneAndAnOpenMarkEndsOnUndo) {
@@ -92,7 +92,7 @@ TEST_F(UndoTest, NestedMarksUndoAsOneAndAnOpenMarkEndsOnUndo) {
     append(new AcDbLine());
     db.endCommandMark();
     EXPECT_TRUE(db.inCommandMark());
-    ASSERT_EQ(db.undoLastMark(), Acad::eOk);  // the failed command, still open
+    ASSERT_EQ(db.undoLastMark(), AcDb::eOk);  // the failed command, still open
     EXPECT_FALSE(db.inCommandMark());
     EXPECT_EQ(db.dump(), before);
 }
@@ -101,16 +101,16 @@ TEST_F(UndoTest, FaultHookFailsTheNthAppendAndThrowsOnTheNthOpenForWrite) {
     cvhost::FailNthAppend(2);
     AcDbObjectId id;
     auto* first = new AcDbLine();
-    EXPECT_EQ(db.appendToModelSpace(first, id), Acad::eOk);
+    EXPECT_EQ(db.appendToModelSpace(first, id), AcDb::eOk);
     first->close();
     AcDbLine second;
-    EXPECT_EQ(db.appendToModelSpace(&second, id), Acad::eOutOfMemory);
+    EXPECT_EQ(db.appendToModelSpace(&second, id), AcDb::eOutOfMemory);
     EXPECT_FALSE(second.isDatabaseResident());  // the caller keeps what failed
 
     cvhost::ThrowOnNthOpenForWrite(1);
     AcDbObject* obj = nullptr;
     EXPECT_THROW(acdbOpenObject(obj, line, AcDb::kForWrite), cvhost::AcDbInjectedFault);
-    ASSERT_EQ(acdbOpenObject(obj, line, AcDb::kForWrite), Acad::eOk);  // only the one open
+    ASSERT_EQ(acdbOpenObject(obj, line, AcDb::kForWrite), AcDb::eOk);  // only the one open
     obj->close();
 }
 
@@ -124,7 +124,7 @@ TEST_F(UndoTest, UndoAfterAFaultInTheMiddleOfACommandTakesBackWhatWasDone) {
         FAIL() << "the second open should have thrown";
     } catch (const cvhost::AcDbInjectedFault&) {
     }
-    ASSERT_EQ(db.undoLastMark(), Acad::eOk);
+    ASSERT_EQ(db.undoLastMark(), AcDb::eOk);
     EXPECT_EQ(db.dump(), before);
 }
 

@@ -12,7 +12,7 @@ public:
     explicit ClassOp(AcRxClass* cls, int acceptedType = -1) : m_cls(cls), m_type(acceptedType) {}
     int IsMyEntity(const AcDbObjectId& id) override {
         AcDbObject* obj = nullptr;
-        if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) return 0;
+        if (acdbOpenObject(obj, id, AcDb::kForRead) != AcDb::eOk) return 0;
         const bool mine = obj->isKindOf(m_cls);
         obj->close();
         return mine ? 1 : 0;

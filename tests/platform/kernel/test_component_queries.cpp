@@ -41,7 +41,7 @@ TEST_F(ComponentQueries, ObjectsOfComponentTypesAreAppendedInOrder) {
                        other = Wall(6, 0, 900, 1000, 900), erased = Wall(5, 0, 1200, 1000, 1200);
     Append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
     AcDbObject* obj = nullptr;
-    ASSERT_EQ(acdbOpenObject(obj, erased, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(obj, erased, AcDb::kForWrite), AcDb::eOk);
     obj->erase();
     obj->close();
 
@@ -77,13 +77,13 @@ TEST_F(ComponentQueries, ElevationFrameOfComponentsAndFloors) {
 TEST_F(ComponentQueries, SetBGToDefaultClearsTheOwnFaces) {
     const AcDbObjectId wall = Wall(1, 0, 0, 1000, 0);
     CQdAcWall* ent = nullptr;
-    ASSERT_EQ(acdbOpenObject(ent, wall, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(ent, wall, AcDb::kForWrite), AcDb::eOk);
     ent->SetBGMode(3);
     ent->SetDingbg(2800, 2900);
     ent->close();
 
     EXPECT_EQ(NQPubFun::SetBGToDefault(wall), 1);
-    ASSERT_EQ(acdbOpenObject(ent, wall, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(ent, wall, AcDb::kForRead), AcDb::eOk);
     EXPECT_EQ(ent->GetBGMode(), 0);
     ent->close();
 
@@ -98,7 +98,7 @@ TEST_F(ComponentQueries, AppendPutsTheEntityOnItsLayerClosed) {
     EXPECT_FALSE(deleted);
     EXPECT_TRUE(db()->hasLayer(L"tempLayerName"));
     AcDbEntity* ent = nullptr;
-    ASSERT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForWrite), Acad::eOk);  // closed by the call
+    ASSERT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForWrite), AcDb::eOk);  // closed by the call
     EXPECT_EQ(std::wstring(ent->layer()), L"tempLayerName");
     ent->close();
 
@@ -131,7 +131,7 @@ TEST_F(ComponentQueries, AppendDeletesTheEntityWhenItFails) {
     // An entity a drawing already holds is refused and stays with that drawing.
     const AcDbObjectId wall = Wall(1, 0, 0, 1000, 0);
     CQdAcWall* resident = nullptr;
-    ASSERT_EQ(acdbOpenObject(resident, wall, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(resident, wall, AcDb::kForWrite), AcDb::eOk);
     AcDbObjectId id;
     EXPECT_EQ(NQPubFun::AppendToDb(resident, id, db()), 0);
     resident->close();

@@ -39,7 +39,7 @@ TEST_F(ComponentReads, LayerTakesTheStyleOfTheComponentType) {
     const AcDbObjectId wall = Wall(1, 0, 0, 1000, 0);
     const CString layer = ComAct::GetComLayer(1, L"QD_墙", db());
     AcDbEntity* ent = nullptr;
-    ASSERT_EQ(acdbOpenAcDbEntity(ent, wall, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(acdbOpenAcDbEntity(ent, wall, AcDb::kForWrite), AcDb::eOk);
     ent->setLayer(layer.GetString());
     ent->close();
     AcDbLayerInfo info;

@@ -26,7 +26,7 @@ protected:
         wall->SetLCent(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0), 0.0);
         wall->UpdateEdgeByLCent();
         AcDbObjectId id;
-        EXPECT_EQ(db()->appendToModelSpace(wall, id), Acad::eOk);
+        EXPECT_EQ(db()->appendToModelSpace(wall, id), AcDb::eOk);
         wall->close();
         return id;
     }

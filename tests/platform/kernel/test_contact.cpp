@@ -30,7 +30,7 @@ class Contact : public ::testing::Test {
 protected:
     AcDbObjectId Add(AcDbEntity* ent) {
         AcDbObjectId id;
-        EXPECT_EQ(db.appendToModelSpace(ent, id), Acad::eOk);
+        EXPECT_EQ(db.appendToModelSpace(ent, id), AcDb::eOk);
         ent->close();
         return id;
     }
@@ -89,7 +89,7 @@ TEST_F(Contact, ListsHoldNoRepeatsAndInvalidKeysGetEmptyLists) {
     const AcDbObjectId a = AddRect({0, 0, 100, 100}), b = AddRect({50, 50, 150, 150});
     const AcDbObjectId erased = AddRect({0, 0, 10, 10});
     AcDbObject* obj = nullptr;
-    ASSERT_EQ(acdbOpenObject(obj, erased, AcDb::kForWrite), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(obj, erased, AcDb::kForWrite), AcDb::eOk);
     obj->erase();
     obj->close();
 

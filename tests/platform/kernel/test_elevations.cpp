@@ -34,7 +34,7 @@ TEST_F(Elevations, WallTopReadsTheDefaultUntilSetAlongTheWall) {
     ASSERT_EQ(bg->SetBG(0, AcGeDoubleArray{2800, 3200}, CEntBG::kTop, 0), 1);
     ASSERT_EQ(bg->UpdateToEnt(), 1);
     CQdAcWall* ent = nullptr;
-    ASSERT_EQ(acdbOpenObject(ent, wall, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(ent, wall, AcDb::kForRead), AcDb::eOk);
     EXPECT_EQ(ent->GetBGMode(), 2);  // own top, bottom still following the project
     EXPECT_EQ(ent->GetStartDingbg(), 2800);
     EXPECT_EQ(ent->GetEndDingbg(), 3200);
@@ -59,7 +59,7 @@ TEST_F(Elevations, WallTopReadsTheDefaultUntilSetAlongTheWall) {
     ASSERT_EQ(bg->SetBG(0, AcGeDoubleArray{2500}, CEntBG::kBottom, 1), 1);
     ASSERT_EQ(bg->SetBG(1, AcGeDoubleArray{}, CEntBG::kTop, 0), 1);
     ASSERT_EQ(bg->UpdateToEnt(), 1);
-    ASSERT_EQ(acdbOpenObject(ent, wall, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(ent, wall, AcDb::kForRead), AcDb::eOk);
     EXPECT_EQ(ent->GetBGMode(), 1);
     EXPECT_EQ(ent->GetStartDibg(), -500);
     EXPECT_EQ(ent->GetEndDibg(), -500);

@@ -46,10 +46,10 @@ protected:
         cvhost::ClearCommandLog();
         cvhost::SetLastPoint(AcGePoint3d::kOrigin);
         CQdEntJig::CUpdate::Instance()->SetLeftDist(L"居中");
-        ASSERT_EQ(db()->addLayer({L"walls"}), Acad::eOk);
+        ASSERT_EQ(db()->addLayer({L"walls"}), AcDb::eOk);
         m_template = std::make_unique<CQdAcWall>();
         ASSERT_EQ(m_template->SetComId(kWall200), 1);
-        ASSERT_EQ(m_template->setLayer(L"walls"), Acad::eOk);
+        ASSERT_EQ(m_template->setLayer(L"walls"), AcDb::eOk);
         m_template->setColorIndex(3);
     }
     // Runs the jig over the lines: its status, the ids it made.
@@ -75,7 +75,7 @@ void ExpectWalls(const AcDbObjectIdArray& ids, const std::vector<Segment>& expec
     ASSERT_EQ(ids.length(), static_cast<int>(expected.size()));
     for (int i = 0; i < ids.length(); ++i) {
         AcDbEntity* ent = nullptr;
-        ASSERT_EQ(acdbOpenAcDbEntity(ent, ids[i], AcDb::kForRead), Acad::eOk);
+        ASSERT_EQ(acdbOpenAcDbEntity(ent, ids[i], AcDb::kForRead), AcDb::eOk);
         const CQdAcWall* wall = CQdAcWall::cast(ent);
         ASSERT_NE(wall, nullptr);
         const Segment& s = expected[static_cast<size_t>(i)];
@@ -155,9 +155,9 @@ using LayerScope = cvt::ProjectDrawingTest;
 TEST_F(LayerScope, HidesOneLayerAndPutsEveryLayerBackAtItsEnd) {
     AcDbLayerInfo off{L"already off"};
     off.isOff = true;
-    ASSERT_EQ(db()->addLayer({L"QD_轴网dim"}), Acad::eOk);
-    ASSERT_EQ(db()->addLayer({L"other"}), Acad::eOk);
-    ASSERT_EQ(db()->addLayer(off), Acad::eOk);
+    ASSERT_EQ(db()->addLayer({L"QD_轴网dim"}), AcDb::eOk);
+    ASSERT_EQ(db()->addLayer({L"other"}), AcDb::eOk);
+    ASSERT_EQ(db()->addLayer(off), AcDb::eOk);
     AcDbLayerInfo info;
     {
         CQdLayerManager layers;

@@ -30,7 +30,7 @@ protected:
     }
     AcDbObjectId Append(AcDbEntity* ent) {
         AcDbObjectId id;
-        EXPECT_EQ(db.appendToModelSpace(ent, id), Acad::eOk);
+        EXPECT_EQ(db.appendToModelSpace(ent, id), AcDb::eOk);
         ent->close();
         return id;
     }

@@ -34,7 +34,7 @@ protected:
         opening->SetWallId(wall);
         const AcDbObjectId id = Append(opening);
         CQdAcWall* host = nullptr;
-        EXPECT_EQ(acdbOpenObject(host, wall, AcDb::kForWrite), Acad::eOk);
+        EXPECT_EQ(acdbOpenObject(host, wall, AcDb::kForWrite), AcDb::eOk);
         host->AppendDWH(id);
         host->close();
         return id;
@@ -114,7 +114,7 @@ TEST_F(StandIns, DeleteCommandTakesWhatHangsOnTheErased) {
     EXPECT_TRUE(opening.isErased());
     ASSERT_FALSE(wall.isErased());
     CQdAcWall* host = nullptr;
-    ASSERT_EQ(acdbOpenObject(host, wall, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(host, wall, AcDb::kForRead), AcDb::eOk);
     AcDbObjectIdArray openings;
     host->GetDWHs(openings);
     host->close();
@@ -126,7 +126,7 @@ class InfillOp : public CCusLinetypeOpBase {
 public:
     int IsMyEntity(const AcDbObjectId& id) override {
         CQdAcTcq* ent = nullptr;
-        if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
+        if (acdbOpenObject(ent, id, AcDb::kForRead) != AcDb::eOk) return 0;
         ent->close();
         return 1;
     }
@@ -150,7 +150,7 @@ TEST_F(StandIns, LineComponentBaseWorksThroughTheEntity) {
     CString name;
     ASSERT_EQ(op.GetGjNameByComId(7, name), 1);
     CQdAcTcq* ent = nullptr;
-    ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), Acad::eOk);
+    ASSERT_EQ(acdbOpenObject(ent, id, AcDb::kForRead), AcDb::eOk);
     EXPECT_EQ(ent->GetName(), name);
     ent->close();
     EXPECT_EQ(op.GetGjNameByComId(999, name), 0);

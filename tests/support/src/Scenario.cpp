@@ -47,7 +47,7 @@ AcDbObjectId BuildOne(AcDbDatabase* db, const WallRow& row) {
     }
     ent->SetLeftWidth(row.leftWidth);
     AcDbObjectId id;
-    if (db->appendToModelSpace(ent, id) != Acad::eOk) {
+    if (db->appendToModelSpace(ent, id) != AcDb::eOk) {
         delete ent;
         return AcDbObjectId();
     }
@@ -109,7 +109,7 @@ AcDbObjectIdArray BuildWalls(AcDbDatabase* db, const std::vector<WallRow>& rows)
 ::testing::AssertionResult WallIs(const AcDbObjectId& id, const WallExpect& expected, double tol) {
     TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
     CQdAcTrimableEnt* ent = nullptr;
-    if (guard.Open(ent, id, AcDb::kForRead) != Acad::eOk)
+    if (guard.Open(ent, id, AcDb::kForRead) != AcDb::eOk)
         return ::testing::AssertionFailure() << "not a wall or strip footing";
     if (auto r = SideIs(ent->GetLeftBorder(), expected.left, tol); !r) return r << " (left side)";
     if (auto r = SideIs(ent->GetRightBorder(), expected.right, tol); !r) return r << " (right side)";

@@ -38,8 +38,8 @@ public:
     CString GetAxisLabel(int index) const;
 
     // Rigid motions only; a scaling or mirroring transform answers eNotApplicable.
-    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
-    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+    AcDb::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    AcDb::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
 protected:
     bool subWorldDraw(AcGiWorldDraw* mode) const override;

@@ -16,10 +16,10 @@ public:
 
     // The host's open status: 0 with obj set and the object kept open, otherwise obj untouched
     // (an object this action held is closed first in either case).
-    Acad::ErrorStatus OpenObject(AcDbObject*& obj, const AcDbObjectId& id, AcDb::OpenMode mode,
+    AcDb::ErrorStatus OpenObject(AcDbObject*& obj, const AcDbObjectId& id, AcDb::OpenMode mode,
                                  bool openErased = false, const wchar_t* file = L"", int line = 0);
     // The same for an entity; eNotThatKindOfClass (nothing left open) for another object.
-    Acad::ErrorStatus OpenEntity(AcDbEntity*& ent, const AcDbObjectId& id, AcDb::OpenMode mode,
+    AcDb::ErrorStatus OpenEntity(AcDbEntity*& ent, const AcDbObjectId& id, AcDb::OpenMode mode,
                                  bool openErased = false, const wchar_t* file = L"", int line = 0);
     // Closes what the action holds; harmless when nothing is open.
     void CloseAction();

@@ -37,7 +37,7 @@ CV_EXPORT int Move(const AcDbObjectId& id, const AcGeVector3d& offset);
 // A copy of the object beside it in its database, with its named records. CloneObject answers
 // RTNORM (5100) or RTERROR; DeepCloneObject the host's status.
 CV_EXPORT int CloneObject(const AcDbObjectId& source, AcDbObjectId& copy);
-CV_EXPORT Acad::ErrorStatus DeepCloneObject(const AcDbObjectId& source, AcDbObjectId& copy);
+CV_EXPORT AcDb::ErrorStatus DeepCloneObject(const AcDbObjectId& source, AcDbObjectId& copy);
 // Points in ascending distance from ref (equal distances keep their order).
 CV_EXPORT void SortByDist(AcGePoint3dArray& points, const AcGePoint3d& ref);
 // Points in ascending position along dir (equal positions keep their order).

@@ -57,8 +57,8 @@ public:
     // A text listing the class, component, name and outline vertices.
     virtual void GetAttr(CString& text) const;
 
-    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
-    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+    AcDb::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    AcDb::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
 protected:
     bool subWorldDraw(AcGiWorldDraw* mode) const override;

@@ -26,10 +26,10 @@ public:
     // Vertices. Indices outside the run answer eInvalidIndex; addVertexAt at numVerts appends.
     unsigned int numVerts() const { assertReadEnabled(); return static_cast<unsigned int>(m_verts.size()); }
     void reset();  // no vertices
-    Acad::ErrorStatus addVertexAt(unsigned int index, const AcGePoint2d& pt, double bulge = 0.0);
-    Acad::ErrorStatus addVertexAt(unsigned int index, const AcGePoint3d& pt, double bulge = 0.0);
-    Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint3d& pt) const;
-    Acad::ErrorStatus getBulgeAt(unsigned int index, double& bulge) const;
+    AcDb::ErrorStatus addVertexAt(unsigned int index, const AcGePoint2d& pt, double bulge = 0.0);
+    AcDb::ErrorStatus addVertexAt(unsigned int index, const AcGePoint3d& pt, double bulge = 0.0);
+    AcDb::ErrorStatus getPointAt(unsigned int index, AcGePoint3d& pt) const;
+    AcDb::ErrorStatus getBulgeAt(unsigned int index, double& bulge) const;
     // The vertex run as an open polyline, and back (the polyline's closed flag is ignored).
     void GetPolyCent(AcDbPolyline& pl) const;
     void SetPolyCent(const AcDbPolyline& pl);
@@ -70,8 +70,8 @@ public:
     AcGePoint3d GetBeginPoint() const { return Verts().at(0).pt; }
     AcGePoint3d GetEndPoint() const { return Verts().at(1).pt; }
     double GetBulge() const { return Verts().at(0).bulge; }
-    virtual Acad::ErrorStatus setStartPoint(const AcGePoint3d& pt);
-    virtual Acad::ErrorStatus setEndPoint(const AcGePoint3d& pt);
+    virtual AcDb::ErrorStatus setStartPoint(const AcGePoint3d& pt);
+    virtual AcDb::ErrorStatus setEndPoint(const AcGePoint3d& pt);
     void SetBulge(double bulge);
     CGeBorder GetBorder() const { return CGeBorder(GetBeginPoint(), GetEndPoint(), GetBulge()); }
 

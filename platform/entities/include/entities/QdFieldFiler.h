@@ -38,24 +38,24 @@ protected:
 };
 
 // The filer runs for one class section; Status() answers the first failure.
-CV_EXPORT Acad::ErrorStatus QdFileOwnFieldsOut(AcDbDwgFiler* filer, const void* self,
+CV_EXPORT AcDb::ErrorStatus QdFileOwnFieldsOut(AcDbDwgFiler* filer, const void* self,
                                                void (*walk)(void*, CQdFieldFiler&));
-CV_EXPORT Acad::ErrorStatus QdFileOwnFieldsIn(AcDbDwgFiler* filer, void* self,
+CV_EXPORT AcDb::ErrorStatus QdFileOwnFieldsIn(AcDbDwgFiler* filer, void* self,
                                               void (*walk)(void*, CQdFieldFiler&));
-CV_EXPORT Acad::ErrorStatus QdFileOwnFieldsDxfOut(AcDbDxfFiler* filer, const wchar_t* marker, const void* self,
+CV_EXPORT AcDb::ErrorStatus QdFileOwnFieldsDxfOut(AcDbDxfFiler* filer, const wchar_t* marker, const void* self,
                                                   void (*walk)(void*, CQdFieldFiler&));
 // Reads the items of the class's section (after the marker, already read into items).
-CV_EXPORT Acad::ErrorStatus QdFileOwnFieldsDxfIn(AcDbDxfFiler* filer, const wchar_t* marker,
+CV_EXPORT AcDb::ErrorStatus QdFileOwnFieldsDxfIn(AcDbDxfFiler* filer, const wchar_t* marker,
                                                  const AcDbTypedValueList& items, void* self,
                                                  void (*walk)(void*, CQdFieldFiler&));
 
 // In a class body: the four filings and the field walk.
 #define CQD_DECLARE_FILING()                                                    \
 public:                                                                         \
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;         \
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;                \
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;         \
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;                \
+    AcDb::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;         \
+    AcDb::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;                \
+    AcDb::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;         \
+    AcDb::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;                \
     /* the class's own fields, in filing order */                              \
     void FileFields(CQdFieldFiler& io);
 
@@ -64,27 +64,27 @@ public:                                                                         
 #define CQD_DEFINE_ENTITY(CLASS, PARENT, DXFNAME)                                                  \
     ACRX_DEFINE_MEMBERS(CLASS, PARENT, DXFNAME);                                                   \
     static void cvWalk_##CLASS(void* self, CQdFieldFiler& io) { static_cast<CLASS*>(self)->FileFields(io); } \
-    Acad::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* filer) const {                             \
-        const Acad::ErrorStatus es = PARENT::dwgOutFields(filer);                                  \
-        if (es != Acad::eOk) return es;                                                            \
+    AcDb::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* filer) const {                             \
+        const AcDb::ErrorStatus es = PARENT::dwgOutFields(filer);                                  \
+        if (es != AcDb::eOk) return es;                                                            \
         return QdFileOwnFieldsOut(filer, this, cvWalk_##CLASS);                                    \
     }                                                                                              \
-    Acad::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* filer) {                                    \
-        const Acad::ErrorStatus es = PARENT::dwgInFields(filer);                                   \
-        if (es != Acad::eOk) return es;                                                            \
+    AcDb::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* filer) {                                    \
+        const AcDb::ErrorStatus es = PARENT::dwgInFields(filer);                                   \
+        if (es != AcDb::eOk) return es;                                                            \
         return QdFileOwnFieldsIn(filer, this, cvWalk_##CLASS);                                     \
     }                                                                                              \
-    Acad::ErrorStatus CLASS::dxfOutFields(AcDbDxfFiler* filer) const {                             \
-        const Acad::ErrorStatus es = PARENT::dxfOutFields(filer);                                  \
-        if (es != Acad::eOk) return es;                                                            \
+    AcDb::ErrorStatus CLASS::dxfOutFields(AcDbDxfFiler* filer) const {                             \
+        const AcDb::ErrorStatus es = PARENT::dxfOutFields(filer);                                  \
+        if (es != AcDb::eOk) return es;                                                            \
         return QdFileOwnFieldsDxfOut(filer, L## #CLASS, this, cvWalk_##CLASS);                     \
     }                                                                                              \
-    Acad::ErrorStatus CLASS::dxfInFields(AcDbDxfFiler* filer) {                                    \
-        const Acad::ErrorStatus es = PARENT::dxfInFields(filer);                                   \
-        if (es != Acad::eOk) return es;                                                            \
+    AcDb::ErrorStatus CLASS::dxfInFields(AcDbDxfFiler* filer) {                                    \
+        const AcDb::ErrorStatus es = PARENT::dxfInFields(filer);                                   \
+        if (es != AcDb::eOk) return es;                                                            \
         AcDbTypedValueList items;                                                                  \
-        const Acad::ErrorStatus rs =                                                               \
+        const AcDb::ErrorStatus rs =                                                               \
             readSection(filer, L## #CLASS, [&items](const AcDbTypedValue& item) { items.push_back(item); }); \
-        if (rs != Acad::eOk) return rs;                                                            \
+        if (rs != AcDb::eOk) return rs;                                                            \
         return QdFileOwnFieldsDxfIn(filer, L## #CLASS, items, this, cvWalk_##CLASS);               \
     }

@@ -31,16 +31,16 @@ public:
     AcApDocument* curDocument() { return &m_document; }
     AcApDocument* mdiActiveDocument() { return &m_document; }
     // A null document means the current one.
-    Acad::ErrorStatus lockDocument(AcApDocument* doc, AcAp::DocLockMode mode = AcAp::kWrite,
+    AcDb::ErrorStatus lockDocument(AcApDocument* doc, AcAp::DocLockMode mode = AcAp::kWrite,
                                    const wchar_t* globalCmdName = nullptr, const wchar_t* localCmdName = nullptr,
                                    bool prompt = true);
     // eNotApplicable when the document is not locked.
-    Acad::ErrorStatus unlockDocument(AcApDocument* doc);
+    AcDb::ErrorStatus unlockDocument(AcApDocument* doc);
 
     // Makes the handle the current resource handle; pop puts back the one before. A pop without a
     // push changes nothing, answers false and is counted.
     bool pushResourceHandle(HINSTANCE handle);
-    bool pushAcadResourceHandle();  // the host program's own resources
+    bool pushHostResourceHandle();  // the host program's own resources
     bool popResourceHandle();
     int resourceDepth() const { return static_cast<int>(m_saved.size()); }
     int unmatchedPops() const { return m_unmatchedPops; }
@@ -60,12 +60,12 @@ class CV_EXPORT AcAxDocLock {
 public:
     AcAxDocLock() : m_status(acDocManagerPtr()->lockDocument(nullptr)) {}
     ~AcAxDocLock() {
-        if (m_status == Acad::eOk) acDocManagerPtr()->unlockDocument(nullptr);
+        if (m_status == AcDb::eOk) acDocManagerPtr()->unlockDocument(nullptr);
     }
     AcAxDocLock(const AcAxDocLock&) = delete;
     AcAxDocLock& operator=(const AcAxDocLock&) = delete;
-    Acad::ErrorStatus lockStatus() const { return m_status; }
+    AcDb::ErrorStatus lockStatus() const { return m_status; }
 
 private:
-    Acad::ErrorStatus m_status;
+    AcDb::ErrorStatus m_status;
 };

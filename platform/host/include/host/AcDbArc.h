@@ -13,31 +13,31 @@ public:
     AcDbArc(const AcGePoint3d& center, double radius, double startAngle, double endAngle);
 
     AcGePoint3d center() const { assertReadEnabled(); return m_center; }
-    Acad::ErrorStatus setCenter(const AcGePoint3d& center);
+    AcDb::ErrorStatus setCenter(const AcGePoint3d& center);
     double radius() const { assertReadEnabled(); return m_radius; }
-    Acad::ErrorStatus setRadius(double radius);  // eInvalidInput unless positive
+    AcDb::ErrorStatus setRadius(double radius);  // eInvalidInput unless positive
     // Angles in [0, 2 pi).
     double startAngle() const { assertReadEnabled(); return m_startAngle; }
     double endAngle() const { assertReadEnabled(); return m_endAngle; }
-    Acad::ErrorStatus setStartAngle(double angle);
-    Acad::ErrorStatus setEndAngle(double angle);
+    AcDb::ErrorStatus setStartAngle(double angle);
+    AcDb::ErrorStatus setEndAngle(double angle);
     double sweep() const;  // in (0, 2 pi]
     AcGeVector3d normal() const { return {0, 0, 1}; }
 
-    Acad::ErrorStatus getStartParam(double& param) const override;
-    Acad::ErrorStatus getEndParam(double& param) const override;
-    Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
-    Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
-    Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
-    Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest,
+    AcDb::ErrorStatus getStartParam(double& param) const override;
+    AcDb::ErrorStatus getEndParam(double& param) const override;
+    AcDb::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
+    AcDb::ErrorStatus getDistAtParam(double param, double& dist) const override;
+    AcDb::ErrorStatus getParamAtDist(double dist, double& param) const override;
+    AcDb::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest,
                                         bool extend = false) const override;
-    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
-    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+    AcDb::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    AcDb::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    AcDb::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    AcDb::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    AcDb::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    AcDb::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
 protected:
     bool subWorldDraw(AcGiWorldDraw* mode) const override;

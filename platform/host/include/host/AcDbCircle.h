@@ -13,27 +13,27 @@ public:
         : m_center(center), m_normal(normal), m_radius(radius) {}
 
     AcGePoint3d center() const { assertReadEnabled(); return m_center; }
-    Acad::ErrorStatus setCenter(const AcGePoint3d& center);
+    AcDb::ErrorStatus setCenter(const AcGePoint3d& center);
     double radius() const { assertReadEnabled(); return m_radius; }
-    Acad::ErrorStatus setRadius(double radius);  // eInvalidInput unless positive
+    AcDb::ErrorStatus setRadius(double radius);  // eInvalidInput unless positive
     AcGeVector3d normal() const { assertReadEnabled(); return m_normal; }
     double circumference() const;
 
     bool isClosed() const override { return true; }
-    Acad::ErrorStatus getStartParam(double& param) const override;
-    Acad::ErrorStatus getEndParam(double& param) const override;
-    Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
-    Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
-    Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
-    Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest,
+    AcDb::ErrorStatus getStartParam(double& param) const override;
+    AcDb::ErrorStatus getEndParam(double& param) const override;
+    AcDb::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
+    AcDb::ErrorStatus getDistAtParam(double param, double& dist) const override;
+    AcDb::ErrorStatus getParamAtDist(double dist, double& param) const override;
+    AcDb::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest,
                                         bool extend = false) const override;
-    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
-    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+    AcDb::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    AcDb::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    AcDb::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    AcDb::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    AcDb::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    AcDb::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
 protected:
     bool subWorldDraw(AcGiWorldDraw* mode) const override;

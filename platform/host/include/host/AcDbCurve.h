@@ -17,25 +17,25 @@ public:
 
     virtual bool isClosed() const { return false; }
     virtual bool isPlanar() const { return true; }
-    virtual Acad::ErrorStatus getStartParam(double& param) const = 0;
-    virtual Acad::ErrorStatus getEndParam(double& param) const = 0;
-    virtual Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const = 0;
-    virtual Acad::ErrorStatus getDistAtParam(double param, double& dist) const = 0;
-    virtual Acad::ErrorStatus getParamAtDist(double dist, double& param) const = 0;
+    virtual AcDb::ErrorStatus getStartParam(double& param) const = 0;
+    virtual AcDb::ErrorStatus getEndParam(double& param) const = 0;
+    virtual AcDb::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const = 0;
+    virtual AcDb::ErrorStatus getDistAtParam(double param, double& dist) const = 0;
+    virtual AcDb::ErrorStatus getParamAtDist(double dist, double& param) const = 0;
     // The nearest point of the curve (of its full line or circle when extend is set, for the
     // curves that have one).
-    virtual Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest,
+    virtual AcDb::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest,
                                                 bool extend = false) const = 0;
 
-    Acad::ErrorStatus getStartPoint(AcGePoint3d& point) const;
-    Acad::ErrorStatus getEndPoint(AcGePoint3d& point) const;
+    AcDb::ErrorStatus getStartPoint(AcGePoint3d& point) const;
+    AcDb::ErrorStatus getEndPoint(AcGePoint3d& point) const;
     // Curves whose ends can move override these; others answer eNotApplicable.
-    virtual Acad::ErrorStatus setStartPoint(const AcGePoint3d& point);
-    virtual Acad::ErrorStatus setEndPoint(const AcGePoint3d& point);
-    virtual Acad::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const;
-    Acad::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const;
-    Acad::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const;
-    Acad::ErrorStatus getLength(double& length) const;  // the distance at the end parameter
+    virtual AcDb::ErrorStatus setStartPoint(const AcGePoint3d& point);
+    virtual AcDb::ErrorStatus setEndPoint(const AcGePoint3d& point);
+    virtual AcDb::ErrorStatus getParamAtPoint(const AcGePoint3d& point, double& param) const;
+    AcDb::ErrorStatus getDistAtPoint(const AcGePoint3d& point, double& dist) const;
+    AcDb::ErrorStatus getPointAtDist(double dist, AcGePoint3d& point) const;
+    AcDb::ErrorStatus getLength(double& length) const;  // the distance at the end parameter
 
 protected:
     bool paramInRange(double param) const;

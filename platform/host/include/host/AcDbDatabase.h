@@ -39,12 +39,12 @@ public:
 
     // Objects. An added object is open for write, as the host leaves it; the caller closes it.
     // On failure the caller keeps the object.
-    Acad::ErrorStatus addAcDbObject(AcDbObject* obj, AcDbObjectId& id);
-    Acad::ErrorStatus appendToModelSpace(AcDbEntity* ent, AcDbObjectId& id);
+    AcDb::ErrorStatus addAcDbObject(AcDbObject* obj, AcDbObjectId& id);
+    AcDb::ErrorStatus appendToModelSpace(AcDbEntity* ent, AcDbObjectId& id);
     // The same with a handle of the caller's (reading a file); eHandleInUse when taken.
-    Acad::ErrorStatus addAcDbObject(AcDbObject* obj, AcDbObjectId& id, AcDbHandle handle);
-    Acad::ErrorStatus appendToModelSpace(AcDbEntity* ent, AcDbObjectId& id, AcDbHandle handle);
-    Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, AcDbHandle handle) const;  // eUnknownHandle
+    AcDb::ErrorStatus addAcDbObject(AcDbObject* obj, AcDbObjectId& id, AcDbHandle handle);
+    AcDb::ErrorStatus appendToModelSpace(AcDbEntity* ent, AcDbObjectId& id, AcDbHandle handle);
+    AcDb::ErrorStatus getAcDbObjectId(AcDbObjectId& id, AcDbHandle handle) const;  // eUnknownHandle
     AcDbHandle nextHandle() const { return AcDbHandle(m_nextHandle); }
     void setNextHandle(AcDbHandle h);  // never below a handle in use
     int numObjects() const;            // objects present, erased ones included
@@ -56,7 +56,7 @@ public:
     // Deep copy of an object: a clone appended beside the source (entities to model space,
     // other objects with the source's owner), with copies of its extension dictionary records.
     // The copy is closed on return.
-    Acad::ErrorStatus deepCloneObject(AcDbObjectId source, AcDbObjectId& copy);
+    AcDb::ErrorStatus deepCloneObject(AcDbObjectId source, AcDbObjectId& copy);
 
     // Layers; names compare without regard to case. Layer "0" always exists.
     bool hasLayer(const ACHAR* name) const;
@@ -64,11 +64,11 @@ public:
     AcDbObjectId layerId(const ACHAR* name) const;  // null when missing
     // eDuplicateRecordName when present, eInvalidInput for an empty name or one holding
     // characters a layer name cannot hold (<>/\":;?*|=`).
-    Acad::ErrorStatus addLayer(const AcDbLayerInfo& info, AcDbObjectId* id = nullptr);
-    Acad::ErrorStatus setLayer(const AcDbLayerInfo& info);  // eKeyNotFound when missing
+    AcDb::ErrorStatus addLayer(const AcDbLayerInfo& info, AcDbObjectId* id = nullptr);
+    AcDb::ErrorStatus setLayer(const AcDbLayerInfo& info);  // eKeyNotFound when missing
     std::vector<std::wstring> layerNames() const;
     const std::wstring& clayer() const { return m_clayer; }
-    Acad::ErrorStatus setClayer(const ACHAR* name);
+    AcDb::ErrorStatus setClayer(const ACHAR* name);
     static bool isValidLayerName(const ACHAR* name);
 
     // Undo. Between beginCommandMark and endCommandMark the database records, for every object,
@@ -80,7 +80,7 @@ public:
     void endCommandMark();
     bool inCommandMark() const { return m_markDepth > 0; }
     int numUndoMarks() const { return static_cast<int>(m_marks.size()); }
-    Acad::ErrorStatus undoLastMark();  // eNotApplicable when there is nothing to undo
+    AcDb::ErrorStatus undoLastMark();  // eNotApplicable when there is nothing to undo
     void clearUndo();
 
     // A full binary dump of the drawing (objects in handle order with their state and fields,
@@ -95,7 +95,7 @@ public:
 private:
     struct Snapshot;
     struct Mark;
-    Acad::ErrorStatus add(AcDbObject* obj, AcDbObjectId& id, std::uint64_t handle, bool modelSpace);
+    AcDb::ErrorStatus add(AcDbObject* obj, AcDbObjectId& id, std::uint64_t handle, bool modelSpace);
     void restore(const Snapshot& snap);
     void forget(AcDbStub* stub);
     Mark* currentMark();
@@ -119,8 +119,8 @@ public:
     void start(bool atBeginning = true, bool skipErased = true);
     bool done() const;
     void step(bool forward = true, bool skipErased = true);
-    Acad::ErrorStatus getEntityId(AcDbObjectId& id) const;
-    Acad::ErrorStatus getEntity(AcDbEntity*& ent, AcDb::OpenMode mode, bool openErased = false) const;
+    AcDb::ErrorStatus getEntityId(AcDbObjectId& id) const;
+    AcDb::ErrorStatus getEntity(AcDbEntity*& ent, AcDb::OpenMode mode, bool openErased = false) const;
 
 private:
     void skip(bool forward, bool skipErased);

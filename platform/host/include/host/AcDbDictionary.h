@@ -17,21 +17,21 @@ public:
 
     int numEntries() const;
     bool has(const ACHAR* name) const;
-    Acad::ErrorStatus getAt(const ACHAR* name, AcDbObjectId& id) const;  // eKeyNotFound
+    AcDb::ErrorStatus getAt(const ACHAR* name, AcDbObjectId& id) const;  // eKeyNotFound
     // Opens the entry of that name.
-    Acad::ErrorStatus getAt(const ACHAR* name, AcDbObject*& obj, AcDb::OpenMode mode) const;
+    AcDb::ErrorStatus getAt(const ACHAR* name, AcDbObject*& obj, AcDb::OpenMode mode) const;
     // Adds a new object under the name (the dictionary must be in a database and open for
     // write; the object joins the dictionary's database, owned by it, and stays open for write).
     // An entry of the same name is erased and replaced.
-    Acad::ErrorStatus setAt(const ACHAR* name, AcDbObject* newValue, AcDbObjectId& id);
+    AcDb::ErrorStatus setAt(const ACHAR* name, AcDbObject* newValue, AcDbObjectId& id);
     // Drops the entry and erases its object.
-    Acad::ErrorStatus remove(const ACHAR* name);
+    AcDb::ErrorStatus remove(const ACHAR* name);
     std::vector<std::wstring> names() const;
 
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    AcDb::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    AcDb::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    AcDb::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    AcDb::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
 private:
     std::map<std::wstring, AcDbObjectId> m_entries;
@@ -43,12 +43,12 @@ public:
     ACRX_DECLARE_MEMBERS(AcDbXrecord);
 
     const AcDbTypedValueList& data() const { assertReadEnabled(); return m_data; }
-    Acad::ErrorStatus setData(AcDbTypedValueList values);
+    AcDb::ErrorStatus setData(AcDbTypedValueList values);
 
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    AcDb::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    AcDb::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    AcDb::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    AcDb::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
 private:
     AcDbTypedValueList m_data;

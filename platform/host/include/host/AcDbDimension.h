@@ -11,12 +11,12 @@ public:
     ACRX_DECLARE_MEMBERS(AcDbDimension);
 
     const ACHAR* dimensionText() const { assertReadEnabled(); return m_text.c_str(); }
-    Acad::ErrorStatus setDimensionText(const ACHAR* text);
+    AcDb::ErrorStatus setDimensionText(const ACHAR* text);
 
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    AcDb::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    AcDb::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    AcDb::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    AcDb::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
 private:
     std::wstring m_text;
@@ -34,17 +34,17 @@ public:
     AcGePoint3d xLine2Point() const { assertReadEnabled(); return m_x2; }
     AcGePoint3d dimLinePoint() const { assertReadEnabled(); return m_dimLine; }
     double oblique() const { assertReadEnabled(); return m_oblique; }
-    Acad::ErrorStatus setXLine1Point(const AcGePoint3d& p);
-    Acad::ErrorStatus setXLine2Point(const AcGePoint3d& p);
-    Acad::ErrorStatus setDimLinePoint(const AcGePoint3d& p);
-    Acad::ErrorStatus setOblique(double angle);
+    AcDb::ErrorStatus setXLine1Point(const AcGePoint3d& p);
+    AcDb::ErrorStatus setXLine2Point(const AcGePoint3d& p);
+    AcDb::ErrorStatus setDimLinePoint(const AcGePoint3d& p);
+    AcDb::ErrorStatus setOblique(double angle);
 
-    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
-    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    AcDb::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    AcDb::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+    AcDb::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    AcDb::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    AcDb::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    AcDb::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
 private:
     AcGePoint3d m_x1, m_x2, m_dimLine;
@@ -64,17 +64,17 @@ public:
     AcGePoint3d xLine1Point() const { assertReadEnabled(); return m_x1; }
     AcGePoint3d xLine2Point() const { assertReadEnabled(); return m_x2; }
     AcGePoint3d arcPoint() const { assertReadEnabled(); return m_arc; }
-    Acad::ErrorStatus setCenterPoint(const AcGePoint3d& p);
-    Acad::ErrorStatus setXLine1Point(const AcGePoint3d& p);
-    Acad::ErrorStatus setXLine2Point(const AcGePoint3d& p);
-    Acad::ErrorStatus setArcPoint(const AcGePoint3d& p);
+    AcDb::ErrorStatus setCenterPoint(const AcGePoint3d& p);
+    AcDb::ErrorStatus setXLine1Point(const AcGePoint3d& p);
+    AcDb::ErrorStatus setXLine2Point(const AcGePoint3d& p);
+    AcDb::ErrorStatus setArcPoint(const AcGePoint3d& p);
 
-    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
-    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    AcDb::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    AcDb::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+    AcDb::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    AcDb::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    AcDb::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    AcDb::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
 private:
     AcGePoint3d m_center, m_x1, m_x2, m_arc;

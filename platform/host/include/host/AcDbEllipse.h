@@ -21,26 +21,26 @@ public:
     double radiusRatio() const { assertReadEnabled(); return m_ratio; }
     AcGeVector3d normal() const { return {0, 0, 1}; }
     // eInvalidInput for a zero major axis or a ratio outside (0, 1].
-    Acad::ErrorStatus set(const AcGePoint3d& center, const AcGeVector3d& unitNormal, const AcGeVector3d& majorAxis,
+    AcDb::ErrorStatus set(const AcGePoint3d& center, const AcGeVector3d& unitNormal, const AcGeVector3d& majorAxis,
                           double radiusRatio, double startParam = 0.0, double endParam = 2 * 3.14159265358979323846);
-    Acad::ErrorStatus setStartParam(double param);
-    Acad::ErrorStatus setEndParam(double param);
+    AcDb::ErrorStatus setStartParam(double param);
+    AcDb::ErrorStatus setEndParam(double param);
 
     bool isClosed() const override;
-    Acad::ErrorStatus getStartParam(double& param) const override;
-    Acad::ErrorStatus getEndParam(double& param) const override;
-    Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
-    Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
-    Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
-    Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest,
+    AcDb::ErrorStatus getStartParam(double& param) const override;
+    AcDb::ErrorStatus getEndParam(double& param) const override;
+    AcDb::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
+    AcDb::ErrorStatus getDistAtParam(double param, double& dist) const override;
+    AcDb::ErrorStatus getParamAtDist(double dist, double& param) const override;
+    AcDb::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest,
                                         bool extend = false) const override;
-    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
-    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+    AcDb::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    AcDb::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    AcDb::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    AcDb::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    AcDb::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    AcDb::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
 protected:
     bool subWorldDraw(AcGiWorldDraw* mode) const override;

@@ -34,35 +34,35 @@ public:
     // hidden and allowHiddenLayer is false; the entity is then unchanged.
     const ACHAR* layer() const { assertReadEnabled(); return m_layer.c_str(); }
     AcDbObjectId layerId() const;
-    Acad::ErrorStatus setLayer(const ACHAR* name, bool doSubents = true, bool allowHiddenLayer = false);
+    AcDb::ErrorStatus setLayer(const ACHAR* name, bool doSubents = true, bool allowHiddenLayer = false);
 
     AcCmColor color() const { assertReadEnabled(); return m_color; }
-    Acad::ErrorStatus setColor(const AcCmColor& color, bool doSubents = true);
+    AcDb::ErrorStatus setColor(const AcCmColor& color, bool doSubents = true);
     int colorIndex() const { return color().colorIndex(); }
-    Acad::ErrorStatus setColorIndex(int index, bool doSubents = true);
+    AcDb::ErrorStatus setColorIndex(int index, bool doSubents = true);
     const ACHAR* linetype() const { assertReadEnabled(); return m_linetype.c_str(); }
-    Acad::ErrorStatus setLinetype(const ACHAR* name, bool doSubents = true);
+    AcDb::ErrorStatus setLinetype(const ACHAR* name, bool doSubents = true);
     double linetypeScale() const { assertReadEnabled(); return m_linetypeScale; }
-    Acad::ErrorStatus setLinetypeScale(double scale, bool doSubents = true);
+    AcDb::ErrorStatus setLinetypeScale(double scale, bool doSubents = true);
     int lineWeight() const { assertReadEnabled(); return m_lineWeight; }
-    Acad::ErrorStatus setLineWeight(int weight, bool doSubents = true);
+    AcDb::ErrorStatus setLineWeight(int weight, bool doSubents = true);
     bool visibility() const { assertReadEnabled(); return m_visible; }
-    Acad::ErrorStatus setVisibility(bool visible, bool doSubents = true);
+    AcDb::ErrorStatus setVisibility(bool visible, bool doSubents = true);
     // Takes layer, colour, line type, line-type scale, line weight and visibility from another
     // entity.
-    Acad::ErrorStatus setPropertiesFrom(const AcDbEntity* other, bool doSubents = true);
+    AcDb::ErrorStatus setPropertiesFrom(const AcDbEntity* other, bool doSubents = true);
 
-    virtual Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform);
-    virtual Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
+    virtual AcDb::ErrorStatus transformBy(const AcGeMatrix3d& xform);
+    virtual AcDb::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
 
     // Draws with the entity's colour (by-layer resolved through its layer) and layer on the
     // traits, then calls subWorldDraw.
     bool worldDraw(AcGiWorldDraw* mode) const;
 
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    AcDb::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    AcDb::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    AcDb::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    AcDb::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
     void list() const override;
 
 protected:
@@ -78,5 +78,5 @@ private:
 };
 
 // The entity open: eNotThatKindOfClass when the object is not an entity.
-CV_EXPORT Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& ent, AcDbObjectId id, AcDb::OpenMode mode,
+CV_EXPORT AcDb::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& ent, AcDbObjectId id, AcDb::OpenMode mode,
                                                bool openErased = false);

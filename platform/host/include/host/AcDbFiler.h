@@ -22,56 +22,56 @@ public:
     virtual ~AcDbDwgFiler() = default;
 
     virtual AcDb::FilerType filerType() const = 0;
-    Acad::ErrorStatus filerStatus() const { return m_status; }
-    void setFilerStatus(Acad::ErrorStatus s) { m_status = s; }
-    void resetFilerStatus() { m_status = Acad::eOk; }
+    AcDb::ErrorStatus filerStatus() const { return m_status; }
+    void setFilerStatus(AcDb::ErrorStatus s) { m_status = s; }
+    void resetFilerStatus() { m_status = AcDb::eOk; }
 
-    virtual Acad::ErrorStatus writeBool(bool v) = 0;
-    virtual Acad::ErrorStatus writeInt16(std::int16_t v) = 0;
-    virtual Acad::ErrorStatus writeInt32(std::int32_t v) = 0;
-    virtual Acad::ErrorStatus writeInt64(std::int64_t v) = 0;
-    virtual Acad::ErrorStatus writeDouble(double v) = 0;
-    virtual Acad::ErrorStatus writePoint2d(const AcGePoint2d& p) = 0;
-    virtual Acad::ErrorStatus writePoint3d(const AcGePoint3d& p) = 0;
-    virtual Acad::ErrorStatus writeVector3d(const AcGeVector3d& v) = 0;
-    virtual Acad::ErrorStatus writeString(const std::wstring& s) = 0;
-    virtual Acad::ErrorStatus writeHandle(AcDbHandle h) = 0;
-    virtual Acad::ErrorStatus writeObjectId(const AcDbObjectId& id) = 0;
+    virtual AcDb::ErrorStatus writeBool(bool v) = 0;
+    virtual AcDb::ErrorStatus writeInt16(std::int16_t v) = 0;
+    virtual AcDb::ErrorStatus writeInt32(std::int32_t v) = 0;
+    virtual AcDb::ErrorStatus writeInt64(std::int64_t v) = 0;
+    virtual AcDb::ErrorStatus writeDouble(double v) = 0;
+    virtual AcDb::ErrorStatus writePoint2d(const AcGePoint2d& p) = 0;
+    virtual AcDb::ErrorStatus writePoint3d(const AcGePoint3d& p) = 0;
+    virtual AcDb::ErrorStatus writeVector3d(const AcGeVector3d& v) = 0;
+    virtual AcDb::ErrorStatus writeString(const std::wstring& s) = 0;
+    virtual AcDb::ErrorStatus writeHandle(AcDbHandle h) = 0;
+    virtual AcDb::ErrorStatus writeObjectId(const AcDbObjectId& id) = 0;
     // The host's reference kinds; all file the same way here.
-    Acad::ErrorStatus writeHardOwnershipId(const AcDbObjectId& id) { return writeObjectId(id); }
-    Acad::ErrorStatus writeSoftOwnershipId(const AcDbObjectId& id) { return writeObjectId(id); }
-    Acad::ErrorStatus writeHardPointerId(const AcDbObjectId& id) { return writeObjectId(id); }
-    Acad::ErrorStatus writeSoftPointerId(const AcDbObjectId& id) { return writeObjectId(id); }
+    AcDb::ErrorStatus writeHardOwnershipId(const AcDbObjectId& id) { return writeObjectId(id); }
+    AcDb::ErrorStatus writeSoftOwnershipId(const AcDbObjectId& id) { return writeObjectId(id); }
+    AcDb::ErrorStatus writeHardPointerId(const AcDbObjectId& id) { return writeObjectId(id); }
+    AcDb::ErrorStatus writeSoftPointerId(const AcDbObjectId& id) { return writeObjectId(id); }
 
-    virtual Acad::ErrorStatus readBool(bool* v) = 0;
-    virtual Acad::ErrorStatus readInt16(std::int16_t* v) = 0;
-    virtual Acad::ErrorStatus readInt32(std::int32_t* v) = 0;
-    virtual Acad::ErrorStatus readInt64(std::int64_t* v) = 0;
-    virtual Acad::ErrorStatus readDouble(double* v) = 0;
-    virtual Acad::ErrorStatus readPoint2d(AcGePoint2d* p) = 0;
-    virtual Acad::ErrorStatus readPoint3d(AcGePoint3d* p) = 0;
-    virtual Acad::ErrorStatus readVector3d(AcGeVector3d* v) = 0;
-    virtual Acad::ErrorStatus readString(std::wstring* s) = 0;
-    virtual Acad::ErrorStatus readHandle(AcDbHandle* h) = 0;
-    virtual Acad::ErrorStatus readObjectId(AcDbObjectId* id) = 0;
-    Acad::ErrorStatus readHardOwnershipId(AcDbObjectId* id) { return readObjectId(id); }
-    Acad::ErrorStatus readSoftOwnershipId(AcDbObjectId* id) { return readObjectId(id); }
-    Acad::ErrorStatus readHardPointerId(AcDbObjectId* id) { return readObjectId(id); }
-    Acad::ErrorStatus readSoftPointerId(AcDbObjectId* id) { return readObjectId(id); }
+    virtual AcDb::ErrorStatus readBool(bool* v) = 0;
+    virtual AcDb::ErrorStatus readInt16(std::int16_t* v) = 0;
+    virtual AcDb::ErrorStatus readInt32(std::int32_t* v) = 0;
+    virtual AcDb::ErrorStatus readInt64(std::int64_t* v) = 0;
+    virtual AcDb::ErrorStatus readDouble(double* v) = 0;
+    virtual AcDb::ErrorStatus readPoint2d(AcGePoint2d* p) = 0;
+    virtual AcDb::ErrorStatus readPoint3d(AcGePoint3d* p) = 0;
+    virtual AcDb::ErrorStatus readVector3d(AcGeVector3d* v) = 0;
+    virtual AcDb::ErrorStatus readString(std::wstring* s) = 0;
+    virtual AcDb::ErrorStatus readHandle(AcDbHandle* h) = 0;
+    virtual AcDb::ErrorStatus readObjectId(AcDbObjectId* id) = 0;
+    AcDb::ErrorStatus readHardOwnershipId(AcDbObjectId* id) { return readObjectId(id); }
+    AcDb::ErrorStatus readSoftOwnershipId(AcDbObjectId* id) { return readObjectId(id); }
+    AcDb::ErrorStatus readHardPointerId(AcDbObjectId* id) { return readObjectId(id); }
+    AcDb::ErrorStatus readSoftPointerId(AcDbObjectId* id) { return readObjectId(id); }
 
     // A list of typed values (extended data, data records): count, then code, kind and value.
-    Acad::ErrorStatus writeTypedValues(const AcDbTypedValueList& values);
-    Acad::ErrorStatus readTypedValues(AcDbTypedValueList* values);
+    AcDb::ErrorStatus writeTypedValues(const AcDbTypedValueList& values);
+    AcDb::ErrorStatus readTypedValues(AcDbTypedValueList* values);
 
 protected:
     // Keeps the first failure: later calls answer it too.
-    Acad::ErrorStatus fail(Acad::ErrorStatus s) {
-        if (m_status == Acad::eOk) m_status = s;
+    AcDb::ErrorStatus fail(AcDb::ErrorStatus s) {
+        if (m_status == AcDb::eOk) m_status = s;
         return s;
     }
 
 private:
-    Acad::ErrorStatus m_status = Acad::eOk;
+    AcDb::ErrorStatus m_status = AcDb::eOk;
 };
 
 // The binary filer over a byte buffer in memory. Each value is tagged with its kind, so a read
@@ -87,35 +87,35 @@ public:
     void rewind() { m_pos = 0; resetFilerStatus(); }
     bool atEnd() const { return m_pos >= m_bytes.size(); }
 
-    Acad::ErrorStatus writeBool(bool v) override;
-    Acad::ErrorStatus writeInt16(std::int16_t v) override;
-    Acad::ErrorStatus writeInt32(std::int32_t v) override;
-    Acad::ErrorStatus writeInt64(std::int64_t v) override;
-    Acad::ErrorStatus writeDouble(double v) override;
-    Acad::ErrorStatus writePoint2d(const AcGePoint2d& p) override;
-    Acad::ErrorStatus writePoint3d(const AcGePoint3d& p) override;
-    Acad::ErrorStatus writeVector3d(const AcGeVector3d& v) override;
-    Acad::ErrorStatus writeString(const std::wstring& s) override;
-    Acad::ErrorStatus writeHandle(AcDbHandle h) override;
-    Acad::ErrorStatus writeObjectId(const AcDbObjectId& id) override;
+    AcDb::ErrorStatus writeBool(bool v) override;
+    AcDb::ErrorStatus writeInt16(std::int16_t v) override;
+    AcDb::ErrorStatus writeInt32(std::int32_t v) override;
+    AcDb::ErrorStatus writeInt64(std::int64_t v) override;
+    AcDb::ErrorStatus writeDouble(double v) override;
+    AcDb::ErrorStatus writePoint2d(const AcGePoint2d& p) override;
+    AcDb::ErrorStatus writePoint3d(const AcGePoint3d& p) override;
+    AcDb::ErrorStatus writeVector3d(const AcGeVector3d& v) override;
+    AcDb::ErrorStatus writeString(const std::wstring& s) override;
+    AcDb::ErrorStatus writeHandle(AcDbHandle h) override;
+    AcDb::ErrorStatus writeObjectId(const AcDbObjectId& id) override;
 
-    Acad::ErrorStatus readBool(bool* v) override;
-    Acad::ErrorStatus readInt16(std::int16_t* v) override;
-    Acad::ErrorStatus readInt32(std::int32_t* v) override;
-    Acad::ErrorStatus readInt64(std::int64_t* v) override;
-    Acad::ErrorStatus readDouble(double* v) override;
-    Acad::ErrorStatus readPoint2d(AcGePoint2d* p) override;
-    Acad::ErrorStatus readPoint3d(AcGePoint3d* p) override;
-    Acad::ErrorStatus readVector3d(AcGeVector3d* v) override;
-    Acad::ErrorStatus readString(std::wstring* s) override;
-    Acad::ErrorStatus readHandle(AcDbHandle* h) override;
-    Acad::ErrorStatus readObjectId(AcDbObjectId* id) override;
+    AcDb::ErrorStatus readBool(bool* v) override;
+    AcDb::ErrorStatus readInt16(std::int16_t* v) override;
+    AcDb::ErrorStatus readInt32(std::int32_t* v) override;
+    AcDb::ErrorStatus readInt64(std::int64_t* v) override;
+    AcDb::ErrorStatus readDouble(double* v) override;
+    AcDb::ErrorStatus readPoint2d(AcGePoint2d* p) override;
+    AcDb::ErrorStatus readPoint3d(AcGePoint3d* p) override;
+    AcDb::ErrorStatus readVector3d(AcGeVector3d* v) override;
+    AcDb::ErrorStatus readString(std::wstring* s) override;
+    AcDb::ErrorStatus readHandle(AcDbHandle* h) override;
+    AcDb::ErrorStatus readObjectId(AcDbObjectId* id) override;
 
 private:
     enum class Tag : std::uint8_t { kBool = 1, kInt16, kInt32, kInt64, kDouble, kString, kHandle, kId };
     void put(Tag tag, const void* data, size_t size);
-    Acad::ErrorStatus take(Tag tag, void* data, size_t size);
-    Acad::ErrorStatus takeDoubles(double* out, int n);
+    AcDb::ErrorStatus take(Tag tag, void* data, size_t size);
+    AcDb::ErrorStatus takeDoubles(double* out, int n);
     void putDoubles(const double* v, int n);
 
     AcDb::FilerType m_type;
@@ -133,43 +133,43 @@ public:
     virtual ~AcDbDxfFiler() = default;
 
     virtual AcDbDatabase* database() const = 0;
-    virtual Acad::ErrorStatus writeItem(const AcDbTypedValue& item) = 0;
-    virtual Acad::ErrorStatus readItem(AcDbTypedValue& item) = 0;  // eEndOfFile at the end
-    virtual Acad::ErrorStatus pushBackItem() = 0;                  // the last item read comes again
+    virtual AcDb::ErrorStatus writeItem(const AcDbTypedValue& item) = 0;
+    virtual AcDb::ErrorStatus readItem(AcDbTypedValue& item) = 0;  // eEndOfFile at the end
+    virtual AcDb::ErrorStatus pushBackItem() = 0;                  // the last item read comes again
     virtual bool atEOF() = 0;
     // The id a handle of the file stands for; by default the database's object of that handle.
     virtual AcDbObjectId idForHandle(AcDbHandle h) const;
 
-    Acad::ErrorStatus filerStatus() const { return m_status; }
-    void resetFilerStatus() { m_status = Acad::eOk; m_error.clear(); }
+    AcDb::ErrorStatus filerStatus() const { return m_status; }
+    void resetFilerStatus() { m_status = AcDb::eOk; m_error.clear(); }
     // Records a failure with a printf-style message (wide format) kept for the reader's report.
-    void setError(Acad::ErrorStatus status, const wchar_t* format, ...);
+    void setError(AcDb::ErrorStatus status, const wchar_t* format, ...);
     const std::wstring& errorMessage() const { return m_error; }
 
     // Typed writing helpers.
-    Acad::ErrorStatus writeInt16(int code, std::int16_t v) { return writeItem({code, int{v}}); }
-    Acad::ErrorStatus writeInt32(int code, std::int32_t v) { return writeItem({code, int{v}}); }
-    Acad::ErrorStatus writeInt64(int code, std::int64_t v) { return writeItem({code, v}); }
-    Acad::ErrorStatus writeBool(int code, bool v) { return writeItem({code, v ? 1 : 0}); }
-    Acad::ErrorStatus writeDouble(int code, double v) { return writeItem({code, v}); }
-    Acad::ErrorStatus writePoint2d(int code, const AcGePoint2d& p) { return writeItem({code, p}); }
-    Acad::ErrorStatus writePoint3d(int code, const AcGePoint3d& p) { return writeItem({code, p}); }
-    Acad::ErrorStatus writeVector3d(int code, const AcGeVector3d& v) {
+    AcDb::ErrorStatus writeInt16(int code, std::int16_t v) { return writeItem({code, int{v}}); }
+    AcDb::ErrorStatus writeInt32(int code, std::int32_t v) { return writeItem({code, int{v}}); }
+    AcDb::ErrorStatus writeInt64(int code, std::int64_t v) { return writeItem({code, v}); }
+    AcDb::ErrorStatus writeBool(int code, bool v) { return writeItem({code, v ? 1 : 0}); }
+    AcDb::ErrorStatus writeDouble(int code, double v) { return writeItem({code, v}); }
+    AcDb::ErrorStatus writePoint2d(int code, const AcGePoint2d& p) { return writeItem({code, p}); }
+    AcDb::ErrorStatus writePoint3d(int code, const AcGePoint3d& p) { return writeItem({code, p}); }
+    AcDb::ErrorStatus writeVector3d(int code, const AcGeVector3d& v) {
         return writeItem({code, AcGePoint3d(v.x, v.y, v.z)});
     }
-    Acad::ErrorStatus writeString(int code, const std::wstring& s) { return writeItem({code, s}); }
-    Acad::ErrorStatus writeObjectId(int code, const AcDbObjectId& id) { return writeItem({code, id.handle()}); }
-    Acad::ErrorStatus writeSubclassMarker(const wchar_t* name) { return writeItem({100, name}); }
+    AcDb::ErrorStatus writeString(int code, const std::wstring& s) { return writeItem({code, s}); }
+    AcDb::ErrorStatus writeObjectId(int code, const AcDbObjectId& id) { return writeItem({code, id.handle()}); }
+    AcDb::ErrorStatus writeSubclassMarker(const wchar_t* name) { return writeItem({100, name}); }
 
     // Reads the next item when it is the subclass marker (group 100) of that name; otherwise
     // pushes it back and answers false.
     bool atSubclassData(const wchar_t* name);
 
 protected:
-    void setStatus(Acad::ErrorStatus s) { m_status = s; }
+    void setStatus(AcDb::ErrorStatus s) { m_status = s; }
 
 private:
-    Acad::ErrorStatus m_status = Acad::eOk;
+    AcDb::ErrorStatus m_status = AcDb::eOk;
     std::wstring m_error;
 };
 
@@ -179,9 +179,9 @@ public:
         : m_db(db), m_items(std::move(items)) {}
 
     AcDbDatabase* database() const override { return m_db; }
-    Acad::ErrorStatus writeItem(const AcDbTypedValue& item) override;
-    Acad::ErrorStatus readItem(AcDbTypedValue& item) override;
-    Acad::ErrorStatus pushBackItem() override;
+    AcDb::ErrorStatus writeItem(const AcDbTypedValue& item) override;
+    AcDb::ErrorStatus readItem(AcDbTypedValue& item) override;
+    AcDb::ErrorStatus pushBackItem() override;
     bool atEOF() override { return m_pos >= m_items.size(); }
 
     const AcDbTypedValueList& items() const { return m_items; }

@@ -17,8 +17,8 @@ public:
     const AcDbLayerInfo& info() const { return m_info; }
     void setInfo(const AcDbLayerInfo& info);  // the name stays
 
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    AcDb::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    AcDb::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
 private:
     AcDbLayerInfo m_info;

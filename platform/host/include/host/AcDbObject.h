@@ -40,12 +40,12 @@ public:
     AcDbDatabase* database() const;
     bool isDatabaseResident() const { return m_stub != nullptr; }
     AcDbObjectId ownerId() const { return m_owner; }
-    Acad::ErrorStatus setOwnerId(const AcDbObjectId& owner);
+    AcDb::ErrorStatus setOwnerId(const AcDbObjectId& owner);
 
     // Open state.
-    Acad::ErrorStatus close();
-    Acad::ErrorStatus upgradeOpen();    // the only reader becomes the writer
-    Acad::ErrorStatus downgradeOpen();  // the writer becomes a reader
+    AcDb::ErrorStatus close();
+    AcDb::ErrorStatus upgradeOpen();    // the only reader becomes the writer
+    AcDb::ErrorStatus downgradeOpen();  // the writer becomes a reader
     bool isReadEnabled() const;   // open in any mode (or outside a database)
     bool isWriteEnabled() const;  // open for write (or outside a database)
     bool isNotifyEnabled() const { return m_notifiers > 0; }
@@ -59,7 +59,7 @@ public:
     bool isErased() const;
     // Erases (true) or unerases (false); the object must be open for write. The model space
     // keeps its place, so unerase puts it back where it was.
-    Acad::ErrorStatus erase(bool erasing = true);
+    AcDb::ErrorStatus erase(bool erasing = true);
 
     // A copy outside any database: the fields and the extended data, not the extension
     // dictionary. The caller owns it.
@@ -68,24 +68,24 @@ public:
     // with this object's extended data (keepXData) and extension dictionary (keepExtDict). This
     // object leaves the database, which frees it later; close() on it does nothing. Answers
     // eObjectToBeDeleted on success.
-    Acad::ErrorStatus handOverTo(AcDbObject* newObject, bool keepXData = true, bool keepExtDict = true);
+    AcDb::ErrorStatus handOverTo(AcDbObject* newObject, bool keepXData = true, bool keepExtDict = true);
 
     // Extension dictionary: a dictionary of named records owned by this object.
     AcDbObjectId extensionDictionary() const { return m_extDict; }
-    Acad::ErrorStatus createExtensionDictionary();  // eAlreadyInDb when it has one
+    AcDb::ErrorStatus createExtensionDictionary();  // eAlreadyInDb when it has one
     // Gives this object (open for write, in a database) copies of the named records of the
     // source's extension dictionary; records of the same name are replaced.
-    Acad::ErrorStatus copyExtensionDictionaryFrom(const AcDbObject& source);
+    AcDb::ErrorStatus copyExtensionDictionaryFrom(const AcDbObject& source);
 
     // Extended data: typed values, kept with the object.
     const AcDbTypedValueList& xData() const { return m_xdata; }
-    Acad::ErrorStatus setXData(AcDbTypedValueList values);
+    AcDb::ErrorStatus setXData(AcDbTypedValueList values);
 
     // Filing: each class files its own fields after its parent's.
-    virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
-    virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
-    virtual Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
-    virtual Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer);
+    virtual AcDb::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+    virtual AcDb::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+    virtual AcDb::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
+    virtual AcDb::ErrorStatus dxfInFields(AcDbDxfFiler* filer);
 
     // Prints the object's class, handle and fields on the command line.
     virtual void list() const;
@@ -95,12 +95,12 @@ protected:
     // end; each item goes to take(), which answers false for codes the class does not know
     // (those are skipped).
     template <typename Take>
-    static Acad::ErrorStatus readSection(AcDbDxfFiler* filer, const wchar_t* marker, Take take);
+    static AcDb::ErrorStatus readSection(AcDbDxfFiler* filer, const wchar_t* marker, Take take);
 
 private:
     friend class AcDbDatabase;
     friend class AcDbStubAccess;
-    friend Acad::ErrorStatus acdbOpenObject(AcDbObject*&, AcDbObjectId, AcDb::OpenMode, bool);
+    friend AcDb::ErrorStatus acdbOpenObject(AcDbObject*&, AcDbObjectId, AcDb::OpenMode, bool);
 
     AcDbStub* m_stub = nullptr;
     AcDbObjectId m_owner;
@@ -113,10 +113,10 @@ private:
 };
 
 template <typename Take>
-Acad::ErrorStatus AcDbObject::readSection(AcDbDxfFiler* filer, const wchar_t* marker, Take take) {
-    if (!filer->atSubclassData(marker)) return Acad::eBadDxfSequence;
+AcDb::ErrorStatus AcDbObject::readSection(AcDbDxfFiler* filer, const wchar_t* marker, Take take) {
+    if (!filer->atSubclassData(marker)) return AcDb::eBadDxfSequence;
     AcDbTypedValue item;
-    while (filer->readItem(item) == Acad::eOk) {
+    while (filer->readItem(item) == AcDb::eOk) {
         if (item.code() == 100 || item.code() == 0) {
             filer->pushBackItem();
             break;
@@ -129,9 +129,9 @@ Acad::ErrorStatus AcDbObject::readSection(AcDbDxfFiler* filer, const wchar_t* ma
 // Opens the object of an id. Answers eNullObjectId for a null id, eUnknownHandle for an id no
 // database knows, eWasErased for an erased object unless openErased, eWasOpenForWrite or
 // eWasOpenForRead when the mode conflicts with the opens in force.
-CV_EXPORT Acad::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
+CV_EXPORT AcDb::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
                                            bool openErased = false);
-inline Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
+inline AcDb::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
                                             bool openErased = false) {
     return acdbOpenObject(obj, id, mode, openErased);
 }
@@ -139,20 +139,20 @@ inline Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, A
 // The class-checked open: eNotThatKindOfClass (46) when the object is not a T, and nothing
 // stays open.
 template <typename T>
-Acad::ErrorStatus acdbOpenObject(T*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false) {
+AcDb::ErrorStatus acdbOpenObject(T*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false) {
     obj = nullptr;
     AcDbObject* raw = nullptr;
-    const Acad::ErrorStatus es = acdbOpenObject(raw, id, mode, openErased);
-    if (es != Acad::eOk) return es;
+    const AcDb::ErrorStatus es = acdbOpenObject(raw, id, mode, openErased);
+    if (es != AcDb::eOk) return es;
     T* typed = T::cast(raw);
     if (typed == nullptr) {
         raw->close();
-        return Acad::eNotThatKindOfClass;
+        return AcDb::eNotThatKindOfClass;
     }
     obj = typed;
-    return Acad::eOk;
+    return AcDb::eOk;
 }
 template <typename T>
-Acad::ErrorStatus acdbOpenAcDbObject(T*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false) {
+AcDb::ErrorStatus acdbOpenAcDbObject(T*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false) {
     return acdbOpenObject<T>(obj, id, mode, openErased);
 }

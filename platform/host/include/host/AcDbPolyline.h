@@ -24,16 +24,16 @@ public:
 
     unsigned int numVerts() const { assertReadEnabled(); return static_cast<unsigned int>(m_verts.size()); }
     // Inserts before index (numVerts() appends); widths below 0 mean 0.
-    Acad::ErrorStatus addVertexAt(unsigned int index, const AcGePoint2d& pt, double bulge = 0.0,
+    AcDb::ErrorStatus addVertexAt(unsigned int index, const AcGePoint2d& pt, double bulge = 0.0,
                                   double startWidth = -1.0, double endWidth = -1.0);
-    Acad::ErrorStatus removeVertexAt(unsigned int index);
-    Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint2d& pt) const;
-    Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint3d& pt) const;  // at the elevation
-    Acad::ErrorStatus setPointAt(unsigned int index, const AcGePoint2d& pt);
-    Acad::ErrorStatus getBulgeAt(unsigned int index, double& bulge) const;
-    Acad::ErrorStatus setBulgeAt(unsigned int index, double bulge);
-    Acad::ErrorStatus getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const;
-    Acad::ErrorStatus setWidthsAt(unsigned int index, double startWidth, double endWidth);
+    AcDb::ErrorStatus removeVertexAt(unsigned int index);
+    AcDb::ErrorStatus getPointAt(unsigned int index, AcGePoint2d& pt) const;
+    AcDb::ErrorStatus getPointAt(unsigned int index, AcGePoint3d& pt) const;  // at the elevation
+    AcDb::ErrorStatus setPointAt(unsigned int index, const AcGePoint2d& pt);
+    AcDb::ErrorStatus getBulgeAt(unsigned int index, double& bulge) const;
+    AcDb::ErrorStatus setBulgeAt(unsigned int index, double bulge);
+    AcDb::ErrorStatus getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const;
+    AcDb::ErrorStatus setWidthsAt(unsigned int index, double startWidth, double endWidth);
     void reset(bool reuse, unsigned int numVerts);  // keeps the first numVerts when reuse, else none
     bool isClosed() const override { assertReadEnabled(); return m_closed; }
     void setClosed(bool closed);
@@ -44,27 +44,27 @@ public:
     // The segment starting at vertex index (the closing segment for the last vertex of a
     // closed polyline).
     SegType segType(unsigned int index) const;
-    Acad::ErrorStatus getLineSegAt(unsigned int index, PolylineLineSeg& seg) const;  // eInvalidInput on an arc
-    Acad::ErrorStatus getArcSegAt(unsigned int index, PolylineArcSeg& arc) const;   // eInvalidInput on a line
+    AcDb::ErrorStatus getLineSegAt(unsigned int index, PolylineLineSeg& seg) const;  // eInvalidInput on an arc
+    AcDb::ErrorStatus getArcSegAt(unsigned int index, PolylineArcSeg& arc) const;   // eInvalidInput on a line
     unsigned int numSegments() const;
     double getLength() const;
 
-    Acad::ErrorStatus getStartParam(double& param) const override;
-    Acad::ErrorStatus getEndParam(double& param) const override;
-    Acad::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
-    Acad::ErrorStatus getDistAtParam(double param, double& dist) const override;
-    Acad::ErrorStatus getParamAtDist(double dist, double& param) const override;
-    Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest,
+    AcDb::ErrorStatus getStartParam(double& param) const override;
+    AcDb::ErrorStatus getEndParam(double& param) const override;
+    AcDb::ErrorStatus getPointAtParam(double param, AcGePoint3d& point) const override;
+    AcDb::ErrorStatus getDistAtParam(double param, double& dist) const override;
+    AcDb::ErrorStatus getParamAtDist(double dist, double& param) const override;
+    AcDb::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& closest,
                                         bool extend = false) const override;
-    Acad::ErrorStatus setStartPoint(const AcGePoint3d& point) override;
-    Acad::ErrorStatus setEndPoint(const AcGePoint3d& point) override;
-    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
-    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+    AcDb::ErrorStatus setStartPoint(const AcGePoint3d& point) override;
+    AcDb::ErrorStatus setEndPoint(const AcGePoint3d& point) override;
+    AcDb::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    AcDb::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    AcDb::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    AcDb::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    AcDb::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    AcDb::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
 protected:
     bool subWorldDraw(AcGiWorldDraw* mode) const override;

@@ -8,7 +8,7 @@
 
 using ACHAR = wchar_t;
 
-namespace Adesk {
+namespace AcTypes {
 using Boolean = bool;
 using Int16 = std::int16_t;
 using Int32 = std::int32_t;
@@ -18,9 +18,9 @@ using UInt16 = std::uint16_t;
 using UInt32 = std::uint32_t;
 constexpr bool kFalse = false;
 constexpr bool kTrue = true;
-}  // namespace Adesk
+}  // namespace AcTypes
 
-namespace Acad {
+namespace AcDb {
 enum ErrorStatus : int {
     eOk = 0,
     eNotApplicable = 2,
@@ -53,7 +53,7 @@ enum ErrorStatus : int {
     eDegenerateGeometry = 62,
     eNoDatabase = 63,
 };
-}  // namespace Acad
+}  // namespace AcDb
 
 namespace AcDb {
 enum OpenMode { kForRead = 0, kForWrite = 1, kForNotify = 2 };
@@ -62,4 +62,4 @@ enum FilerType { kFileFiler = 0, kCopyFiler = 1, kUndoFiler = 2, kDeepCloneFiler
 }  // namespace AcDb
 
 // A short English name of a status, for messages ("eWasOpenForRead").
-CV_EXPORT const wchar_t* acadErrorStatusText(Acad::ErrorStatus status);
+CV_EXPORT const wchar_t* errorStatusText(AcDb::ErrorStatus status);

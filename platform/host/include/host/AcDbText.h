@@ -14,20 +14,20 @@ public:
     AcDbText(const AcGePoint3d& position, const ACHAR* text, double height = 250.0, double rotation = 0.0);
 
     AcGePoint3d position() const { assertReadEnabled(); return m_position; }
-    Acad::ErrorStatus setPosition(const AcGePoint3d& position);
+    AcDb::ErrorStatus setPosition(const AcGePoint3d& position);
     const ACHAR* textString() const { assertReadEnabled(); return m_text.c_str(); }
-    Acad::ErrorStatus setTextString(const ACHAR* text);
+    AcDb::ErrorStatus setTextString(const ACHAR* text);
     double height() const { assertReadEnabled(); return m_height; }
-    Acad::ErrorStatus setHeight(double height);  // eInvalidInput unless positive
+    AcDb::ErrorStatus setHeight(double height);  // eInvalidInput unless positive
     double rotation() const { assertReadEnabled(); return m_rotation; }
-    Acad::ErrorStatus setRotation(double rotation);
+    AcDb::ErrorStatus setRotation(double rotation);
 
-    Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
-    Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-    Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-    Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+    AcDb::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
+    AcDb::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+    AcDb::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    AcDb::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    AcDb::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+    AcDb::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
 
 protected:
     bool subWorldDraw(AcGiWorldDraw* mode) const override;

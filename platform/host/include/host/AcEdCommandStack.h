@@ -25,12 +25,12 @@ enum {
 
 class CV_EXPORT AcEdCommand {
 public:
-    AcEdCommand(std::wstring group, std::wstring globalName, std::wstring localName, Adesk::Int32 flags,
+    AcEdCommand(std::wstring group, std::wstring globalName, std::wstring localName, AcTypes::Int32 flags,
                 AcRxFunctionPtr function, AcEdUIContext* context, int functionCode, HINSTANCE resourceHandle);
     const ACHAR* groupName() const { return m_group.c_str(); }
     const ACHAR* globalName() const { return m_globalName.c_str(); }
     const ACHAR* localName() const { return m_localName.c_str(); }
-    Adesk::Int32 commandFlags() const { return m_flags; }
+    AcTypes::Int32 commandFlags() const { return m_flags; }
     AcRxFunctionPtr functionAddr() const { return m_function; }
     AcEdUIContext* UIContext() const { return m_context; }
     int functionCode() const { return m_functionCode; }
@@ -38,7 +38,7 @@ public:
 
 private:
     std::wstring m_group, m_globalName, m_localName;
-    Adesk::Int32 m_flags;
+    AcTypes::Int32 m_flags;
     AcRxFunctionPtr m_function;
     AcEdUIContext* m_context;
     int m_functionCode;
@@ -51,12 +51,12 @@ public:
 
     // eDuplicateKey when the global or the local name is taken, eInvalidInput for an empty name or group or
     // a null function.
-    Acad::ErrorStatus addCommand(const ACHAR* groupName, const ACHAR* globalName, const ACHAR* localName,
-                                 Adesk::Int32 flags, AcRxFunctionPtr function, AcEdUIContext* context = nullptr,
+    AcDb::ErrorStatus addCommand(const ACHAR* groupName, const ACHAR* globalName, const ACHAR* localName,
+                                 AcTypes::Int32 flags, AcRxFunctionPtr function, AcEdUIContext* context = nullptr,
                                  int functionCode = -1, HINSTANCE resourceHandle = nullptr,
                                  AcEdCommand** commandOut = nullptr);
-    Acad::ErrorStatus removeCmd(const ACHAR* groupName, const ACHAR* globalName);  // eKeyNotFound
-    Acad::ErrorStatus removeGroup(const ACHAR* groupName);                         // eKeyNotFound
+    AcDb::ErrorStatus removeCmd(const ACHAR* groupName, const ACHAR* globalName);  // eKeyNotFound
+    AcDb::ErrorStatus removeGroup(const ACHAR* groupName);                         // eKeyNotFound
 
     AcEdCommand* lookupGlobalCmd(const ACHAR* name) const;
     AcEdCommand* lookupLocalCmd(const ACHAR* name) const;

@@ -55,7 +55,7 @@ public:
 
     DragStatus drag();
     virtual DragStatus sampler() { return kNormal; }
-    virtual Adesk::Boolean update() { return Adesk::kTrue; }
+    virtual AcTypes::Boolean update() { return AcTypes::kTrue; }
     virtual AcDbEntity* entity() const { return nullptr; }
     // Appends entity() to model space of the working database and closes it; null id on failure,
     // the entity then stays the jig's.
@@ -64,7 +64,7 @@ public:
     const ACHAR* dispPrompt() const { return m_prompt.c_str(); }
     void setDispPrompt(const ACHAR* prompt) { m_prompt = prompt ? prompt : L""; }
     // Keywords shown to the user; typed input reaches the sampler as text either way.
-    Acad::ErrorStatus setKeywordList(const ACHAR* keywords);
+    AcDb::ErrorStatus setKeywordList(const ACHAR* keywords);
     const ACHAR* keywordList() const { return m_keywords.c_str(); }
     void setUserInputControls(UserInputControls controls) { m_controls = controls; }
     UserInputControls userInputControls() const { return m_controls; }

@@ -35,8 +35,8 @@ public:
     const DxfProxyData& proxyData() const { assertReadEnabled(); return m_data; }
     void setProxyData(DxfProxyData data);
 
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    AcDb::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    AcDb::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
 private:
     DxfProxyData m_data;
@@ -49,8 +49,8 @@ public:
     const DxfProxyData& proxyData() const { assertReadEnabled(); return m_data; }
     void setProxyData(DxfProxyData data);
 
-    Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-    Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+    AcDb::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+    AcDb::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
 private:
     DxfProxyData m_data;

@@ -77,8 +77,8 @@ CV_EXPORT int acedSSName(const ads_name set, std::int32_t index, ads_name entity
 
 // The object id of an entity name from acedEntSel or acedSSName; eInvalidInput for a name this
 // editor did not hand out.
-CV_EXPORT Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name entity);
-CV_EXPORT Acad::ErrorStatus acdbGetAdsName(ads_name entity, AcDbObjectId id);
+CV_EXPORT AcDb::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name entity);
+CV_EXPORT AcDb::ErrorStatus acdbGetAdsName(ads_name entity, AcDbObjectId id);
 
 // True while a test or the host has marked input as waiting (see cvhost::SetInputPending).
 CV_EXPORT bool acedIsInputPending();

@@ -25,7 +25,7 @@ public:
     void GetIds(AcDbObjectIdArray& ids) const { ids.append(m_ids); }
 
     DragStatus sampler() override;
-    Adesk::Boolean update() override;
+    AcTypes::Boolean update() override;
     AcDbEntity* entity() const override;
 
 private:
