@@ -5,6 +5,7 @@
 #include "host/AcUiDialog.h"
 #include "interaction/CManageDlgWall.h"
 #include "interaction/CWallHIM.h"
+#include "logic/CWallLogic.h"
 #include "host/CommandLine.h"
 #include "mfc/Module.h"
 #include "mfc/Resources.h"
@@ -101,8 +102,9 @@ void UnloadApplication() {
     acedRegCmds->removeGroup(kWallCommandGroup);
     WithdrawOperations();
     CManageDlgWall::Release();  // destroys the modeless dialogs it made
-    // The interaction object holds nothing; it goes too, since nothing may stay allocated by
-    // code that is about to be unmapped.
+    // The interaction and logic objects hold nothing; they go too, since nothing may stay
+    // allocated by code that is about to be unmapped.
     CWallHIM::Release();
+    CWallLogic::Release();
     UnregisterWindowClasses();
 }
