@@ -8,6 +8,7 @@
 #include "dbaccess/QdFun.h"
 #include "kernel/CGeLineOpr.h"
 #include "kernel/CTiming.h"
+#include "NodeMerge.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void CWallAnalyse::BuildInsect(const AcDbObjectId& key, const AcDbObjectId& othe
 void CWallAnalyse::BuildGroups() {
     for (CInsectImpComplex* solver : solvers) solver->GetGroups(nodes);
     DropOppositeNodes();
-    MergeNodes();
+    NodeMerge::MergeSharedEnds(nodes);
 }
 
 // Two walls that end at the two faces of one wall do not meet each other, even when their pair
@@ -134,32 +135,14 @@ void CWallAnalyse::DropOppositeNodes() {
         const auto found = opposites.find(x);
         return found != opposites.end() && Holds(found->second, y);
     };
-    for (int n = nodes.GetSize() - 1; n >= 0; --n) {
-        nodes[n]->GetItems(items);
+    for (CInsectImpGroup*& node : nodes) {
+        node->GetItems(items);
         if (items.GetSize() != 2) continue;
         if (!opposite(items[0]->id, items[1]->id) && !opposite(items[1]->id, items[0]->id)) continue;
-        delete nodes[n];
-        nodes.RemoveAt(n);
+        delete node;
+        node = nullptr;
     }
-}
-
-void CWallAnalyse::MergeNodes() {
-    bool merged = true;
-    while (merged) {
-        merged = false;
-        for (int i = 0; i < nodes.GetSize(); ++i) {
-            for (int j = i + 1; j < nodes.GetSize();) {
-                if (!nodes[i]->IsShareEnd(nodes[j])) {
-                    ++j;
-                    continue;
-                }
-                nodes[i]->Merge(nodes[j]);
-                delete nodes[j];
-                nodes.RemoveAt(j);
-                merged = true;
-            }
-        }
-    }
+    NodeMerge::Compact(nodes);
 }
 
 void CWallAnalyse::DoRules() {

@@ -37,7 +37,6 @@ private:
     void BuildInsect(const AcDbObjectId& key, const AcDbObjectId& other, Relation& relation);
     void BuildGroups();
     void DropOppositeNodes();
-    void MergeNodes();
     void DoRules();
     void FreeAll();
 
