@@ -5,10 +5,10 @@
 #include "analysis/CInsectImpComplex.h"
 #include "analysis/CInsectNode.h"
 #include "analysis/CInsectRule.h"
+#include "analysis/NodeMerge.h"
 #include "dbaccess/QdFun.h"
 #include "kernel/CGeLineOpr.h"
 #include "kernel/CTiming.h"
-#include "NodeMerge.h"
 
 namespace {
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "analysis/CInsectNode.h"
+#include "mfc/CArray.h"
+
+namespace NodeMerge {
+// Merges nodes that share a wall end (same wall, same end code) until none do. Each node in turn
+// takes every later node that shares an end with it as it grows, and the sweep is repeated until
+// nothing merges; a taken node is deleted. The survivors keep their order.
+void MergeSharedEnds(CArray<CInsectImpGroup*>& nodes);
+// Removes the null entries, keeping the order of the others.
+void Compact(CArray<CInsectImpGroup*>& nodes);
+}  // namespace NodeMerge

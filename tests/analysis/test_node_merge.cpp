@@ -1,0 +1,92 @@
+// Merging the nodes of one analysis that share a wall end: which nodes end up together, in which
+// order, and with which codes.
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "JunctionTest.h"
+#include "analysis/CInsectNode.h"
+#include "analysis/NodeMerge.h"
+
+namespace {
+
+using anatest::W;
+
+// An item as a wall index into the fixture's walls and an edge code.
+using Item = std::pair<int, int>;
+using Node = std::vector<Item>;
+
+struct MergeCase {
+    const char* name;
+    std::vector<Node> nodes;
+    std::vector<Node> merged;
+};
+
+int IndexOf(const AcDbObjectIdArray& ids, const AcDbObjectId& id) {
+    int index = -1;
+    ids.find(id, index);
+    return index;
+}
+
+class NodeMergeTest : public anatest::JunctionTest {
+protected:
+    // Six walls apart from each other; only their ids and centre lines matter to the nodes.
+    void SetUp() override {
+        anatest::JunctionTest::SetUp();
+        std::vector<cvt::WallRow> rows;
+        for (int i = 0; i < 6; ++i) rows.push_back(W(0, 1000.0 * i, 2000, 1000.0 * i));
+        m_ids = Build(rows);
+        ASSERT_EQ(m_ids.length(), 6);
+    }
+
+    std::vector<Node> Merged(const std::vector<Node>& nodes) const {
+        CArray<CInsectImpGroup*> groups;
+        for (const Node& node : nodes) {
+            auto* group = new CInsectImpGroup;
+            for (const auto& [wall, code] : node) EXPECT_EQ(group->AddItem(new CInsectItem(m_ids[wall], code)), 1);
+            groups.Add(group);
+        }
+        NodeMerge::MergeSharedEnds(groups);
+        std::vector<Node> out;
+        CArray<const CInsectItem*> items;
+        for (CInsectImpGroup* group : groups) {
+            group->GetItems(items);
+            Node node;
+            for (const CInsectItem* item : items) node.emplace_back(IndexOf(m_ids, item->id), item->code);
+            out.push_back(node);
+            delete group;
+        }
+        return out;
+    }
+
+    AcDbObjectIdArray m_ids;
+};
+
+TEST_F(NodeMergeTest, NodesSharingAWallEndBecomeOneInSweepOrder) {
+    const std::vector<MergeCase> cases = {
+        {"nothing shared", {{{0, 3}, {1, 1}}, {{0, 1}, {2, 3}}, {{1, 0}, {2, 0}}},
+         {{{0, 3}, {1, 1}}, {{0, 1}, {2, 3}}, {{1, 0}, {2, 0}}}},
+        {"two pairs, each keeping its first node's place",
+         {{{0, 3}, {1, 1}}, {{2, 3}, {3, 1}}, {{1, 1}, {4, 3}}, {{3, 1}, {5, 3}}},
+         {{{0, 3}, {1, 1}, {4, 3}}, {{2, 3}, {3, 1}, {5, 3}}}},
+        {"an earlier node reached through a later one",
+         {{{0, 3}, {1, 0}}, {{2, 1}, {3, 3}}, {{0, 3}, {2, 1}}},
+         {{{0, 3}, {1, 0}, {2, 1}, {3, 3}}}},
+        {"a side met again with an end shares that end",
+         {{{0, 3}, {1, 0}}, {{1, 1}, {2, 3}}, {{0, 3}, {1, 1}}},
+         {{{0, 3}, {1, 1}, {2, 3}}}},
+        {"the other end of a wall already present is refused and shares nothing",
+         {{{0, 3}, {1, 3}}, {{0, 1}, {2, 3}}, {{1, 3}, {0, 1}, {3, 1}}},
+         {{{0, 3}, {1, 3}, {3, 1}}, {{0, 1}, {2, 3}}}},
+        {"an end a later node gained is found from an earlier node",
+         {{{0, 3}, {2, 0}}, {{0, 1}, {3, 0}}, {{1, 1}, {0, 1}}, {{1, 1}, {0, 3}}},
+         {{{0, 3}, {2, 0}, {1, 1}, {3, 0}}}},
+        {"the same side of a wall is no shared end", {{{0, 0}, {1, 3}}, {{0, 0}, {2, 1}}},
+         {{{0, 0}, {1, 3}}, {{0, 0}, {2, 1}}}},
+    };
+    for (const MergeCase& c : cases) EXPECT_EQ(Merged(c.nodes), c.merged) << c.name;
+}
+
+}  // namespace
