@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <numeric>
+#include <unordered_set>
 #include <vector>
 
 #include "dbaccess/QdFun.h"
@@ -45,23 +46,28 @@ int Erase(const AcDbObjectIdArray& ids, bool erasing) {
     return n;
 }
 
+// Hashed membership keeps these linear on the floor-sized lists the merge hands them.
 void RemoveSameObjs(AcDbObjectIdArray& ids) {
+    std::unordered_set<AcDbObjectId> seen;
     AcDbObjectIdArray kept;
     for (const AcDbObjectId& id : ids)
-        if (!kept.contains(id)) kept.append(id);
+        if (seen.insert(id).second) kept.append(id);
     ids = kept;
 }
 
 void RemoveObjIdArray(AcDbObjectIdArray& a, const AcDbObjectIdArray& b) {
+    if (b.isEmpty()) return;
+    const std::unordered_set<AcDbObjectId> drop(b.begin(), b.end());
     AcDbObjectIdArray kept;
     for (const AcDbObjectId& id : a)
-        if (!b.contains(id)) kept.append(id);
+        if (drop.count(id) == 0) kept.append(id);
     a = kept;
 }
 
 void GetObjIdSame(const AcDbObjectIdArray& a, const AcDbObjectIdArray& b, AcDbObjectIdArray& same) {
+    const std::unordered_set<AcDbObjectId> held(b.begin(), b.end());
     for (const AcDbObjectId& id : a)
-        if (b.contains(id)) same.append(id);
+        if (held.count(id) != 0) same.append(id);
 }
 
 int Move(const AcDbObjectId& id, const AcGeVector3d& offset) {
