@@ -31,9 +31,9 @@ CMapWall::~CMapWall() {
 }
 
 void CMapWall::AddWalls(AcDbObjectIdArray ids1, AcDbObjectIdArray ids2) {
-    m_walls.append(ids1);
-    m_walls.append(ids2);
-    QdFun::ent::RemoveSameObjs(m_walls);
+    for (const AcDbObjectIdArray* ids : {&ids1, &ids2})
+        for (const AcDbObjectId& id : *ids)
+            if (m_added.insert(id).second) m_walls.append(id);
 }
 
 void CMapWall::BuildMap(double reach) {

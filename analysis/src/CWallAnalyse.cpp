@@ -1,12 +1,12 @@
 #include "analysis/CWallAnalyse.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "analysis/CInsectImpComplex.h"
 #include "analysis/CInsectNode.h"
 #include "analysis/CInsectRule.h"
 #include "analysis/NodeMerge.h"
-#include "dbaccess/QdFun.h"
 #include "kernel/CGeLineOpr.h"
 #include "kernel/CTiming.h"
 
@@ -18,6 +18,14 @@ bool Holds(const AcDbObjectIdArray& ids, const AcDbObjectId& id) {
     for (int i = 0; i < ids.length(); ++i)
         if (ids[i] == id) return true;
     return false;
+}
+
+// Keys already handled drop out of later lists, so each pair is examined once.
+void RemoveProcessed(AcDbObjectIdArray& ids, const std::unordered_set<AcDbObjectId>& processed) {
+    AcDbObjectIdArray kept;
+    for (const AcDbObjectId& id : ids)
+        if (!processed.count(id)) kept.append(id);
+    ids = kept;
 }
 
 bool HeightsOverlap(const CGeWall& a, const CGeWall& b) {
@@ -32,7 +40,7 @@ CWallAnalyse::~CWallAnalyse() { FreeAll(); }
 
 void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&, CWallTouchMap& touch) {
     CTiming timing(L"CWallAnalyse::DoAnalyse", L"DoAnalyse");
-    AcDbObjectIdArray processed;
+    std::unordered_set<AcDbObjectId> processed;
     for (int i = 0; i < touch.GetCount(); ++i) {
         const AcDbObjectId key = touch.GetKeyAt(i);
         boost::shared_ptr<AcDbObjectIdArray> near = touch.GetValueAt(i);
@@ -44,9 +52,8 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
         keys.append(key);
         AddChangedWalls(keys);
         AddNearWalls(*near);
-        near->append(key);
-        processed.append(key);
-        QdFun::ent::RemoveObjIdArray(*near, processed);
+        processed.insert(key);
+        RemoveProcessed(*near, processed);
         BuildInsects(key, *near);
     }
     BuildGroups();

@@ -6,6 +6,7 @@
 // other (the lengthened edges once ExtendWalls has run), or one outline covering the other.
 
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -43,6 +44,7 @@ public:
 
 private:
     AcDbObjectIdArray m_walls;
+    std::unordered_set<AcDbObjectId> m_added;
     std::vector<_boundInItem> m_pairs;
     std::map<AcDbObjectId, CGeWallExtend*> m_byId;
     CArray<CGeWallExtend*> m_records;
