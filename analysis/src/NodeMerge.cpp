@@ -4,25 +4,26 @@
 #include "analysis/NodeMerge.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include <boost/container_hash/hash.hpp>
 
 namespace {
 
 using WallEnd = std::pair<AcDbObjectId, int>;
 
-std::vector<WallEnd> EndsOf(const CInsectImpGroup& node) {
-    CArray<const CInsectItem*> items;
-    node.GetItems(items);
-    std::vector<WallEnd> ends;
-    for (const CInsectItem* item : items)
-        if (item->code == 1 || item->code == 3) ends.emplace_back(item->id, item->code);
-    return ends;
-}
+struct WallEndHash {
+    std::size_t operator()(const WallEnd& end) const {
+        std::size_t seed = std::hash<AcDbObjectId>()(end.first);
+        boost::hash_combine(seed, end.second);
+        return seed;
+    }
+};
 
-// The live nodes that hold each wall end, by index.
+// The live nodes that hold each wall end, by ascending index. A wall end is held by few nodes,
+// so a sorted vector serves.
 class EndIndex {
 public:
     explicit EndIndex(const CArray<CInsectImpGroup*>& nodes) {
@@ -31,24 +32,42 @@ public:
 
     // Indexes the node's present ends; ends indexed before stay.
     void Add(int n, const CInsectImpGroup& node) {
-        for (const WallEnd& end : EndsOf(node)) m_holders[end].insert(n);
+        for (const WallEnd& end : EndsOf(node)) {
+            std::vector<int>& holders = m_holders[end];
+            const auto at = std::lower_bound(holders.begin(), holders.end(), n);
+            if (at == holders.end() || *at != n) holders.insert(at, n);
+        }
     }
     void Remove(int n, const CInsectImpGroup& node) {
-        for (const WallEnd& end : EndsOf(node)) m_holders[end].erase(n);
+        for (const WallEnd& end : EndsOf(node)) {
+            std::vector<int>& holders = m_holders.at(end);
+            holders.erase(std::lower_bound(holders.begin(), holders.end(), n));
+        }
     }
     // The first node at index from or later sharing an end with the node; none gives none.
-    int NextSharing(const CInsectImpGroup& node, int from, int none) const {
+    int NextSharing(const CInsectImpGroup& node, int from, int none) {
         int next = none;
         for (const WallEnd& end : EndsOf(node)) {
-            const std::set<int>& holders = m_holders.at(end);
-            const auto found = holders.lower_bound(from);
+            const std::vector<int>& holders = m_holders.at(end);
+            const auto found = std::lower_bound(holders.begin(), holders.end(), from);
             if (found != holders.end()) next = std::min(next, *found);
         }
         return next;
     }
 
 private:
-    std::map<WallEnd, std::set<int>> m_holders;
+    // The node's end items as wall ends, in a buffer reused by every call.
+    const std::vector<WallEnd>& EndsOf(const CInsectImpGroup& node) {
+        node.GetItems(m_items);
+        m_ends.clear();
+        for (const CInsectItem* item : m_items)
+            if (item->code == 1 || item->code == 3) m_ends.emplace_back(item->id, item->code);
+        return m_ends;
+    }
+
+    std::unordered_map<WallEnd, std::vector<int>, WallEndHash> m_holders;
+    CArray<const CInsectItem*> m_items;
+    std::vector<WallEnd> m_ends;
 };
 
 }  // namespace
