@@ -4,10 +4,11 @@
 #include <cwctype>
 
 #include "AcDbStub.h"
+#include "RegionIndex.h"
 #include "host/AcDbEntity.h"
 #include "host/AcDbLayerTableRecord.h"
 
-AcDbDatabase::AcDbDatabase() {
+AcDbDatabase::AcDbDatabase() : m_regionIndex(std::make_unique<RegionIndex>()) {
     AcDbLayerInfo zero;
     zero.name = L"0";
     auto* record = new AcDbLayerTableRecord(zero);
@@ -38,7 +39,11 @@ AcDb::ErrorStatus AcDbDatabase::add(AcDbObject* obj, AcDbObjectId& id, std::uint
     if (Mark* mark = currentMark()) mark->appended.push_back(stub.get());
     m_stubs[handle] = std::move(stub);
     m_nextHandle = std::max(m_nextHandle, handle + 1);
-    if (modelSpace) m_modelSpace.push_back(id);
+    if (modelSpace) {
+        id.stub()->modelIndex = static_cast<long>(m_modelSpace.size());
+        m_modelSpace.push_back(id);
+        m_regionIndex->touch(id.stub());
+    }
     return AcDb::eOk;
 }
 
@@ -82,6 +87,15 @@ void AcDbDatabase::keepHandedOver(std::unique_ptr<AcDbObject> old) { m_handedOve
 
 AcDbBlockTableRecordIterator* AcDbDatabase::newModelSpaceIterator() const {
     return new AcDbBlockTableRecordIterator(this);
+}
+
+std::vector<AcDbObjectId> AcDbDatabase::entitiesMeeting(const std::vector<AcDbExtents>& boxes,
+                                                        const AcDbRegionMeasure& measure) {
+    std::vector<AcDbObjectId> ids;
+    if (measure.box == nullptr) return ids;
+    for (AcDbStub* stub : m_regionIndex->meeting(boxes, m_modelSpace, measure))
+        if (!stub->erased) ids.emplace_back(stub);
+    return ids;
 }
 
 AcDb::ErrorStatus AcDbDatabase::deepCloneObject(AcDbObjectId sourceId, AcDbObjectId& copyId) {

@@ -27,6 +27,7 @@ public:
     AcDbHandle handle;
     std::unique_ptr<AcDbObject> object;  // null after the append was undone
     bool erased = false;
+    long modelIndex = -1;  // place in model space (which only grows, undo cutting it back); -1 outside
 };
 
 // Access to the private state of objects for the database and the open functions.

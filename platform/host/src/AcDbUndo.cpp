@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AcDbStub.h"
+#include "RegionIndex.h"
 #include "host/AcDbDatabase.h"
 
 AcDbDatabase::Mark* AcDbDatabase::currentMark() { return m_markDepth > 0 ? m_marks.back().get() : nullptr; }
@@ -27,6 +28,7 @@ void AcDbDatabase::clearUndo() {
 }
 
 void AcDbDatabase::recordOpenForWrite(AcDbStub* stub) {
+    m_regionIndex->touch(stub);
     Mark* mark = currentMark();
     if (mark == nullptr || !mark->recorded.insert(stub).second) return;
     AcDbObject& obj = *stub->object;
@@ -81,6 +83,7 @@ AcDb::ErrorStatus AcDbDatabase::undoLastMark() {
     m_marks.pop_back();
     for (auto it = mark->appended.rbegin(); it != mark->appended.rend(); ++it) {
         AcDbStub* stub = *it;
+        m_regionIndex->touch(stub);
         forget(stub);
         const auto found = m_stubs.find(stub->handle.value());
         if (found != m_stubs.end() && found->second.get() == stub) {
@@ -89,7 +92,10 @@ AcDb::ErrorStatus AcDbDatabase::undoLastMark() {
             m_stubs.erase(found);
         }
     }
-    for (const Snapshot& snap : mark->snapshots) restore(snap);
+    for (const Snapshot& snap : mark->snapshots) {
+        restore(snap);
+        m_regionIndex->touch(snap.stub);
+    }
     m_modelSpace = std::move(mark->modelSpace);
     m_layers = std::move(mark->layers);
     m_clayer = std::move(mark->clayer);

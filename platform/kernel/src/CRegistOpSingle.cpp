@@ -14,6 +14,7 @@ namespace {
 struct Registry {
     std::vector<std::pair<int, CGjOp*>> entries;  // registration order
     std::vector<CGjOp*> deleteOps;                // registration order
+    std::uint64_t generation = 0;
 };
 
 Registry& Reg() {
@@ -30,8 +31,10 @@ bool Contains(const std::vector<CGjOp*>& ops, const CGjOp* op) {
 int CRegistOpSingle::RegistMe(int kind, CGjOp* op) {
     if (op == nullptr) return 0;
     auto& entries = Reg().entries;
-    if (std::find(entries.begin(), entries.end(), std::make_pair(kind, op)) == entries.end())
+    if (std::find(entries.begin(), entries.end(), std::make_pair(kind, op)) == entries.end()) {
         entries.emplace_back(kind, op);
+        ++Reg().generation;
+    }
     return 1;
 }
 
@@ -41,8 +44,11 @@ int CRegistOpSingle::UnRegistMe(int kind, CGjOp* op) {
     const auto it = std::find(entries.begin(), entries.end(), std::make_pair(kind, op));
     if (it == entries.end()) return 0;
     entries.erase(it);
+    ++Reg().generation;
     return 1;
 }
+
+std::uint64_t CRegistOpSingle::Generation() { return Reg().generation; }
 
 int CRegistOpSingle::GetMe(int kind, CGjOp*& op) {
     op = nullptr;

@@ -19,7 +19,17 @@
 #include "host/AcDbStatus.h"
 
 class AcDbEntity;
+class AcDbExtents;
 class AcDbBlockTableRecordIterator;
+class RegionIndex;
+
+// How the region index of model space measures an entity: box answers false when the entity
+// has none. The box must follow from the entity alone; a new generation (or function) has the
+// index measure everything again.
+struct AcDbRegionMeasure {
+    bool (*box)(const AcDbObjectId& id, AcDbExtents& box) = nullptr;
+    std::uint64_t generation = 0;
+};
 
 // What a layer is made of.
 struct CV_EXPORT AcDbLayerInfo {
@@ -52,6 +62,11 @@ public:
     // Model space in append order, erased entities included.
     const std::vector<AcDbObjectId>& modelSpace() const { return m_modelSpace; }
     AcDbBlockTableRecordIterator* newModelSpaceIterator() const;  // the caller deletes it
+    // Region index of model space: the entities whose box (by measure) meets one of the boxes,
+    // in model-space order, erased ones left out; an entity without a box, or open for write,
+    // meets every box. The index is kept between queries; appends, opens for write and undo
+    // have what they touched measured again at the next one.
+    std::vector<AcDbObjectId> entitiesMeeting(const std::vector<AcDbExtents>& boxes, const AcDbRegionMeasure& measure);
 
     // Deep copy of an object: a clone appended beside the source (entities to model space,
     // other objects with the source's owner), with copies of its extension dictionary records.
@@ -110,6 +125,7 @@ private:
     std::vector<std::unique_ptr<AcDbStub>> m_deadStubs;      // entries of undone appends
     std::vector<std::unique_ptr<Mark>> m_marks;
     int m_markDepth = 0;
+    std::unique_ptr<RegionIndex> m_regionIndex;
 };
 
 // Walks model space in append order.

@@ -8,6 +8,7 @@
 // kind does nothing. Null objects are accepted and ignored. Lookups over every object go by
 // registration order.
 
+#include <cstdint>
 #include <vector>
 
 #include "corvane_export.h"
@@ -50,6 +51,8 @@ public:
     static int GetOpType(const CGjOp* op, int& kind);
     // Every registered object once, in registration order.
     static std::vector<CGjOp*> AllOps();
+    // Changes with every registration made or withdrawn (what answers for an entity may differ).
+    static std::uint64_t Generation();
 };
 
 // The generic delete command: the objects it erases through.

@@ -88,6 +88,14 @@ CV_EXPORT int GetActualBound(const AcDbObjectId& id, AcDbPolyline& outline);
 // The outline contact searches use: the operation object's, else GetBound.
 CV_EXPORT int GetContactOutline(const AcDbObjectId& id, AcDbPolyline& outline);
 
+// ---- neighbourhood from the drawing's region index
+// Appends the entities of the class (model-space order, erased ones left out) whose region box
+// comes within margin of an id's, the ids themselves included when of the class. An entity's
+// region box holds its contact outline and its centre line. An id that is valid but has no
+// box makes every entity of the class near. Answers how many were appended.
+CV_EXPORT int GetObjsNear(AcDbDatabase* db, AcRxClass* cls, const AcDbObjectIdArray& ids, double margin,
+                          AcDbObjectIdArray& near);
+
 // ---- contact search
 // The core: for each key the indices of the candidates touching it.
 CV_EXPORT std::vector<std::vector<int>> TouchLists(const AcDbObjectIdArray& keys, const AcDbObjectIdArray& candidates,
