@@ -1,6 +1,8 @@
 // The merge hub: new components are fitted into the drawing, concrete walls cutting masonry
 // walls first when the caller asks for it.
 
+#include <algorithm>
+
 #include <boost/shared_ptr.hpp>
 
 #include "analysis/CMapWall.h"
@@ -16,6 +18,10 @@
 #include "records/WallComnLine.h"
 
 namespace {
+
+// What the region index must add to the reaches of the searches: the cut tolerance of the
+// breaking (1.0), doubled for rounding.
+constexpr double kCutReach = 2.0;
 
 using TouchMap = CMapA2BArray<AcDbObjectId, boost::shared_ptr<AcDbObjectIdArray>>;
 
@@ -105,19 +111,25 @@ int CWallLogic::Lgc_MergeNewWall(AcDbObjectIdArray& newIds, int breakFlag, doubl
     AcDbDatabase* db = QdFun::ent::GetDbFromId(newIds.first());
     if (db == nullptr) return 0;  // an id of no drawing: nothing to merge into
     const bool walls = QdFun::ent::IsKindOf(newIds.first(), CQdAcWall::desc());
+    AcRxClass* kind = walls ? CQdAcWall::desc() : CQdAcTiaoJi::desc();
     AcDbObjectIdArray old;
-    NQPubFun::GetObjsOfKey(db, walls ? CQdAcWall::desc() : CQdAcTiaoJi::desc(), old);
+    NQPubFun::GetObjsOfKey(db, kind, old);
     const AcDbObjectIdArray before = old;
     const AcDbObjectIdArray given = newIds;
     AcDbObjectIdArray broken1, pieces1, broken2, pieces2;
     try {
         if (walls && breakFlag != 0) {
-            AcDbObjectIdArray newMasonry, newConcrete, allConcrete, oldMasonry;
+            AcDbObjectIdArray newMasonry, newConcrete, nearMasonry, nearConcrete;
             WallComn::GetMasonryWalls(newIds, newMasonry);
             WallComn::GetConcreteWalls(newIds, newConcrete);
-            WallComn::GetConcreteWalls(old, allConcrete);
-            WallComn::GetMasonryWalls(old, oldMasonry);
-            BreakMasonryByConcrete(allConcrete, newMasonry, broken1, pieces1);
+            // Only walls near a new one can cut it or be cut by it; both neighbourhoods are
+            // taken before any piece is made.
+            NQPubFun::GetObjsNear(db, kind, newMasonry, kCutReach, nearMasonry);
+            NQPubFun::GetObjsNear(db, kind, newConcrete, kCutReach, nearConcrete);
+            AcDbObjectIdArray concrete, oldMasonry;
+            WallComn::GetConcreteWalls(nearMasonry, concrete);
+            WallComn::GetMasonryWalls(nearConcrete, oldMasonry);
+            BreakMasonryByConcrete(concrete, newMasonry, broken1, pieces1);
             QdFun::ent::RemoveObjIdArray(oldMasonry, newMasonry);
             BreakMasonryByConcrete(newConcrete, oldMasonry, broken2, pieces2);
             WallComn::RemoveShortWalls(pieces1, 1);
@@ -141,8 +153,14 @@ int CWallLogic::Lgc_MergeNewWall(AcDbObjectIdArray& newIds, int breakFlag, doubl
         Prune(newIds);
         return 0;
     }
+    // The map holds the new walls and the old ones within its reach of them, in the order of
+    // the old list: its touches are those of a map of the whole floor.
+    AcDbObjectIdArray around;
+    NQPubFun::GetObjsNear(db, kind, newIds, 2.0 * std::max(tolerance, 0.0) + kCutReach, around);
+    AcDbObjectIdArray near;
+    QdFun::ent::GetObjIdSame(old, around, near);
     CMapWall map;
-    map.AddWalls(newIds, old);
+    map.AddWalls(newIds, near);
     map.BuildMap(tolerance);
-    return Lgc_RemoveOverlap(db, map, old, newIds, tolerance);
+    return RemoveOverlapAmong(db, map, old, near, newIds, tolerance);
 }

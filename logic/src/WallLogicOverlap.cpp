@@ -132,10 +132,15 @@ void EraseStrays(AcDbDatabase* db, const AcDbObjectIdArray& old, const AcDbObjec
 
 int CWallLogic::Lgc_RemoveOverlap(AcDbDatabase* db, CMapWall& map, const AcDbObjectIdArray& old,
                                   AcDbObjectIdArray& newIds, double tolerance) {
+    return RemoveOverlapAmong(db, map, old, old, newIds, tolerance);
+}
+
+int CWallLogic::RemoveOverlapAmong(AcDbDatabase* db, CMapWall& map, const AcDbObjectIdArray& old,
+                                   const AcDbObjectIdArray& near, AcDbObjectIdArray& newIds, double tolerance) {
     if (old.isEmpty()) return 0;
     try {
         CWallTouchMap touch;
-        map.GetTouchWalls(newIds, old, touch);
+        map.GetTouchWalls(newIds, near, touch);
         AcDbObjectIdArray work;
         for (int i = 0; i < touch.GetCount(); ++i)
             if (const auto list = touch.GetValueAt(i)) work.append(*list);

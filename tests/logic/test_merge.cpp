@@ -111,6 +111,26 @@ TEST_F(LogicTest, CrossingsOfOneKindAndBreakFlagZeroCutNothing) {
     }
 }
 
+// The merge looks only near the new walls, through the drawing's region index: a concrete wall
+// moved there since the last merge, or put back there by undo, still cuts.
+TEST_F(LogicTest, MergeFindsWallsWhereEditsAndUndoLeftThem) {
+    const auto concrete = Build({{302, 200, 100, {9000, -1000, 0}, {9000, 1000, 0}}});
+    AcDbObjectIdArray first = concrete;
+    ASSERT_EQ(Logic().Lgc_MergeNewWall(first, 1, 5.0), 1);
+    ASSERT_EQ(QdFun::ent::Move(concrete[0], AcGeVector3d(-8000, 0, 0)), 1);
+    AcDbObjectIdArray across = Build({{304, 200, 100, {0, 0, 0}, {3000, 0, 0}}});
+    ASSERT_EQ(Logic().Lgc_MergeNewWall(across, 1, 5.0), 1);
+    EXPECT_EQ(Lines(across), (LineSet{{0, 0, 1000, 0}, {1000, 0, 3000, 0}}));
+
+    db()->beginCommandMark();
+    ASSERT_EQ(QdFun::ent::Move(concrete[0], AcGeVector3d(8000, 0, 0)), 1);
+    db()->endCommandMark();
+    ASSERT_EQ(db()->undoLastMark(), AcDb::eOk);
+    AcDbObjectIdArray again = Build({{304, 200, 100, {0, 600, 0}, {3000, 600, 0}}});
+    ASSERT_EQ(Logic().Lgc_MergeNewWall(again, 1, 5.0), 1);
+    EXPECT_EQ(Lines(again), (LineSet{{0, 600, 1000, 600}, {1000, 600, 3000, 600}}));
+}
+
 // The second of three pieces cannot be made: the wall stays whole, the first piece goes again
 // and newIds names the wall itself.
 TEST_F(LogicTest, WallStaysWholeWhenOneOfItsPiecesCannotBeMade) {

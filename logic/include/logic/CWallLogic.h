@@ -73,4 +73,8 @@ public:
 
 private:
     CWallLogic() = default;
+    // Lgc_RemoveOverlap on a map holding, of the old components, only those near the new ones
+    // (near, in the order of old); old is every old component of the drawing.
+    int RemoveOverlapAmong(AcDbDatabase* db, CMapWall& map, const AcDbObjectIdArray& old, const AcDbObjectIdArray& near,
+                           AcDbObjectIdArray& newIds, double tolerance);
 };
