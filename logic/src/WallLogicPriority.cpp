@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "kernel/CTiming.h"
@@ -48,13 +49,19 @@ int CWallLogic::TypePriority(const AcDbObjectId& a, const AcDbObjectId& b) {
 }
 
 void CWallLogic::SortByPriority(AcDbObjectIdArray& ids, int weakestFirst) {
-    const int n = ids.length();
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j + 1 < n - i; ++j) {
-            const int r = TypePriority(ids[j], ids[j + 1]);
-            if ((r == 1 && weakestFirst != 0) || (r == -1 && weakestFirst == 0)) std::swap(ids[j], ids[j + 1]);
-        }
+    // A component without priority is never swapped, so none passes it: each run between two
+    // of them is sorted on its own, stably, each priority read once.
+    std::vector<std::pair<int, AcDbObjectId>> ranked;
+    for (const AcDbObjectId& id : ids) ranked.emplace_back(PriorityIndex(id), id);
+    const auto before = [weakestFirst](const auto& a, const auto& b) {
+        return weakestFirst != 0 ? a.first > b.first : a.first < b.first;
+    };
+    for (auto run = ranked.begin(); run != ranked.end();) {
+        const auto end = std::find_if(run, ranked.end(), [](const auto& r) { return r.first < 0; });
+        std::stable_sort(run, end, before);
+        run = end == ranked.end() ? end : end + 1;
     }
+    for (int i = 0; i < ids.length(); ++i) ids[i] = ranked[static_cast<size_t>(i)].second;
 }
 
 void CWallLogic::GroupByBG(AcDbObjectIdArray ids, CIdGroups& groups, AcDbObjectIdArray& sloped) {

@@ -65,6 +65,16 @@ TEST_F(GroupingTest, SortIsStableBothWays) {
     EXPECT_EQ(Types(sorted), (std::vector<int>{302, 305, 301}));
 }
 
+TEST_F(GroupingTest, SortOrdersEachRunBetweenComponentsWithoutPriority) {
+    const auto ids = OfTypes({302, 305, 501, 302, 304, 305, 304});
+    AcDbObjectIdArray weakest = ids;
+    logic.SortByPriority(weakest, 1);
+    EXPECT_EQ(weakest, (AcDbObjectIdArray{ids[1], ids[0], ids[2], ids[5], ids[4], ids[6], ids[3]}));
+    AcDbObjectIdArray strongest = ids;
+    logic.SortByPriority(strongest, 0);
+    EXPECT_EQ(strongest, (AcDbObjectIdArray{ids[0], ids[1], ids[2], ids[3], ids[4], ids[6], ids[5]}));
+}
+
 TEST_F(GroupingTest, GroupByTypeKeepsTheAnalysisGroupsInOrder) {
     CIdGroups groups;
     groups.Add(AcDbObjectIdArray());  // the caller's earlier group stays first

@@ -28,7 +28,8 @@ public:
     // Groups by rounded start bottom and top (in order of first appearance); sloped ones apart.
     void GroupByBG(AcDbObjectIdArray ids, CIdGroups& groups, AcDbObjectIdArray& sloped);
     void GroupByComId(AcDbObjectIdArray ids, CIdGroups& groups);
-    // Stable bubble sort by type priority, weakest or strongest first.
+    // Stable sort by type priority, weakest or strongest first; a component without priority
+    // keeps its place and nothing moves past it.
     void SortByPriority(AcDbObjectIdArray& ids, int weakestFirst);
     // 1 when a's type is stronger, -1 when b's is, 0 when equal or either has no priority.
     int TypePriority(const AcDbObjectId& a, const AcDbObjectId& b);
