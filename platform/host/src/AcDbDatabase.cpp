@@ -89,6 +89,16 @@ AcDbBlockTableRecordIterator* AcDbDatabase::newModelSpaceIterator() const {
     return new AcDbBlockTableRecordIterator(this);
 }
 
+std::vector<AcDbObjectId> AcDbDatabase::entitiesOfClass(const AcRxClass* cls) const {
+    std::vector<AcDbObjectId> ids;
+    for (const AcDbObjectId& id : m_modelSpace) {
+        const AcDbStub* stub = id.stub();  // model space holds entries of this database only
+        if (stub->object && !stub->erased && !stub->object->isWriteEnabled() && stub->object->isKindOf(cls))
+            ids.push_back(id);
+    }
+    return ids;
+}
+
 std::vector<AcDbObjectId> AcDbDatabase::entitiesMeeting(const std::vector<AcDbExtents>& boxes,
                                                         const AcDbRegionMeasure& measure) {
     std::vector<AcDbObjectId> ids;

@@ -54,13 +54,7 @@ CGjOp* GetGJOpSuitable(const AcDbObjectId& id) { return kernel::FindSuitableOp(C
 int GetObjsOfKey(AcDbDatabase* db, AcRxClass* cls, AcDbObjectIdArray& ids) {
     ids.removeAll();
     if (!db || !cls) return 0;
-    for (const AcDbObjectId& id : db->modelSpace()) {
-        if (id.isErased()) continue;
-        AcDbObject* obj = nullptr;
-        if (acdbOpenObject(obj, id, AcDb::kForRead) != AcDb::eOk) continue;
-        if (obj->isKindOf(cls)) ids.append(id);
-        obj->close();
-    }
+    for (const AcDbObjectId& id : db->entitiesOfClass(cls)) ids.append(id);
     return ids.length();
 }
 

@@ -91,6 +91,21 @@ TEST_F(DatabaseTest, IdsKnowTheirDatabaseAndStayValidWhenErased) {
     EXPECT_FALSE(lineId.isErased());
 }
 
+TEST_F(DatabaseTest, EntitiesOfAClassInModelSpaceOrderWithoutErasedOrOpenForWrite) {
+    const AcDbObjectId text = append(new AcDbText({0, 0, 0}, L"t", 10));
+    const AcDbObjectId second = append(new AcDbLine({0, 0, 0}, {0, 100, 0}));
+    const AcDbObjectId erased = append(new AcDbLine({0, 0, 0}, {0, 50, 0}));
+    const AcDbObjectId third = append(new AcDbLine({0, 0, 0}, {50, 0, 0}));
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenObject(obj, erased, AcDb::kForWrite), AcDb::eOk);
+    obj->erase();
+    obj->close();
+    EXPECT_EQ(db.entitiesOfClass(AcDbLine::desc()), (std::vector<AcDbObjectId>{lineId, second, third}));
+    ASSERT_EQ(acdbOpenObject(obj, second, AcDb::kForWrite), AcDb::eOk);
+    EXPECT_EQ(db.entitiesOfClass(AcDbEntity::desc()), (std::vector<AcDbObjectId>{lineId, text, third}));
+    obj->close();
+}
+
 TEST_F(DatabaseTest, NullUnknownAndForeignIdsAreRefusedWithoutCrash) {
     AcDbObject* obj = nullptr;
     EXPECT_FALSE(AcDbObjectId::kNull.isValid());

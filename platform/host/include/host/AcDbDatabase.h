@@ -62,6 +62,9 @@ public:
     // Model space in append order, erased entities included.
     const std::vector<AcDbObjectId>& modelSpace() const { return m_modelSpace; }
     AcDbBlockTableRecordIterator* newModelSpaceIterator() const;  // the caller deletes it
+    // The model-space entities of the class or a derived one, in order, without those erased or
+    // open for write (which cannot be opened for read).
+    std::vector<AcDbObjectId> entitiesOfClass(const AcRxClass* cls) const;
     // Region index of model space: the entities whose box (by measure) meets one of the boxes,
     // in model-space order, erased ones left out; an entity without a box, or open for write,
     // meets every box. The index is kept between queries; appends, opens for write and undo
