@@ -1,5 +1,6 @@
 #include "geometry/CGeBorder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "BorderTrack.h"
@@ -18,6 +19,9 @@ AcGePoint3d CGeBorder::GetPointEnd() const { return to3d(m_end); }
 
 bool CGeBorder::IsNull() const {
     if (!gek::isFinite(m_begin) || !gek::isFinite(m_end) || !std::isfinite(m_bulge)) return true;
+    // A straight border is never shorter than its longer leg, so most need no length.
+    if (m_bulge == 0.0 && std::max(std::abs(m_end.x - m_begin.x), std::abs(m_end.y - m_begin.y)) >= gek::kNullLength)
+        return false;
     const Track t = gek::trackOf(*this);
     return !(t.length() >= gek::kNullLength) || (t.isArc && !std::isfinite(t.r));
 }

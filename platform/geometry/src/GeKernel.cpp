@@ -21,9 +21,10 @@ Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ex
     t.b = b;
     t.e = e;
     t.ext = ext;
+    if (bulge == 0.0 || !std::isfinite(bulge)) return t;
     const AcGeVector2d chord = e - b;
     const double c = chord.length();
-    if (bulge == 0.0 || !std::isfinite(bulge) || c <= 0.0) return t;
+    if (c <= 0.0) return t;
     const double sweep = 4.0 * std::atan(bulge);
     const double sagitta = std::abs(bulge) * c / 2.0;
     if (sagitta < 1e-9) return t;  // indistinguishable from the chord

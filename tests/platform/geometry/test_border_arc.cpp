@@ -233,3 +233,21 @@ TEST(BorderBadInput, NullZeroLengthHugeAndNonFiniteBordersFailQuietly) {
     EXPECT_GT(big.GetLength(), 1e6);
     EXPECT_GE(big.IntersectWith(CGeBorder(P(5, -1e8, 0), P(5, 1e8, 0)), pts, 0, 0, 1.0), 1);
 }
+
+// A border is null below a length of 1e-6, whatever its legs along x and y or its chord.
+TEST(BorderBadInput, NullByLengthAtTheThreshold) {
+    struct Case {
+        const char* name;
+        CGeBorder border;
+        bool null;
+    };
+    const Case cases[] = {
+        {"both legs below, diagonal above", CGeBorder(P(0, 0, 0), P(8e-7, 8e-7, 0)), false},
+        {"one leg at the threshold", CGeBorder(P(0, 0, 0), P(0, 1e-6, 0)), false},
+        {"one leg below", CGeBorder(P(0, 0, 0), P(9e-7, 0, 0)), true},
+        {"far from the origin, diagonal below", CGeBorder(P(5000, 5000, 0), P(5000 + 7e-7, 5000 - 7e-7, 0)), true},
+        {"chord below, half circle above", CGeBorder(P(0, 0, 0), P(9e-7, 0, 0), 1.0), false},
+        {"chord above, bulge negligible", CGeBorder(P(0, 0, 0), P(2e-6, 0, 0), 1e-12), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.border.IsNull(), c.null) << c.name;
+}
