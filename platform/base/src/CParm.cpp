@@ -1,12 +1,35 @@
 #include "base/CParm.h"
 
-void CParm::SetParmValue(double value) {
+#include <cmath>
+#include <unordered_map>
+
+namespace {
+
+CString NumberText(double value) {
     CString text;
     text.Format(L"%.3f", value);
     text.TrimRight(L'0');
     text.TrimRight(L'.');
     if (text == L"-0" || text.IsEmpty()) text = L"0";
-    m_value = text;
+    return text;
+}
+
+}  // namespace
+
+void CParm::SetParmValue(double value) {
+    // Every wall read formats its project defaults, a handful of values: their texts are kept.
+    constexpr std::size_t kKept = 4096;
+    thread_local std::unordered_map<double, CString> texts;
+    if (!std::isfinite(value)) {
+        m_value = NumberText(value);
+        return;
+    }
+    auto it = texts.find(value);
+    if (it == texts.end()) {
+        if (texts.size() >= kKept) texts.clear();
+        it = texts.emplace(value, NumberText(value)).first;
+    }
+    m_value = it->second;
 }
 
 CParm* CParms::GetParm(const CString& name) {

@@ -8,12 +8,14 @@ TEST(CParm, NumberValueKeepsThreeDecimalsWithoutTrailingZeros) {
         double value;
         const wchar_t* text;
     } cases[] = {{3000.0, L"3000"}, {12.5, L"12.5"}, {-1500.25, L"-1500.25"},
-                 {0.12345, L"0.123"}, {-0.0001, L"0"}, {0.0, L"0"}, {100.0005, L"100.001"}};
-    for (const auto& c : cases) {
-        CParm parm;
-        parm.SetParmValue(c.value);
-        EXPECT_EQ(parm.GetParmValue(), CString(c.text)) << c.value;
-    }
+                 {0.12345, L"0.123"}, {-0.0001, L"0"}, {0.0, L"0"}, {-0.0, L"0"}, {100.0005, L"100.001"},
+                 {100.0004, L"100"}};
+    for (int pass = 0; pass < 2; ++pass)  // the second pass is answered from the kept texts
+        for (const auto& c : cases) {
+            CParm parm;
+            parm.SetParmValue(c.value);
+            EXPECT_EQ(parm.GetParmValue(), CString(c.text)) << c.value << " pass " << pass;
+        }
 }
 
 TEST(CParms, LooksUpByExactNameAndPrintsInOrder) {
