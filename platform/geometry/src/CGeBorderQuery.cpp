@@ -26,10 +26,25 @@ AcGePoint2d movingEnd(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2
 
 int validSide(int ext) { return ext >= 0 && ext <= 3 ? ext : 0; }
 
+// Two straight pieces whose boxes lie further apart than twice the tolerance (and a rounding
+// margin) have no point within the tolerance of both, so their crossing is not computed.
+bool straightPiecesApart(const CGeBorder& a, const CGeBorder& b, double tol) {
+    if (a.GetBulge() != 0.0 || b.GetBulge() != 0.0) return false;
+    const AcGePoint3d a0 = a.GetPointBegin(), a1 = a.GetPointEnd(), b0 = b.GetPointBegin(), b1 = b.GetPointEnd();
+    const double scale = std::max({std::abs(a0.x), std::abs(a0.y), std::abs(a1.x), std::abs(a1.y), std::abs(b0.x),
+                                   std::abs(b0.y), std::abs(b1.x), std::abs(b1.y)});
+    const double limit = 2.0 * tol + 1e-9 * (1.0 + scale);
+    auto apart = [limit](double a0, double a1, double b0, double b1) {
+        return std::max(std::min(a0, a1), std::min(b0, b1)) - std::min(std::max(a0, a1), std::max(b0, b1)) > limit;
+    };
+    return apart(a0.x, a1.x, b0.x, b1.x) || apart(a0.y, a1.y, b0.y, b1.y);
+}
+
 std::vector<AcGePoint2d> crossings(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2, double tol) {
     if (a.IsNull() || b.IsNull() || !(tol >= 0.0)) return {};
     ext1 = validSide(ext1);
     ext2 = validSide(ext2);
+    if (ext1 == CGeBorder::EXTEND_NONE && ext2 == CGeBorder::EXTEND_NONE && straightPiecesApart(a, b, tol)) return {};
     const Track ta = gek::trackOf(a, ext1), tb = gek::trackOf(b, ext2);
     std::vector<AcGePoint2d> pts = gek::cross(ta, tb, tol);
     const AcGePoint2d ref = movingEnd(a, b, ext1, ext2);
