@@ -1,7 +1,7 @@
-// Merging new walls into floors, whole and its fixed part (collecting the floor's walls and
-// building their neighbourhood map), beside a bulk-loaded R-tree search of every wall's
-// neighbours. Each merge runs in an undo mark that is taken back afterwards, so every iteration
-// starts from the same floor.
+// Merging new walls into floors, whole and its fixed part (collecting the floor's walls, finding
+// the old walls near the new ones and building their neighbourhood map), beside a bulk-loaded
+// R-tree search of every wall's neighbours. Each merge runs in an undo mark that is taken back
+// afterwards, so every iteration starts from the same floor.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -20,6 +20,7 @@
 namespace {
 
 constexpr double kTolerance = 5.0;
+constexpr double kMapReach = 2.0 * kTolerance + 2.0;  // as the merge asks the region index
 
 int Walls(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 int NewWalls(const benchmark::State& state) { return static_cast<int>(state.range(1)); }
@@ -54,17 +55,19 @@ void BM_Merge(benchmark::State& state) {
     if (db->dump() != before) state.SkipWithError("taking the merge back did not restore the floor");
 }
 
-// What every merge does before it looks at the new walls: all walls of the drawing, and the
-// map of new and old walls.
+// What every merge does before it looks at the new walls: all walls of the drawing, the old
+// walls near the new ones (by the drawing's region index) and the map of new and near walls.
 void BM_MergeFixed(benchmark::State& state) {
     cvb::Floor& floor = cvb::SharedFloor(Walls(state), false);
     AcDbObjectIdArray added = floor.Add(cvb::SplitWalls(floor.rooms(), NewWalls(state)));
     cvb::ResetPeakMemory();
     for (auto _ : state) {
-        AcDbObjectIdArray old;
+        AcDbObjectIdArray old, around, near;
         NQPubFun::GetObjsOfKey(floor.db(), CQdAcWall::desc(), old);
+        NQPubFun::GetObjsNear(floor.db(), CQdAcWall::desc(), added, kMapReach, around);
+        QdFun::ent::GetObjIdSame(old, around, near);
         CMapWall map;
-        map.AddWalls(added, old);
+        map.AddWalls(added, near);
         map.BuildMap(kTolerance);
         benchmark::DoNotOptimize(map.GetRecord(added.first()));
     }
