@@ -24,34 +24,32 @@ bool WithinReach(const CGeBorder& b, int ext, const AcGePoint3d& pt, double reac
 int CInsectImp::CalcInsect() {
     if (wallA == nullptr || wallB == nullptr) return 1;
     for (int i = 0; i < 4 && i < wallA->edges.GetSize(); ++i)
-        for (int j = 0; j < 4 && j < wallB->edges.GetSize(); ++j) {
-            int count = 0;
-            AcGePoint3d p1, p2;
-            wallB->edges[j].IntersectWith(wallA->edges[i], count, p1, p2, 0, 0, 1.0);
-            AcGePoint3dArray found;
-            if (count >= 1) found.append(p1);
-            if (count >= 2) found.append(p2);
-            points.SetAt(KeyOf(i, j), found);
-        }
+        for (int j = 0; j < 4 && j < wallB->edges.GetSize(); ++j)
+            wallB->edges[j].IntersectWith(wallA->edges[i], points[KeyOf(i, j)], 0, 0, 1.0);
     return 1;
 }
 
 int CInsectImp::GetAllPtNum() const {
     int total = 0;
-    for (int i = 0; i < points.GetCount(); ++i) total += points.GetValueAt(i).length();
+    for (const AcGePoint3dArray& found : points) total += found.length();
     return total;
 }
 
 int CInsectImp::GetPtNum(int i, int j) const {
-    AcGePoint3dArray found;
-    return points.Lookup(KeyOf(i, j), found) ? found.length() : 0;
+    const AcGePoint3dArray* found = PointsOf(i, j);
+    return found == nullptr ? 0 : found->length();
 }
 
 int CInsectImp::GetPt(int i, int j, AcGePoint3d& pt) const {
-    AcGePoint3dArray found;
-    if (!points.Lookup(KeyOf(i, j), found) || found.isEmpty()) return 0;
-    pt = found[0];
+    const AcGePoint3dArray* found = PointsOf(i, j);
+    if (found == nullptr || found->isEmpty()) return 0;
+    pt = (*found)[0];
     return 1;
+}
+
+const AcGePoint3dArray* CInsectImp::PointsOf(int i, int j) const {
+    const int key = KeyOf(i, j);
+    return key >= 0 && key < kEdgePairs ? &points[key] : nullptr;
 }
 
 int CInsectImp::SidePair(int edgeCode, int first, int& side, int& otherSide) {

@@ -18,7 +18,6 @@
 #include "geometry/CGeBorder.h"
 #include "host/AcArray.h"
 #include "host/AcGe.h"
-#include "records/MapA2BArray.h"
 
 class CInsectImp {
 public:
@@ -28,7 +27,7 @@ public:
     virtual ~CInsectImp() = default;
 
     // Intersects every edge i of the first wall with every edge j of the second (tolerance
-    // 1.0) and keeps the points under key i*4+j. Always 1.
+    // 1.0) and keeps the points under key i*4+j (at most two per pair). Always 1.
     virtual int CalcInsect();
     virtual int GetAllPtNum() const;
     virtual int GetPtNum(int i, int j) const;
@@ -83,7 +82,12 @@ public:
     CGeWall* wallA = nullptr;
     CGeWall* wallB = nullptr;
     CInsectPriority priority{15};
-    CMapA2BArray<int, AcGePoint3dArray> points;
+    static constexpr int kEdgePairs = 16;
+    AcGePoint3dArray points[kEdgePairs];
+
+private:
+    // The points under key i*4+j, null for a key outside the edge pairs.
+    const AcGePoint3dArray* PointsOf(int i, int j) const;
 };
 
 namespace GeWall {

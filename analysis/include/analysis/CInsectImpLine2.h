@@ -5,6 +5,7 @@
 // wall's end at the other's side, or nothing to do (parallel walls, a cross, walls apart).
 
 #include "analysis/CInsectImp.h"
+#include "records/MapA2BArray.h"
 
 class CInsectImpLine2 : public CInsectImp {
 public:
