@@ -1,10 +1,13 @@
 // Re-analysis of junctions after edits: the changed components are reset to their untrimmed
 // state and trimmed again against their neighbours, one type group at a time.
 
+#include <algorithm>
+
 #include "analysis/CMapWall.h"
 #include "analysis/CWallAnalyse.h"
 #include "dbaccess/QdFun.h"
 #include "entities/CQdAcWall.h"
+#include "host/AcDbEntity.h"
 #include "host/CommandLine.h"
 #include "kernel/NQPubFun.h"
 #include "logic/CWallLogic.h"
@@ -15,6 +18,7 @@ namespace {
 
 constexpr int kChangedIds = 1;
 constexpr int kChangedTouching = 2;
+constexpr double kNearSlack = 2.0;  // rounding of the region boxes
 
 // Every list of the touch map, in order.
 void AppendLists(const CWallTouchMap& touch, AcDbObjectIdArray& out) {
@@ -35,6 +39,20 @@ bool ResetChanged(AcDbObjectIdArray& changed) {
     }
     changed = kept;
     return true;
+}
+
+// A re-analysis reaches what touches the ids and what touches those: of old, only the
+// components within two map reaches of the ids take part, in the order of old, so the map's
+// touches are those of a map of all of old.
+void KeepNear(AcDbDatabase* db, const AcDbObjectIdArray& ids, AcDbObjectIdArray& old, double tolerance) {
+    const double reach = 2.0 * std::max(tolerance, 0.0) + kNearSlack;
+    AcDbObjectIdArray first, ring, second, kept;
+    NQPubFun::GetObjsNear(db, AcDbEntity::desc(), ids, reach, first);
+    QdFun::ent::GetObjIdSame(old, first, ring);
+    ring.append(ids);
+    NQPubFun::GetObjsNear(db, AcDbEntity::desc(), ring, reach, second);
+    QdFun::ent::GetObjIdSame(old, second, kept);
+    old = kept;
 }
 
 }  // namespace
@@ -63,6 +81,7 @@ void CWallLogic::Lgc_AnalyseNearWallIn(AcDbDatabase* db, AcDbObjectIdArray ids, 
 
 void CWallLogic::AnalyseWithMap(AcDbDatabase* db, AcDbObjectIdArray ids, AcDbObjectIdArray old, int flags,
                                 double tolerance) {
+    if (db != nullptr) KeepNear(db, ids, old, tolerance);
     CMapWall map;
     map.AddWalls(ids, old);
     map.BuildMap(tolerance);

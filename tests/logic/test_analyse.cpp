@@ -58,6 +58,21 @@ TEST_F(AnalyseTest, FlagsChooseWhatIsReset) {
     EXPECT_EQ(FreeEndClosed(ids[2]), 1);  // reset, though never trimmed
 }
 
+// A re-analysis looks near the ids only, but two touches deep: b, touching the id a, is trimmed
+// again against c, which touches b alone; d, far off, is left as it was.
+TEST_F(AnalyseTest, ReanalysisReachesWhatTouchesTheTouchingWalls) {
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {2000, 0, 0}},
+                            {302, 200, 100, {2000, 0, 0}, {2000, 2000, 0}},
+                            {302, 200, 100, {2000, 2000, 0}, {4000, 2000, 0}},
+                            {302, 200, 100, {9000, 0, 0}, {11000, 0, 0}}});
+    for (const AcDbObjectId& id : ids) OpenEnd(id);
+    logic.Lgc_AnalyseWall(db(), 0, AcDbObjectIdArray{ids[0]}, 5.0);
+    EXPECT_EQ(FreeEndClosed(ids[0], true), 1);
+    EXPECT_EQ(FreeEndClosed(ids[1]), 0);  // its end meets c
+    EXPECT_EQ(FreeEndClosed(ids[1], true), 0);
+    EXPECT_EQ(FreeEndClosed(ids[3]), 0);
+}
+
 TEST_F(AnalyseTest, ComponentThatCannotBeResetStopsTheRun) {
     const auto ids = Build({{302, 200, 100, {0, 0, 0}, {2000, 0, 0}}, {302, 200, 100, {0, 3000, 0}, {2000, 3000, 0}}});
     OpenEnd(ids[1]);
