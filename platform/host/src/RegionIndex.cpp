@@ -8,6 +8,11 @@
 
 namespace bgi = boost::geometry::index;
 
+bool RegionIndex::Same(const Box& a, const Box& b) {
+    return a.min_corner().get<0>() == b.min_corner().get<0>() && a.min_corner().get<1>() == b.min_corner().get<1>() &&
+           a.max_corner().get<0>() == b.max_corner().get<0>() && a.max_corner().get<1>() == b.max_corner().get<1>();
+}
+
 bool RegionIndex::measure(AcDbStub* stub, Box& box) const {
     if (!stub->object || stub->modelIndex < 0 || stub->object->isWriteEnabled()) return false;
     AcDbExtents extents;
@@ -37,18 +42,19 @@ void RegionIndex::rebuild(const std::vector<AcDbObjectId>& modelSpace) {
 }
 
 void RegionIndex::remeasure(AcDbStub* stub) {
+    Box box;
+    const bool boxed = stub->object && stub->modelIndex >= 0 && measure(stub, box);
     const auto filed = m_boxes.find(stub);
     if (filed != m_boxes.end()) {
+        if (boxed && Same(filed->second, box)) return;  // the change left its box as it was
         m_tree.remove(Entry(filed->second, stub));
         m_boxes.erase(filed);
     }
     m_unboxed.erase(stub);
-    if (!stub->object || stub->modelIndex < 0) return;  // gone by undo, or not an entity of model space
-    Box box;
-    if (measure(stub, box)) {
+    if (boxed) {
         m_tree.insert(Entry(box, stub));
         m_boxes.emplace(stub, box);
-    } else {
+    } else if (stub->object && stub->modelIndex >= 0) {  // not gone by undo nor outside model space
         m_unboxed.insert(stub);
     }
 }

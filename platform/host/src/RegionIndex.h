@@ -36,6 +36,7 @@ private:
     void remeasure(AcDbStub* stub);
     // The stub's box now; false when it has none or cannot be read (open for write).
     bool measure(AcDbStub* stub, Box& box) const;
+    static bool Same(const Box& a, const Box& b);  // exactly, corner by corner
 
     AcDbRegionMeasure m_measure{};
     Tree m_tree;
