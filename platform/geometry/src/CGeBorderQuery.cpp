@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "BorderTrack.h"
@@ -40,23 +41,23 @@ bool straightPiecesApart(const CGeBorder& a, const CGeBorder& b, double tol) {
     return apart(a0.x, a1.x, b0.x, b1.x) || apart(a0.y, a1.y, b0.y, b1.y);
 }
 
-std::vector<AcGePoint2d> crossings(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2, double tol) {
+gek::Crossings crossings(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2, double tol) {
     if (a.IsNull() || b.IsNull() || !(tol >= 0.0)) return {};
     ext1 = validSide(ext1);
     ext2 = validSide(ext2);
     if (ext1 == CGeBorder::EXTEND_NONE && ext2 == CGeBorder::EXTEND_NONE && straightPiecesApart(a, b, tol)) return {};
     const Track ta = gek::trackOf(a, ext1), tb = gek::trackOf(b, ext2);
-    std::vector<AcGePoint2d> pts = gek::cross(ta, tb, tol);
+    gek::Crossings pts = gek::cross(ta, tb, tol);
+    if (pts.size() < 2) return pts;
+    // The point nearer the moving end first; at equal distances the earlier along the track.
     const AcGePoint2d ref = movingEnd(a, b, ext1, ext2);
-    std::sort(pts.begin(), pts.end(), [&](const AcGePoint2d& p, const AcGePoint2d& q) {
-        const double dp = p.distanceTo(ref), dq = q.distanceTo(ref);
-        if (std::abs(dp - dq) > 1e-9 * std::max(1.0, dp)) return dp < dq;
-        return ta.sortParam(p) < ta.sortParam(q);
-    });
+    const double d0 = pts[0].distanceTo(ref), d1 = pts[1].distanceTo(ref);
+    const bool secondFirst = std::abs(d1 - d0) > 1e-9 * std::max(1.0, d1) ? d1 < d0 : ta.sortParam(pts[1]) < ta.sortParam(pts[0]);
+    if (secondFirst) std::swap(pts[0], pts[1]);
     return pts;
 }
 
-void fill(const std::vector<AcGePoint2d>& in, AcGePoint3dArray& out) {
+void fill(const gek::Crossings& in, AcGePoint3dArray& out) {
     out.removeAll();
     for (const AcGePoint2d& p : in) out.append(to3d(p));
 }

@@ -97,7 +97,7 @@ double Track::sortParam(const AcGePoint2d& p) const {
 
 namespace {
 
-void lineLine(const Track& a, const Track& b, std::vector<AcGePoint2d>& out) {
+void lineLine(const Track& a, const Track& b, Crossings& out) {
     const AcGeVector2d da = a.e - a.b, db = b.e - b.b;
     const double den = da.crossProduct(db);
     if (std::abs(den) <= 1e-12 * da.length() * db.length()) return;  // parallel
@@ -105,7 +105,7 @@ void lineLine(const Track& a, const Track& b, std::vector<AcGePoint2d>& out) {
     out.push_back(a.b + da * t);
 }
 
-void lineCircle(const Track& line, const Track& arc, double tol, std::vector<AcGePoint2d>& out) {
+void lineCircle(const Track& line, const Track& arc, double tol, Crossings& out) {
     const AcGeVector2d d = (line.e - line.b).normal();
     const AcGePoint2d foot = line.b + d * (arc.c - line.b).dotProduct(d);
     const double h = foot.distanceTo(arc.c);
@@ -119,7 +119,7 @@ void lineCircle(const Track& line, const Track& arc, double tol, std::vector<AcG
     out.push_back(foot + d * half);
 }
 
-void circleCircle(const Track& a, const Track& b, double tol, std::vector<AcGePoint2d>& out) {
+void circleCircle(const Track& a, const Track& b, double tol, Crossings& out) {
     const AcGeVector2d v = b.c - a.c;
     const double d = v.length();
     if (d <= 1e-12 * std::max(1.0, a.r)) return;  // concentric
@@ -152,13 +152,13 @@ void circleCircle(const Track& a, const Track& b, double tol, std::vector<AcGePo
 
 }  // namespace
 
-std::vector<AcGePoint2d> cross(const Track& a, const Track& b, double tol) {
-    std::vector<AcGePoint2d> found;
+Crossings cross(const Track& a, const Track& b, double tol) {
+    Crossings found;
     if (!a.isArc && !b.isArc) lineLine(a, b, found);
     else if (!a.isArc) lineCircle(a, b, tol, found);
     else if (!b.isArc) lineCircle(b, a, tol, found);
     else circleCircle(a, b, tol, found);
-    std::vector<AcGePoint2d> kept;
+    Crossings kept;
     for (const AcGePoint2d& p : found)
         if (isFinite(p) && a.distanceTo(p) <= tol && b.distanceTo(p) <= tol) kept.push_back(p);
     return kept;

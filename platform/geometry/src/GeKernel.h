@@ -3,7 +3,7 @@
 // Plane kernel shared by the border, the area and the host's 2-D curves: one straight or
 // circular piece with the part of its track that counts, and the crossings of two tracks.
 
-#include <vector>
+#include <boost/container/static_vector.hpp>
 
 #include "host/AcGe.h"
 
@@ -43,9 +43,12 @@ struct Track {
 Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ext = 0);
 double bulgeOfSweep(double sweep);
 
+// Two tracks cross at most twice; kept in place, so no crossing allocates.
+using Crossings = boost::container::static_vector<AcGePoint2d, 2>;
+
 // Crossings of the two full tracks, counting as a touch a near miss within tol; then kept
 // only where within tol of both parts named by the tracks' ext. Parallel lines and
 // concentric circles give none.
-std::vector<AcGePoint2d> cross(const Track& a, const Track& b, double tol);
+Crossings cross(const Track& a, const Track& b, double tol);
 
 }  // namespace gek
