@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "BorderTrack.h"
@@ -82,6 +83,29 @@ double windingAngle(const CGeBorder& b, const AcGePoint2d& p) {
     return angle;
 }
 
+// A point further than tol (and a rounding margin) beyond the box of a closed loop of straight
+// borders is neither on the outline nor inside, so its winding need not be summed. A loop that
+// is not closed exactly keeps the winding's answer.
+bool beyondStraightLoop(const CArray<CGeBorder>& borders, const AcGePoint2d& q, double tol) {
+    const double inf = std::numeric_limits<double>::infinity();
+    double minX = inf, maxX = -inf, minY = inf, maxY = -inf;
+    const int count = borders.GetSize();
+    for (int k = 0; k < count; ++k) {
+        const CGeBorder& border = borders[k];
+        const AcGePoint3d begin = border.GetPointBegin(), end = border.GetPointEnd();
+        const AcGePoint3d next = borders[(k + 1) % count].GetPointBegin();
+        if (border.GetBulge() != 0.0 || end.x != next.x || end.y != next.y || !gek::isFinite(begin.convert2d()))
+            return false;
+        minX = std::min(minX, begin.x);
+        maxX = std::max(maxX, begin.x);
+        minY = std::min(minY, begin.y);
+        maxY = std::max(maxY, begin.y);
+    }
+    const double scale = std::max({std::abs(minX), std::abs(maxX), std::abs(minY), std::abs(maxY), std::abs(q.x), std::abs(q.y)});
+    const double margin = tol + 1e-9 * (1.0 + scale);
+    return q.x < minX - margin || q.x > maxX + margin || q.y < minY - margin || q.y > maxY + margin;
+}
+
 }  // namespace
 
 bool CGeArea::IsPtOnOutline(const AcGePoint3d& p, double tol) const {
@@ -93,6 +117,7 @@ bool CGeArea::IsPtOnOutline(const AcGePoint3d& p, double tol) const {
 bool CGeArea::IsPtIn(const AcGePoint3d& p, double tol) const {
     const AcGePoint2d q = p.convert2d();
     if (!gek::isFinite(q) || m_borders.IsEmpty()) return false;
+    if (beyondStraightLoop(m_borders, q, std::max(tol, 0.0))) return false;
     if (IsPtOnOutline(p, std::max(tol, 0.0))) return true;
     double total = 0.0;
     for (const CGeBorder& b : m_borders)

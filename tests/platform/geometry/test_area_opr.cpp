@@ -109,6 +109,36 @@ TEST(GeArea, LoopWithArcsContainsAndOrients) {
     EXPECT_GT(area.GetArea(), 0.0);
 }
 
+// Points about a closed square loop, clockwise or not, against a tolerance; and a set of
+// borders that is no closed loop, which answers by its winding alone.
+TEST(GeArea, PointsInsideOnAndBeyondTheOutline) {
+    CGePolyline poly;
+    for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(10, 0), AcGePoint2d(10, 10), AcGePoint2d(0, 10)})
+        poly.addVertex(p);
+    CGeArea square;
+    ASSERT_EQ(square.ResignFrom(poly), 4);
+    struct Case {
+        P point;
+        double tol;
+        bool in;
+    };
+    const Case cases[] = {
+        {P(5, 5, 0), 1e-6, true},    {P(10.5, 5, 0), 1.0, true},  {P(11.5, 5, 0), 1.0, false},
+        {P(10.5, 5, 0), 0.1, false}, {P(-0.7, -0.7, 0), 1.0, true}, {P(-0.8, -0.8, 0), 1.0, false},
+        {P(5, -1e9, 0), 1.0, false},
+    };
+    for (bool reversed : {false, true}) {
+        if (reversed) square.Reverse();
+        for (const Case& c : cases)
+            EXPECT_EQ(square.IsPtIn(c.point, c.tol), c.in) << c.point.x << " " << c.point.y << " tol " << c.tol;
+    }
+    // Two parallel borders seen from beside them turn more than half a turn around the point.
+    CArray<CGeBorder> apart;
+    apart.Add(CGeBorder(P(1, -10, 0), P(1, 10, 0)));
+    apart.Add(CGeBorder(P(2, -10, 0), P(2, 10, 0)));
+    EXPECT_TRUE(CGeArea(apart).IsPtIn(P(0, 0, 0), 0.1));
+}
+
 TEST(PolylineHelpers, FarPointAndVertexCleanUp) {
     CGePolyline poly;
     poly.addVertex(AcGePoint2d(0, 0));
