@@ -9,7 +9,7 @@
 #include "records/TQdAcDbOpenAcTion.h"
 #include "records/WallComnBG.h"
 
-CGeWall::CGeWall(const AcDbObjectId& wallId) : id(wallId) {
+CGeWall::CGeWall(const AcDbObjectId& wallId, Elevations elevations) : id(wallId) {
     {
         TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
         CQdAcTrimableEnt* ent = nullptr;
@@ -33,7 +33,7 @@ CGeWall::CGeWall(const AcDbObjectId& wallId) : id(wallId) {
         edges[2].Reverse();
         edges[3].Reverse();
     }
-    WallComn::GetBG(id, bottomBegin, bottomEnd, topBegin, topEnd);
+    if (elevations == Elevations::kRead) WallComn::GetBG(id, bottomBegin, bottomEnd, topBegin, topEnd);
 }
 
 CGeWall* CGeWall::Create(const AcDbObjectId& wallId) {

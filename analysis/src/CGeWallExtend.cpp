@@ -1,6 +1,6 @@
 #include "analysis/CGeWall.h"
 
-CGeWallExtend::CGeWallExtend(const AcDbObjectId& wallId) : CGeWall(wallId), extEdges(edges) {}
+CGeWallExtend::CGeWallExtend(const AcDbObjectId& wallId) : CGeWall(wallId, Elevations::kSkip), extEdges(edges) {}
 
 void CGeWallExtend::ExtendOutline(double distance) {
     if (edges.GetSize() != 4) return;

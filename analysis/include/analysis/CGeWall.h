@@ -24,7 +24,7 @@ public:
     CGeWall() = default;
     // Filled from the entity; a record at its defaults (null) when the id is not a trimmable
     // line entity.
-    explicit CGeWall(const AcDbObjectId& wallId);
+    explicit CGeWall(const AcDbObjectId& wallId) : CGeWall(wallId, Elevations::kRead) {}
     // A new record owned by the caller, or null when the record would be null.
     static CGeWall* Create(const AcDbObjectId& wallId);
 
@@ -115,9 +115,15 @@ public:
     AcGePoint3d cornerBegin, cornerEnd;
     int sideFlag0 = 0, sideFlag2 = 0;
     CGeArea area;
+
+protected:
+    // Whether a record made from an entity reads its elevations or leaves them at 0.
+    enum class Elevations { kRead, kSkip };
+    CGeWall(const AcDbObjectId& wallId, Elevations elevations);
 };
 
-// A record with a second set of outline edges that can be lengthened, for touch tests.
+// A record with a second set of outline edges that can be lengthened, for touch tests. Touch
+// tests need no elevations, so a record made from an entity leaves them at 0.
 class CGeWallExtend : public CGeWall {
 public:
     CGeWallExtend() = default;
