@@ -14,9 +14,6 @@ CGeBorder::CGeBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bu
 CGeBorder::CGeBorder(const AcGePoint2d& begin, const AcGePoint2d& end, double bulge)
     : m_begin(begin), m_end(end), m_bulge(bulge) {}
 
-AcGePoint3d CGeBorder::GetPointBegin() const { return to3d(m_begin); }
-AcGePoint3d CGeBorder::GetPointEnd() const { return to3d(m_end); }
-
 bool CGeBorder::IsNull() const {
     if (!gek::isFinite(m_begin) || !gek::isFinite(m_end) || !std::isfinite(m_bulge)) return true;
     // A straight border is never shorter than its longer leg, so most need no length.

@@ -5,8 +5,6 @@
 
 namespace gek {
 
-bool isFinite(const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
 double normAngle(double a) {
     if (!std::isfinite(a)) return 0.0;
     a = std::fmod(a, kTwoPi);

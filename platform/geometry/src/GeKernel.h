@@ -3,6 +3,8 @@
 // Plane kernel shared by the border, the area and the host's 2-D curves: one straight or
 // circular piece with the part of its track that counts, and the crossings of two tracks.
 
+#include <cmath>
+
 #include <boost/container/static_vector.hpp>
 
 #include "host/AcGe.h"
@@ -13,7 +15,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
 constexpr double kNullLength = 1e-6;  // a piece shorter than this is null
 
-bool isFinite(const AcGePoint2d& p);
+inline bool isFinite(const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 double normAngle(double a);  // into [0, 2pi)
 
 struct Track {

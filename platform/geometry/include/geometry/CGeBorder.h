@@ -29,8 +29,8 @@ public:
     CGeBorder(const AcGePoint2d& begin, const AcGePoint2d& end, double bulge = 0.0);
 
     // ---- reads
-    AcGePoint3d GetPointBegin() const;
-    AcGePoint3d GetPointEnd() const;
+    AcGePoint3d GetPointBegin() const { return {m_begin.x, m_begin.y, 0.0}; }
+    AcGePoint3d GetPointEnd() const { return {m_end.x, m_end.y, 0.0}; }
     double GetBulge() const { return m_bulge; }
     bool IsNull() const;
     bool IsArc() const;
