@@ -12,7 +12,8 @@ namespace NQPubFun {
 namespace {
 
 // The contact outline and the centre line together: what the contact search and the cutting
-// of lines look at.
+// of lines look at. An entity with neither (a text) is placed by its drawn extents, so that it
+// is not near everything.
 bool RegionBox(const AcDbObjectId& id, AcDbExtents& box) {
     AcDbPolyline outline;
     AcDbExtents extents;
@@ -21,6 +22,11 @@ bool RegionBox(const AcDbObjectId& id, AcDbExtents& box) {
     if (centre.valid) {
         box.addPoint(AcGePoint3d(centre.minX, centre.minY, 0.0));
         box.addPoint(AcGePoint3d(centre.maxX, centre.maxY, 0.0));
+    }
+    AcDbEntity* ent = nullptr;
+    if (box.isEmpty() && acdbOpenAcDbEntity(ent, id, AcDb::kForRead) == AcDb::eOk) {
+        if (ent->getGeomExtents(extents) == AcDb::eOk) box.addExt(extents);
+        ent->close();
     }
     return !box.isEmpty();
 }

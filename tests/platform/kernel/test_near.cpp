@@ -5,6 +5,7 @@
 #include "ComponentFixtures.h"
 #include "dbaccess/QdFun.h"
 #include "host/AcDbLine.h"
+#include "host/AcDbText.h"
 #include "kernel/NQPubFun.h"
 
 namespace {
@@ -65,6 +66,16 @@ TEST_F(NearTest, FollowsEditsAndUndo) {
     ASSERT_EQ(db()->undoLastMark(), AcDb::eOk);
     EXPECT_EQ(Near({key}, 10), (AcDbObjectIdArray{key}));
     EXPECT_EQ(Near({other}, 10), (AcDbObjectIdArray{other}));
+}
+
+// A text has neither outline nor centre line: its drawn extents place it.
+TEST_F(NearTest, OtherEntitiesArePlacedByTheirExtents) {
+    const AcDbObjectId key = Band(0, 0, 1000, 0);
+    const AcDbObjectId close = Append(new AcDbText(AcGePoint3d(500, -100, 0), L"A", 100));
+    Append(new AcDbText(AcGePoint3d(500, 5000, 0), L"B", 100));
+    AcDbObjectIdArray found;
+    NQPubFun::GetObjsNear(db(), AcDbEntity::desc(), {key}, 10, found);
+    EXPECT_EQ(found, (AcDbObjectIdArray{key, close}));
 }
 
 // A wall without centre line has no box: it cannot be told apart, so every wall is near it.
