@@ -42,10 +42,11 @@ bool straightPiecesApart(const CGeBorder& a, const CGeBorder& b, double tol) {
 }
 
 gek::Crossings crossings(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2, double tol) {
-    if (a.IsNull() || b.IsNull() || !(tol >= 0.0)) return {};
     ext1 = validSide(ext1);
     ext2 = validSide(ext2);
+    // Pieces apart give nothing, as do null borders and a bad tolerance; the box test is cheaper.
     if (ext1 == CGeBorder::EXTEND_NONE && ext2 == CGeBorder::EXTEND_NONE && straightPiecesApart(a, b, tol)) return {};
+    if (a.IsNull() || b.IsNull() || !(tol >= 0.0)) return {};
     const Track ta = gek::trackOf(a, ext1), tb = gek::trackOf(b, ext2);
     gek::Crossings pts = gek::cross(ta, tb, tol);
     if (pts.size() < 2) return pts;
