@@ -8,7 +8,6 @@
 #include "kernel/CTiming.h"
 #include "kernel/NQPubFun.h"
 #include "logic/CWallLogic.h"
-#include "mfc/CString.h"
 #include "projectdb/CNQComponentManager.h"
 #include "records/MapA2BArray.h"
 #include "records/WallComnBG.h"
@@ -66,7 +65,7 @@ void CWallLogic::SortByPriority(AcDbObjectIdArray& ids, int weakestFirst) {
 
 void CWallLogic::GroupByBG(AcDbObjectIdArray ids, CIdGroups& groups, AcDbObjectIdArray& sloped) {
     CTiming timing(L"CWallLogic::GroupByBG", L"CWallLogic");
-    CMapA2BArray<CString, int> index;
+    CMapA2BArray<std::pair<int, int>, int> index;  // by rounded bottom and top
     // Groups of this call only: the caller's earlier groups stay as they are.
     CIdGroups mine;
     for (const AcDbObjectId& id : ids) {
@@ -76,9 +75,7 @@ void CWallLogic::GroupByBG(AcDbObjectIdArray ids, CIdGroups& groups, AcDbObjectI
             sloped.append(id);
             continue;
         }
-        CString key;
-        key.Format(L"%d|%d", bottom, top);
-        AddToGroup(index, mine, key, id);
+        AddToGroup(index, mine, std::make_pair(bottom, top), id);
     }
     for (int i = 0; i < mine.GetSize(); ++i) groups.Add(mine[i]);
 }
