@@ -1,17 +1,21 @@
 // Component ids and types of entities, elevation frames, and appending that owns the entity.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ComponentFixtures.h"
 #include "host/AcDbLine.h"
 #include "kernel/NQPubFun.h"
 
 namespace {
 
-// A line that reports its deletion.
+// A line that reports its deletion; the flag is shared because a line the drawing keeps is
+// deleted with the drawing, after the test body has returned.
 struct ProbeLine : AcDbLine {
-    explicit ProbeLine(bool& deleted) : AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)), m_deleted(deleted) {}
-    ~ProbeLine() override { m_deleted = true; }
-    bool& m_deleted;
+    explicit ProbeLine(std::shared_ptr<bool> deleted)
+        : AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0)), m_deleted(std::move(deleted)) {}
+    ~ProbeLine() override { *m_deleted = true; }
+    std::shared_ptr<bool> m_deleted;
 };
 
 using ComponentQueries = Components;
@@ -92,10 +96,10 @@ TEST_F(ComponentQueries, SetBGToDefaultClearsTheOwnFaces) {
 }
 
 TEST_F(ComponentQueries, AppendPutsTheEntityOnItsLayerClosed) {
-    bool deleted = false;
+    const auto deleted = std::make_shared<bool>(false);
     AcDbObjectId id;
     ASSERT_NE(NQPubFun::AppendToDb(new ProbeLine(deleted), L"tempLayerName", id, db()), 0);
-    EXPECT_FALSE(deleted);
+    EXPECT_FALSE(*deleted);
     EXPECT_TRUE(db()->hasLayer(L"tempLayerName"));
     AcDbEntity* ent = nullptr;
     ASSERT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForWrite), AcDb::eOk);  // closed by the call
@@ -117,13 +121,13 @@ TEST_F(ComponentQueries, AppendDeletesTheEntityWhenItFails) {
         int failAt, layersMade;
     } cases[] = {{L"", 1, 0}, {L"QD_墙", 2, 1}, {L"bad<name", 0, 0}};
     for (const Case& c : cases) {
-        bool deleted = false;
+        const auto deleted = std::make_shared<bool>(false);
         AcDbObjectId id;
         const int before = db()->numObjects();
         cvhost::FailNthAppend(c.failAt);
         EXPECT_EQ(NQPubFun::AppendToDb(new ProbeLine(deleted), c.layer, id, db()), 0) << c.layer;
         cvhost::ClearFaults();
-        EXPECT_TRUE(deleted) << c.layer;
+        EXPECT_TRUE(*deleted) << c.layer;
         EXPECT_EQ(id, untouched);
         EXPECT_EQ(db()->numObjects(), before + c.layersMade) << c.layer;
     }
