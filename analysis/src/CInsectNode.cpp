@@ -45,14 +45,10 @@ void CInsectImpGroup::GetItems(CArray<const CInsectItem*>& out) const {
     for (const CInsectItem* item : m_items) out.Add(item);
 }
 
-int CInsectImpGroup::IsShareEnd(const CInsectImpGroup* other) const {
-    if (other == nullptr) return 0;
-    for (const CInsectItem* mine : m_items) {
-        if (!IsEndCode(mine->code)) continue;
-        for (const CInsectItem* theirs : other->m_items)
-            if (theirs->id == mine->id && theirs->code == mine->code) return 1;
-    }
-    return 0;
+void CInsectImpGroup::GetEnds(std::vector<CInsectWallEnd>& out) const {
+    out.clear();
+    for (const CInsectItem* item : m_items)
+        if (IsEndCode(item->code)) out.emplace_back(item->id, item->code);
 }
 
 void CInsectImpGroup::Merge(const CInsectImpGroup* other) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-using WallEnd = std::pair<AcDbObjectId, int>;
+using WallEnd = CInsectWallEnd;
 
 struct WallEndHash {
     std::size_t operator()(const WallEnd& end) const {
@@ -56,17 +56,13 @@ public:
     }
 
 private:
-    // The node's end items as wall ends, in a buffer reused by every call.
+    // The node's wall ends, in a buffer reused by every call.
     const std::vector<WallEnd>& EndsOf(const CInsectImpGroup& node) {
-        node.GetItems(m_items);
-        m_ends.clear();
-        for (const CInsectItem* item : m_items)
-            if (item->code == 1 || item->code == 3) m_ends.emplace_back(item->id, item->code);
+        node.GetEnds(m_ends);
         return m_ends;
     }
 
     std::unordered_map<WallEnd, std::vector<int>, WallEndHash> m_holders;
-    CArray<const CInsectItem*> m_items;
     std::vector<WallEnd> m_ends;
 };
 

@@ -154,9 +154,11 @@ TEST_F(NodeTest, NodesSharingAWallEndMerge) {
     second.AddItem(new CInsectItem(ids[2], 3));
     elsewhere.AddItem(new CInsectItem(ids[1], 1));  // the other end of the shared wall
     elsewhere.AddItem(new CInsectItem(ids[0], 0));
-    EXPECT_EQ(first.IsShareEnd(&second), 1);
-    EXPECT_EQ(first.IsShareEnd(&elsewhere), 0);  // same walls, but not the same end
-    EXPECT_EQ(first.IsShareEnd(nullptr), 0);
+    std::vector<CInsectWallEnd> ends;
+    first.GetEnds(ends);
+    EXPECT_EQ(ends, (std::vector<CInsectWallEnd>{{ids[0], 1}, {ids[1], 3}}));
+    elsewhere.GetEnds(ends);  // same walls, but not the same end; a side is no end
+    EXPECT_EQ(ends, (std::vector<CInsectWallEnd>{{ids[1], 1}}));
     first.Merge(&second);
     EXPECT_EQ(first.GetCount(), 3);
     EXPECT_EQ(second.GetCount(), 2);

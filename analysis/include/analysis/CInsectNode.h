@@ -4,6 +4,9 @@
 // the edge code by which the wall takes part (3 begin cap, 1 end cap, 0 left side, 2 right
 // side).
 
+#include <utility>
+#include <vector>
+
 #include "host/AcDbObjectId.h"
 #include "mfc/CArray.h"
 
@@ -18,6 +21,9 @@ public:
     int code = 3;
     int flag = 0;  // set by the pair solver for some kinds of contact; carried along
 };
+
+// A wall end at a node: the wall and its end code.
+using CInsectWallEnd = std::pair<AcDbObjectId, int>;
 
 class CInsectImpGroup {
 public:
@@ -34,8 +40,9 @@ public:
     void GetItems(CArray<CInsectItem*>& out) const;
     void GetItems(CArray<const CInsectItem*>& out) const;
     int GetCount() const { return m_items.GetSize(); }
-    // 1 when some wall is in both nodes with the same end code (1 or 3).
-    int IsShareEnd(const CInsectImpGroup* other) const;
+    // out is emptied, then gets the wall and code of each item with an end code (1 or 3), in
+    // item order. Two nodes share a wall end when their lists have an entry in common.
+    void GetEnds(std::vector<CInsectWallEnd>& out) const;
     // Offers a copy of each of the other node's items; the other node is not changed.
     void Merge(const CInsectImpGroup* other);
     // Orders the items by the direction in which their walls leave the node, ascending angle;
