@@ -1,6 +1,6 @@
 #include "analysis/CMapWall.h"
 
-#include <set>
+#include <unordered_set>
 
 #include "dbaccess/QdFun.h"
 #include "host/AcDbPolyline.h"
@@ -60,8 +60,8 @@ void CMapWall::BuildMap(double reach) {
 }
 
 void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& others, CWallTouchMap& out) const {
-    const std::set<AcDbObjectId> keySet(keys.begin(), keys.end());
-    const std::set<AcDbObjectId> otherSet(others.begin(), others.end());
+    const std::unordered_set<AcDbObjectId> keySet(keys.begin(), keys.end());
+    const std::unordered_set<AcDbObjectId> otherSet(others.begin(), others.end());
     for (const _boundInItem& item : m_pairs) {
         const AcDbObjectId key = IdOfKey(item.key);
         const CGeWallExtend* r = GetRecord(key);

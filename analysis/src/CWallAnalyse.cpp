@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "analysis/CInsectImpComplex.h"
 #include "analysis/CInsectNode.h"
@@ -84,7 +85,7 @@ void CWallAnalyse::AddNearWalls(const AcDbObjectIdArray& ids) {
 void CWallAnalyse::BuildInsects(const AcDbObjectId& key, const AcDbObjectIdArray& others) {
     Relation relation;
     for (int i = 0; i < others.length(); ++i) BuildInsect(key, others[i], relation);
-    relations[key] = relation;
+    relations[key] = std::move(relation);
 }
 
 void CWallAnalyse::BuildInsect(const AcDbObjectId& key, const AcDbObjectId& other, Relation& relation) {

@@ -11,7 +11,7 @@
 // 2 the end. End flags and trim masks: bit 1 the begin, bit 2 the end. Side index: 0 left,
 // 1 right.
 
-#include <map>
+#include <unordered_map>
 
 #include "geometry/CGeArea.h"
 #include "geometry/CGeBorder.h"
@@ -139,7 +139,7 @@ public:
 };
 
 // The records of one analysis run by wall id; the run owns them.
-using CGeWallMap = std::map<AcDbObjectId, CGeWall*>;
+using CGeWallMap = std::unordered_map<AcDbObjectId, CGeWall*>;
 
 namespace GeWall {
 // The record of the wall, null when the map (or the map itself) has none.

@@ -5,7 +5,7 @@
 // boundaries widened by a reach; a touch is then an edge of one record meeting an edge of the
 // other (the lengthened edges once ExtendWalls has run), or one outline covering the other.
 
-#include <map>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -46,6 +46,6 @@ private:
     AcDbObjectIdArray m_walls;
     std::unordered_set<AcDbObjectId> m_added;
     std::vector<_boundInItem> m_pairs;
-    std::map<AcDbObjectId, CGeWallExtend*> m_byId;
+    std::unordered_map<AcDbObjectId, CGeWallExtend*> m_byId;
     CArray<CGeWallExtend*> m_records;
 };

@@ -7,6 +7,7 @@
 // record, solver and node is freed before DoAnalyse returns.
 
 #include <map>
+#include <unordered_map>
 
 #include "analysis/CGeWall.h"
 #include "analysis/CMapWall.h"
@@ -47,5 +48,5 @@ private:
     CGeWallMap walls;
     CArray<CInsectImpComplex*> solvers;
     CArray<CInsectImpGroup*> nodes;
-    std::map<AcDbObjectId, Relation> relations;
+    std::unordered_map<AcDbObjectId, Relation> relations;
 };
