@@ -194,15 +194,16 @@ void CInsectImpComplex::GetGroups(CArray<CInsectImpGroup*>& groups) {
         GetGroupsLine(groups);
 }
 
+// The records hold the centre lines the entities have: nothing is written before the rules run.
 void CInsectImpComplex::AppendNode(CArray<CInsectImpGroup*>& groups, CInsectItem* itemA, CInsectItem* itemB) {
     auto* node = new CInsectImpGroup;
-    if (!node->AddItem(itemA)) {
+    if (!node->AddItem(itemA, wallA->lCent)) {
         delete itemA;
         delete itemB;
         delete node;
         return;
     }
-    if (!node->AddItem(itemB)) {
+    if (!node->AddItem(itemB, wallB->lCent)) {
         delete itemB;
         delete node;
         return;

@@ -22,7 +22,11 @@ AcGeVector3d LeavingDirection(const CInsectItem& item) {
 
 }  // namespace
 
-int CInsectImpGroup::AddItem(CInsectItem* item) {
+int CInsectImpGroup::AddItem(CInsectItem* item) { return Add(item, nullptr); }
+
+int CInsectImpGroup::AddItem(CInsectItem* item, const CGeBorder& centre) { return Add(item, &centre); }
+
+int CInsectImpGroup::Add(CInsectItem* item, const CGeBorder* knownCentre) {
     if (item == nullptr) return 0;
     for (CInsectItem* present : m_items)
         if (present->id == item->id) {
@@ -30,7 +34,11 @@ int CInsectImpGroup::AddItem(CInsectItem* item) {
             return 0;
         }
     CGeBorder centre;
-    if (!WallComn::GetLCent(item->id, centre) || centre.IsNull()) return 0;
+    if (knownCentre != nullptr)
+        centre = *knownCentre;
+    else if (!WallComn::GetLCent(item->id, centre))
+        return 0;
+    if (centre.IsNull()) return 0;
     m_items.Add(item);
     return 1;
 }

@@ -134,6 +134,7 @@ TEST_F(NodeTest, AddItemKeepsOneItemPerWallWithItsEndCode) {
     EXPECT_EQ(node.AddItem(&side), 0);  // a side code never replaces an end code
     CInsectItem unreadable(AcDbObjectId(), 3);
     EXPECT_EQ(node.AddItem(&unreadable), 0);
+    EXPECT_EQ(node.AddItem(&unreadable, CGeBorder()), 0);  // a null centre line the caller holds
     EXPECT_EQ(node.AddItem(new CInsectItem(ids[1], 3, 1)), 1);
     CArray<CInsectItem*> items;
     node.GetItems(items);
@@ -141,6 +142,9 @@ TEST_F(NodeTest, AddItemKeepsOneItemPerWallWithItsEndCode) {
     EXPECT_EQ(items[0]->id, ids[0]);
     EXPECT_EQ(items[0]->code, 1);
     EXPECT_EQ(items[1]->flag, 1);
+    // A centre line the caller holds stands for the entity's: the unread wall joins.
+    EXPECT_EQ(node.AddItem(new CInsectItem(AcDbObjectId(), 3), CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 10, 0))), 1);
+    EXPECT_EQ(node.GetCount(), 3);
 }
 
 TEST_F(NodeTest, NodesSharingAWallEndMerge) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/CGeBorder.h"
 #include "host/AcDbObjectId.h"
 #include "mfc/CArray.h"
 
@@ -36,6 +37,8 @@ public:
     // node (whose item takes the new code when that is an end code and its own a side code)
     // or a wall whose centre line cannot be read: the caller keeps the item.
     int AddItem(CInsectItem* item);
+    // The same with the wall's centre line as the caller holds it, instead of reading it.
+    int AddItem(CInsectItem* item, const CGeBorder& centre);
     // out is emptied, then gets the node's items in order; the node keeps them.
     void GetItems(CArray<CInsectItem*>& out) const;
     void GetItems(CArray<const CInsectItem*>& out) const;
@@ -51,5 +54,7 @@ public:
     void RemoveAll();
 
 private:
+    int Add(CInsectItem* item, const CGeBorder* knownCentre);
+
     CArray<CInsectItem*> m_items;
 };
