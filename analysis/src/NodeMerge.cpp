@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
 #include <boost/container_hash/hash.hpp>
 
 namespace {
@@ -23,24 +24,25 @@ struct WallEndHash {
 };
 
 // The live nodes that hold each wall end, by ascending index. A wall end is held by few nodes,
-// so a sorted vector serves.
+// so a small sorted vector kept in place serves.
 class EndIndex {
 public:
     explicit EndIndex(const CArray<CInsectImpGroup*>& nodes) {
+        m_holders.reserve(2 * static_cast<std::size_t>(nodes.GetSize()));
         for (int n = 0; n < nodes.GetSize(); ++n) Add(n, *nodes[n]);
     }
 
     // Indexes the node's present ends; ends indexed before stay.
     void Add(int n, const CInsectImpGroup& node) {
         for (const WallEnd& end : EndsOf(node)) {
-            std::vector<int>& holders = m_holders[end];
+            Holders& holders = m_holders[end];
             const auto at = std::lower_bound(holders.begin(), holders.end(), n);
             if (at == holders.end() || *at != n) holders.insert(at, n);
         }
     }
     void Remove(int n, const CInsectImpGroup& node) {
         for (const WallEnd& end : EndsOf(node)) {
-            std::vector<int>& holders = m_holders.at(end);
+            Holders& holders = m_holders.at(end);
             holders.erase(std::lower_bound(holders.begin(), holders.end(), n));
         }
     }
@@ -48,7 +50,7 @@ public:
     int NextSharing(const CInsectImpGroup& node, int from, int none) {
         int next = none;
         for (const WallEnd& end : EndsOf(node)) {
-            const std::vector<int>& holders = m_holders.at(end);
+            const Holders& holders = m_holders.at(end);
             const auto found = std::lower_bound(holders.begin(), holders.end(), from);
             if (found != holders.end()) next = std::min(next, *found);
         }
@@ -62,7 +64,9 @@ private:
         return m_ends;
     }
 
-    std::unordered_map<WallEnd, std::vector<int>, WallEndHash> m_holders;
+    using Holders = boost::container::small_vector<int, 4>;
+
+    std::unordered_map<WallEnd, Holders, WallEndHash> m_holders;
     std::vector<WallEnd> m_ends;
 };
 
