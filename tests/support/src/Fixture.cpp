@@ -1,5 +1,7 @@
 #include "support/Fixture.h"
 
+#include <unistd.h>
+
 #include <string>
 
 #include "projectdb/ProjectDb.h"
@@ -11,7 +13,8 @@ void ProjectDrawingTest::SetUp() {
     std::string name = "cvt_" + std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name)
         if (c == '/') c = '_';  // parameterised tests
-    m_dir = std::filesystem::path(::testing::TempDir()) / name;
+    // The process id keeps runs of the same test in other build trees apart.
+    m_dir = std::filesystem::path(::testing::TempDir()) / (name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(m_dir);
     std::filesystem::create_directories(m_dir);
     CString error;
