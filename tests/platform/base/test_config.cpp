@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "base/CIniFile.h"
 #include "base/QdConfig.h"
@@ -15,7 +18,8 @@ class ConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::path(::testing::TempDir()) /
-              ("cfg_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("cfg_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         setenv("CORVANE_CONFIG_DIR", dir.c_str(), 1);
     }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "projectdb/ProjectDb.h"
 
 // Failure messages show texts, not bytes.
@@ -16,7 +18,8 @@ class ProjectTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::path(::testing::TempDir()) /
-              ("proj_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("proj_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         path = (dir / "sample.cvproj").string();
