@@ -1,7 +1,5 @@
 #include "records/WallComnBorder.h"
 
-#include <memory>
-
 #include "base/qdcommon.h"
 #include "geometry/AcGeCurve2d.h"
 #include "geometry/AreaOpr.h"
@@ -19,11 +17,6 @@ void AppendFlexed(const CGeBorder& fixed, const CGeBorder& moved, int keepSide, 
     CGeBorder copy = moved;
     if (!AreaOpr::FlexToUnIntersect(fixed, copy, keepSide, 1.0)) return;
     points.append(keepSide == CGeBorder::EXTEND_END ? copy.GetPointBegin() : copy.GetPointEnd());
-}
-
-std::unique_ptr<AcGeCurve2d> CurveOf(const CGeBorder& border, int extendType) {
-    if (border.IsArc()) return std::unique_ptr<AcGeCurve2d>(CreateGeArc2d(border, extendType));
-    return std::unique_ptr<AcGeCurve2d>(CreateGeLinear2d(border, extendType));
 }
 
 int SideOf(int endFlag) { return endFlag != 0 ? CGeBorder::EXTEND_END : CGeBorder::EXTEND_BEGIN; }
@@ -90,11 +83,8 @@ void GetBorderInsectPts(const CGeBorder& first, const CGeBorder& second, int typ
             AppendFlexed(first, second, CGeBorder::EXTEND_BEGIN, points);
         return;
     }
-    const std::unique_ptr<AcGeCurve2d> a = CurveOf(first, typeFirst);
-    const std::unique_ptr<AcGeCurve2d> b = CurveOf(second, typeSecond);
-    if (!a || !b) return;
     AcGePoint2d p1, p2;
-    const int count = a->intersectWith(*b, p1, p2, AcGeContext::gTol);
+    const int count = first.IntersectExtensions(second, typeFirst, typeSecond, p1, p2);
     if (count >= 1) points.append(AcGePoint3d(p1.x, p1.y, 0.0));
     if (count >= 2) points.append(AcGePoint3d(p2.x, p2.y, 0.0));
 }

@@ -195,3 +195,28 @@ TEST(BorderServices, ValuesAlongABorder) {
 }
 
 }  // namespace
+
+// The meeting points are the very ones the host curves of each extension find, bit for bit,
+// on straight borders, arcs either way round, slanted and null borders.
+TEST(BorderServices, MeetingPointsEqualThoseOfTheExtensionCurves) {
+    const CGeBorder borders[] = {B(0, 0, 100, 0),        B(50, -50, 53.7, 80.1),  B(-30.3, 7.7, 140.9, 61.2),
+                                 B(100, 0, -100, 0, 1.0), B(-80, 20, 90, -10, -0.4), B(10, 10, 10, 10),
+                                 B(120, -40, 20, 130, 0.25)};
+    const auto curve = [](const CGeBorder& b, int type) -> std::unique_ptr<AcGeCurve2d> {
+        if (b.IsArc()) return std::unique_ptr<AcGeCurve2d>(WallComn::CreateGeArc2d(b, type));
+        return std::unique_ptr<AcGeCurve2d>(WallComn::CreateGeLinear2d(b, type));
+    };
+    for (const CGeBorder& first : borders)
+        for (const CGeBorder& second : borders)
+            for (int typeFirst = 0; typeFirst < 4; ++typeFirst)
+                for (int typeSecond = 0; typeSecond < 4; ++typeSecond) {
+                    AcGePoint2d expected[2], actual[2];
+                    const auto a = curve(first, typeFirst), b = curve(second, typeSecond);
+                    const int count = a && b ? a->intersectWith(*b, expected[0], expected[1]) : 0;
+                    ASSERT_EQ(first.IntersectExtensions(second, typeFirst, typeSecond, actual[0], actual[1]), count);
+                    for (int i = 0; i < count; ++i) {
+                        EXPECT_EQ(actual[i].x, expected[i].x);
+                        EXPECT_EQ(actual[i].y, expected[i].y);
+                    }
+                }
+}

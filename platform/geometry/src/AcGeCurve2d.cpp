@@ -6,19 +6,22 @@
 
 namespace gek {
 
-Track trackOf(const AcGeCurve2d& curve) {
+Track trackOf(const AcGeCircArc2d& arc) {
     Track t;
-    if (const auto* arc = dynamic_cast<const AcGeCircArc2d*>(&curve)) {
-        t.isArc = true;
-        t.c = arc->center();
-        t.r = std::abs(arc->radius());
-        t.a0 = normAngle(arc->startAng());
-        t.sweep = arc->sweep();
-        t.b = arc->startPoint();
-        t.e = arc->endPoint();
-        t.ext = arc->isClosed() ? 3 : 0;
-        return t;
-    }
+    t.isArc = true;
+    t.c = arc.center();
+    t.r = std::abs(arc.radius());
+    t.a0 = normAngle(arc.startAng());
+    t.sweep = arc.sweep();
+    t.b = arc.startPoint();
+    t.e = arc.endPoint();
+    t.ext = arc.isClosed() ? 3 : 0;
+    return t;
+}
+
+Track trackOf(const AcGeCurve2d& curve) {
+    if (const auto* arc = dynamic_cast<const AcGeCircArc2d*>(&curve)) return trackOf(*arc);
+    Track t;
     const auto& lin = dynamic_cast<const AcGeLinearEnt2d&>(curve);
     t.b = lin.pointOnLine();
     if (const auto* seg = dynamic_cast<const AcGeLineSeg2d*>(&curve)) {
@@ -30,11 +33,9 @@ Track trackOf(const AcGeCurve2d& curve) {
     return t;
 }
 
-namespace {
 bool usable(const Track& t) {
     return isFinite(t.b) && isFinite(t.e) && (t.isArc ? t.r > 0.0 && std::isfinite(t.r) : t.b.distanceTo(t.e) > 0.0);
 }
-}  // namespace
 
 }  // namespace gek
 

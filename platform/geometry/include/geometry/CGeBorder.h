@@ -91,6 +91,13 @@ public:
     int IntersectExtend(const CGeBorder& other, int extendThis, int extendOther, AcGePoint3dArray& pts,
                         double tol = 1.0) const;
 
+    // Meetings of two extensions within the plane curves' tolerance, as the host curves would
+    // find them: extension 0 is the border, 1 the ray from its end through its begin, 2 the ray
+    // from its begin through its end, any other its full line; an arc extended any way is its
+    // circle. The count is the result; a null border has no extension.
+    int IntersectExtensions(const CGeBorder& other, int extThis, int extOther, AcGePoint2d& p1,
+                            AcGePoint2d& p2) const;
+
     // ---- point queries; flag 0 on the border, 1 on its full line or circle
     bool IsPtOn(const AcGePoint3d& p, double tol = 1.0) const;
     bool IsLeft(const AcGePoint3d& p) const;  // strict; on an arc left of the tangent at p's foot

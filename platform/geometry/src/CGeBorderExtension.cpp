@@ -1,0 +1,60 @@
+// Meetings of border extensions, answered on the tracks the equivalent host curves would give,
+// without building those curves.
+#include <cmath>
+
+#include "BorderTrack.h"
+#include "CurveTrack.h"
+#include "geometry/AcGeCurve2d.h"
+#include "geometry/CGeBorder.h"
+
+namespace {
+
+using gek::Track;
+
+// The straight track from p along dir; dir is taken as it is for the piece, as a unit vector
+// for a ray or a line, as the host curves keep them.
+Track straightTrack(const AcGePoint2d& p, const AcGeVector2d& dir, int ext) {
+    Track t;
+    t.b = p;
+    t.e = ext == 0 ? p + dir : p + dir.normal();
+    t.ext = ext;
+    return t;
+}
+
+// The track of the extension, false when the border has none.
+bool extensionTrack(const CGeBorder& border, int extension, Track& t) {
+    if (border.IsArc()) {
+        if (extension == 0) {
+            const Track own = gek::trackOf(border);
+            t = gek::trackOf(AcGeCircArc2d(own.c, own.r, own.a0, own.a0 + own.sweep, own.sweep < 0.0));
+            return true;
+        }
+        AcGePoint3d centre;
+        if (!border.GetPointCent(centre)) return false;
+        t = gek::trackOf(AcGeCircArc2d(centre.convert2d(), border.GetPointBegin().distanceTo(centre)));
+        return true;
+    }
+    if (border.IsNull()) return false;
+    const AcGePoint2d begin = border.GetPointBegin().convert2d();
+    const AcGePoint2d end = border.GetPointEnd().convert2d();
+    switch (extension) {
+        case 0: t = straightTrack(begin, end - begin, 0); break;
+        case 1: t = straightTrack(end, begin - end, 2); break;
+        case 2: t = straightTrack(begin, end - begin, 2); break;
+        default: t = straightTrack(begin, end - begin, 3); break;
+    }
+    return true;
+}
+
+}  // namespace
+
+int CGeBorder::IntersectExtensions(const CGeBorder& other, int extThis, int extOther, AcGePoint2d& p1,
+                                   AcGePoint2d& p2) const {
+    Track a, b;
+    if (!extensionTrack(*this, extThis, a) || !extensionTrack(other, extOther, b)) return 0;
+    if (!gek::usable(a) || !gek::usable(b)) return 0;
+    const gek::Crossings pts = gek::cross(a, b, AcGeContext::gTol.equalPoint());
+    if (!pts.empty()) p1 = pts[0];
+    if (pts.size() > 1) p2 = pts[1];
+    return static_cast<int>(pts.size());
+}
