@@ -1,5 +1,8 @@
 #include "records/GjData.h"
 
+#include <optional>
+#include <unordered_map>
+
 #include "base/CParm.h"
 #include "base/qdcommon.h"
 #include "entities/CQdAcWall.h"
@@ -10,20 +13,46 @@
 #include "projectdb/CNQComponentManager.h"
 #include "projectdb/CProjectGdtz.h"
 #include "projectdb/ParmNames.h"
+#include "projectdb/ProjectDb.h"
 #include "records/TQdAcDbOpenAcTion.h"
 
 namespace {
 
 double Number(const CString& text) { return _wtof(text); }
 
-// The project's default bottom and top of the component as numbers; 0 when it has none.
-int ProjectDefaults(int comId, int& kind, double& bottom, double& top) {
+struct Defaults {
+    int found = 0;
+    int kind = 0;
+    double bottom = 0.0, top = 0.0;
+};
+
+Defaults ReadDefaults(int comId) {
     [[maybe_unused]] CAccessSysData_ComParamsSet_GdtzTable table;
     CParm bottomParm, topParm;
-    kind = 0;
-    if (!CProjectGdtz::GetBg(comId, kind, bottomParm, topParm)) return 0;
-    bottom = Number(bottomParm.GetParmValue());
-    top = Number(topParm.GetParmValue());
+    Defaults d;
+    if (!CProjectGdtz::GetBg(comId, d.kind, bottomParm, topParm)) return {};
+    d.found = 1;
+    d.bottom = Number(bottomParm.GetParmValue());
+    d.top = Number(topParm.GetParmValue());
+    return d;
+}
+
+// The project's default bottom and top of the component as numbers; 0 when it has none. Every
+// wall record reads them, so they are kept per component while the project stays the same.
+int ProjectDefaults(int comId, int& kind, double& bottom, double& top) {
+    thread_local std::unordered_map<int, Defaults> kept;
+    thread_local std::optional<unsigned long long> keptRevision;
+    if (keptRevision != CProjectDb::Revision()) {
+        kept.clear();
+        keptRevision = CProjectDb::Revision();
+    }
+    auto it = kept.find(comId);
+    if (it == kept.end()) it = kept.emplace(comId, ReadDefaults(comId)).first;
+    const Defaults& d = it->second;
+    kind = d.kind;
+    if (!d.found) return 0;
+    bottom = d.bottom;
+    top = d.top;
     return 1;
 }
 

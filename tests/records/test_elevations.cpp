@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
 
 #include "entities/CQdAcDotEnt.h"
 #include "entities/CQdAcLineKinds.h"
 #include "host/AcDbLine.h"
+#include "projectdb/ProjectDb.h"
 #include "records/TcqOp.h"
 #include "records/WallComnBG.h"
 #include "records/WallData.h"
@@ -159,6 +163,36 @@ TEST_F(Elevations, UnhandledClassesAndDoorFrameWalls) {
     EXPECT_EQ(bottom, -250);
     double bs = 0, be = 0, ts = 0, te = 0;
     EXPECT_EQ(WallComn::GetBG(door, bs, be, ts, te), 0);
+}
+
+// Defaults kept from a project are not answered once it is closed, nor after another project
+// with other defaults for the same component is opened.
+TEST_F(Elevations, DefaultsFollowTheOpenProject) {
+    const AcDbObjectId id = wall();
+    double bs = 0, be = 0, ts = 0, te = 0;
+    ASSERT_EQ(WallComn::GetBG(id, bs, be, ts, te), 1);
+    const double sampleBottom = bs, sampleTop = ts;
+
+    const CString samplePath = CProjectDb::GetProjectPath();
+    const std::filesystem::path other = m_dir / "other.cvproj";
+    CProjectDb::CloseProject();
+    EXPECT_EQ(WallComn::GetBG(id, bs, be, ts, te), 0);
+    std::filesystem::copy_file(samplePath.ToUtf8(), other);
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open(other.string().c_str(), &file), SQLITE_OK);
+    const char* raise = "UPDATE component_types SET bottom = bottom - 450, top = top + 250 WHERE type = 302";
+    EXPECT_EQ(sqlite3_exec(file, raise, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(file);
+
+    CString error;
+    ASSERT_EQ(CProjectDb::OpenProject(CString(other.string().c_str()), error), 1) << error.ToUtf8();
+    ASSERT_EQ(WallComn::GetBG(id, bs, be, ts, te), 1);
+    EXPECT_EQ(bs, sampleBottom - 450);
+    EXPECT_EQ(ts, sampleTop + 250);
+    ASSERT_EQ(CProjectDb::OpenProject(samplePath, error), 1) << error.ToUtf8();
+    ASSERT_EQ(WallComn::GetBG(id, bs, be, ts, te), 1);
+    EXPECT_EQ(bs, sampleBottom);
+    EXPECT_EQ(ts, sampleTop);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ int CProjectDb::OpenOrCreateSample(const CString& path, CString& error) {
 
 void CProjectDb::CloseProject() { cvproj::ProjectStore::Close(); }
 
+unsigned long long CProjectDb::Revision() { return cvproj::ProjectStore::Revision(); }
+
 int CProjectDb::IsOpen() { return cvproj::ProjectStore::Current() ? 1 : 0; }
 
 CString CProjectDb::GetProjectPath() {

@@ -14,6 +14,7 @@ namespace cvproj {
 namespace {
 
 std::unique_ptr<ProjectStore> g_current;
+std::uint64_t g_revision = 0;
 
 std::wstring Reason(const std::exception& e) { return cvFromUtf8(e.what()); }
 
@@ -33,6 +34,8 @@ sqlite3* OpenFile(const std::wstring& path, int flags, std::wstring& error) {
 }  // namespace
 
 ProjectStore* ProjectStore::Current() { return g_current.get(); }
+
+std::uint64_t ProjectStore::Revision() { return g_revision; }
 
 ProjectStore::ProjectStore(sqlite3* db, std::wstring path, ProjectModel model)
     : m_db(db), m_path(std::move(path)), m_model(std::move(model)) {}
@@ -67,6 +70,7 @@ bool ProjectStore::Open(const std::wstring& path, std::wstring& error) {
             ProjectModel model = ReadProject(db);
             Exec(db, "COMMIT");
             g_current.reset(new ProjectStore(db, path, std::move(model)));
+            ++g_revision;
             return true;
         }
     } catch (const std::exception& e) {
@@ -104,10 +108,14 @@ bool ProjectStore::Create(const std::wstring& path, const ProjectModel& model, s
     return Open(path, error);
 }
 
-void ProjectStore::Close() { g_current.reset(); }
+void ProjectStore::Close() {
+    g_current.reset();
+    ++g_revision;
+}
 
 template <typename WriteFn>
 bool ProjectStore::Write(WriteFn&& write) {
+    ++g_revision;  // every change of the copy goes through here, just after
     try {
         Transaction transaction(m_db);
         write(m_db);

@@ -2,6 +2,7 @@
 
 // The open project: its SQLite file and the in-memory copy. One project is open at a time.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ class ProjectStore {
 public:
     // The open project, or null.
     static ProjectStore* Current();
+    // Changes with every change of the open project and whenever a project is opened or closed.
+    static std::uint64_t Revision();
     // Opens an existing project file; refuses (false, error set) a file that is not a project of
     // this schema version or that is damaged, and then keeps the project that was open.
     static bool Open(const std::wstring& path, std::wstring& error);

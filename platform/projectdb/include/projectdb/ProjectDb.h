@@ -19,4 +19,8 @@ public:
     static void CloseProject();
     static int IsOpen();
     static CString GetProjectPath();
+    // Changes with every change of the open project's components, floors, types or settings and
+    // whenever a project is opened or closed: answers kept from the project stay good while it
+    // stays the same.
+    static unsigned long long Revision();
 };
