@@ -1,22 +1,13 @@
 #include "host/AcDbObjectId.h"
 
 #include <cstdio>
-#include <unordered_set>
 
 #include "AcDbStub.h"
 #include "host/AcDbDatabase.h"
 
 namespace {
-std::unordered_set<const AcDbStub*>& liveStubs() {
-    static std::unordered_set<const AcDbStub*> stubs;
-    return stubs;
-}
 const AcDbStub* liveStub(const AcDbStub* stub) { return AcDbStub::isLive(stub) ? stub : nullptr; }
 }  // namespace
-
-AcDbStub::AcDbStub(AcDbDatabase* db, AcDbHandle h) : database(db), handle(h) { liveStubs().insert(this); }
-AcDbStub::~AcDbStub() { liveStubs().erase(this); }
-bool AcDbStub::isLive(const AcDbStub* stub) { return stub != nullptr && liveStubs().count(stub) != 0; }
 
 const AcDbObjectId AcDbObjectId::kNull;
 

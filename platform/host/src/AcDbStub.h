@@ -1,9 +1,11 @@
 #pragma once
 
-// The database's entry for one object. It lives as long as its database; live entries are kept
-// in a process-wide set so that an id of a destroyed database (or a made-up one) is told apart
-// from a real one without touching freed memory.
+// The database's entry for one object. It lives as long as its database. Entries are placed in
+// process-wide blocks whose slots are never reused (AcDbStubBlocks.cpp): a block stays while any
+// of its entries lives, so an id of a destroyed database (or a made-up one) is told apart from a
+// real one by its block and slot, without touching freed memory.
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,11 +18,12 @@
 
 class AcDbStub {
 public:
-    AcDbStub(AcDbDatabase* db, AcDbHandle handle);
-    ~AcDbStub();
+    AcDbStub(AcDbDatabase* db, AcDbHandle handle) : database(db), handle(handle) {}
     AcDbStub(const AcDbStub&) = delete;
     AcDbStub& operator=(const AcDbStub&) = delete;
 
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p);
     static bool isLive(const AcDbStub* stub);
 
     AcDbDatabase* database;

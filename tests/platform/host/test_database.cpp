@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "host/AcDbArc.h"
 #include "host/AcDbCircle.h"
@@ -126,6 +127,42 @@ TEST_F(DatabaseTest, NullUnknownAndForeignIdsAreRefusedWithoutCrash) {
     EXPECT_FALSE(orphan.isValid());
     EXPECT_EQ(acdbOpenObject(obj, orphan, AcDb::kForRead), AcDb::eUnknownHandle);
     EXPECT_EQ(obj, nullptr);
+}
+
+// Entries of many databases made and destroyed in turns, enough to fill several blocks of
+// entries: the ids of every destroyed database stay refused, those of living ones stay good, and
+// an address inside a living entry is no id.
+TEST_F(DatabaseTest, IdsOfDestroyedDatabasesAmongLivingOnesAreRefused) {
+    const auto fill = [](AcDbDatabase& db, int count) {
+        std::vector<AcDbObjectId> ids;
+        for (int i = 0; i < count; ++i) {
+            auto* c = new AcDbCircle({i * 1.0, 0, 0}, {0, 0, 1}, 1);
+            AcDbObjectId id;
+            EXPECT_EQ(db.appendToModelSpace(c, id), AcDb::eOk);
+            c->close();
+            ids.push_back(id);
+        }
+        return ids;
+    };
+    auto kept = std::make_unique<AcDbDatabase>();
+    std::vector<AcDbObjectId> keptIds = fill(*kept, 500);
+    std::vector<AcDbObjectId> gone;
+    for (int round = 0; round < 3; ++round) {
+        AcDbDatabase passing;
+        const std::vector<AcDbObjectId> ids = fill(passing, 2500);
+        gone.insert(gone.end(), ids.begin(), ids.end());
+        const std::vector<AcDbObjectId> more = fill(*kept, 500);
+        keptIds.insert(keptIds.end(), more.begin(), more.end());
+    }
+    AcDbObject* obj = nullptr;
+    for (const AcDbObjectId& id : gone) ASSERT_FALSE(id.isValid());
+    EXPECT_EQ(acdbOpenObject(obj, gone.front(), AcDb::kForRead), AcDb::eUnknownHandle);
+    for (const AcDbObjectId& id : keptIds) ASSERT_EQ(id.database(), kept.get());
+    const AcDbObjectId inside(reinterpret_cast<AcDbStub*>(reinterpret_cast<char*>(keptIds[7].stub()) + 8));
+    EXPECT_FALSE(inside.isValid());
+    kept.reset();
+    for (const AcDbObjectId& id : keptIds) ASSERT_FALSE(id.isValid());
+    EXPECT_TRUE(lineId.isValid());
 }
 
 TEST_F(DatabaseTest, ReadersShareAndAWriterIsAlone) {
