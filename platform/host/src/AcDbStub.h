@@ -80,6 +80,7 @@ struct AcDbDatabase::Snapshot {
 struct AcDbDatabase::Mark {
     std::vector<Snapshot> snapshots;
     std::unordered_set<AcDbStub*> recorded;  // snapshot taken or appended in this mark
+    std::vector<std::uint8_t> scratch;       // filing space of the snapshots, reused for each
     std::vector<AcDbStub*> appended;
     std::vector<AcDbObjectId> modelSpace;
     std::map<std::wstring, AcDbObjectId> layers;

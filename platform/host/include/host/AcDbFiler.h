@@ -84,6 +84,13 @@ public:
     AcDb::FilerType filerType() const override { return m_type; }
     const std::vector<std::uint8_t>& buffer() const { return m_bytes; }
     void setBuffer(std::vector<std::uint8_t> bytes) { m_bytes = std::move(bytes); m_pos = 0; }
+    // Hands the bytes over, leaving the filer empty.
+    std::vector<std::uint8_t> takeBuffer() {
+        std::vector<std::uint8_t> out;
+        out.swap(m_bytes);
+        m_pos = 0;
+        return out;
+    }
     void rewind() { m_pos = 0; resetFilerStatus(); }
     bool atEnd() const { return m_pos >= m_bytes.size(); }
 
