@@ -126,6 +126,20 @@ int CWallGJData::ReadFromEnt(const AcDbObjectId& id) {
         m_thickness = wall->GetQH();
         wall->GetBoundRect(m_boundRect);
     }
+    return ReadElevations(id);
+}
+
+int CWallGJData::ReadElevationsFromEnt(const AcDbObjectId& id) {
+    {
+        TQdAcDbOpenAcTion<CQdAcWall> guard;
+        CQdAcWall* wall = nullptr;
+        if (guard.Open(wall, id, AcDb::kForRead) != AcDb::eOk) return 0;
+        m_comId = wall->GetComId();
+    }
+    return ReadElevations(id);
+}
+
+int CWallGJData::ReadElevations(const AcDbObjectId& id) {
     m_data.ReadFromEnt(id);
     int kind = 0;
     double bottom = 0.0, top = 0.0;

@@ -42,12 +42,20 @@ struct Elevations {
 
 // The effective elevations of a wall or strip footing from its snapshot.
 template <typename Snapshot>
-int ReadSnapshot(const AcDbObjectId& id, Elevations& e) {
-    Snapshot snapshot;
-    if (!snapshot.ReadFromEnt(id)) return 0;
+int TakeElevations(Snapshot& snapshot, Elevations& e) {
     snapshot.GetDiBG(e.bottomStart, e.bottomEnd);
     snapshot.GetDingBG(e.topStart, e.topEnd);
     return 1;
+}
+
+int ReadWall(const AcDbObjectId& id, Elevations& e) {
+    CWallGJData snapshot;
+    return snapshot.ReadElevationsFromEnt(id) ? TakeElevations(snapshot, e) : 0;
+}
+
+int ReadFooting(const AcDbObjectId& id, Elevations& e) {
+    CTJGJData snapshot;
+    return snapshot.ReadFromEnt(id) ? TakeElevations(snapshot, e) : 0;
 }
 
 int ReadInfill(const AcDbObjectId& id, Elevations& e) {
@@ -58,8 +66,8 @@ int ReadInfill(const AcDbObjectId& id, Elevations& e) {
 
 int ReadElevations(const AcDbObjectId& id, Kind kind, Elevations& e) {
     switch (kind) {
-        case Kind::kWall: return ReadSnapshot<CWallGJData>(id, e);
-        case Kind::kFooting: return ReadSnapshot<CTJGJData>(id, e);
+        case Kind::kWall: return ReadWall(id, e);
+        case Kind::kFooting: return ReadFooting(id, e);
         case Kind::kInfill: return ReadInfill(id, e);
         default: return 0;
     }

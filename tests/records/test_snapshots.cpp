@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "records/GjData.h"
 #include "records/WallData.h"
 #include "support/Fixture.h"
@@ -42,6 +44,18 @@ protected:
         EXPECT_DOUBLE_EQ(b.end, bottom.end);
         EXPECT_DOUBLE_EQ(t.start, top.start);
         EXPECT_DOUBLE_EQ(t.end, top.end);
+        if constexpr (std::is_same_v<Snapshot, CWallGJData>) {
+            // The elevation-only read of a wall answers the same faces.
+            CWallGJData light;
+            ASSERT_EQ(light.ReadElevationsFromEnt(id), 1);
+            Pair lb{}, lt{};
+            light.GetDiBG(lb.start, lb.end);
+            light.GetDingBG(lt.start, lt.end);
+            EXPECT_EQ(lb.start, b.start);
+            EXPECT_EQ(lb.end, b.end);
+            EXPECT_EQ(lt.start, t.start);
+            EXPECT_EQ(lt.end, t.end);
+        }
     }
 };
 
@@ -85,6 +99,7 @@ TEST_F(Snapshots, ReadsOnlyTheirOwnClassAndTellTheElevationKind) {
     const AcDbObjectId arc = cvt::AppendWall(db(), {cvt::kWall200, {0, 0, 0}, {3000, 0, 0}, 0.5});
     CWallGJData wall;
     EXPECT_EQ(wall.ReadFromEnt(footing), 0);
+    EXPECT_EQ(wall.ReadElevationsFromEnt(footing), 0);
     CTJGJData tj;
     EXPECT_EQ(tj.ReadFromEnt(straight), 0);
 

@@ -27,6 +27,9 @@ public:
     virtual int WriteToEnt(const AcDbObjectId& id);
     // 0 when the entity is not a wall or the project has no default elevations for it.
     virtual int ReadFromEnt(const AcDbObjectId& id);
+    // The component and the elevations only, as ReadFromEnt answers them; the rest stays as it
+    // was. Readers of elevations alone use it: the bound rectangle is most of a full read.
+    int ReadElevationsFromEnt(const AcDbObjectId& id);
     virtual int GetLeftWidth(double& width);
     virtual int GetWidth(double& width);
     virtual int GetStartEndPt(AcGePoint3d& start, AcGePoint3d& end);
@@ -43,6 +46,8 @@ public:
     CGeBorder GetBorder() const { return CGeBorder(m_start, m_end, m_bulge); }
 
 private:
+    int ReadElevations(const AcDbObjectId& id);  // the record and the component's defaults
+
     CWallData m_data;
     int m_comId = 0;
     CString m_name;
