@@ -110,6 +110,21 @@ TEST_F(DrawCommands, AxisGridGivesWallsOnceAndAxisLinesPassAfterPass) {
     EXPECT_EQ(Temporaries(), 0);
 }
 
+TEST_F(DrawCommands, AxisSegmentsGiveAWallEachAndFootingsFollowAxesAndPickedCurves) {
+    Run({L"AXISGRID", L"", L"2*3000", L"2*3000", L"QD_WALL_GEN_AXISSEG", L"ALL", L"", L""});
+    EXPECT_EQ(Walls().length(), 12) << "three axes each way, two segments each\n" << Log();
+    EXPECT_EQ(Temporaries(), 0);
+
+    Run({L"U", L"COMPONENT", L"条基1000", L"QD_TJ_GEN_AXIS", L"ALL", L"", L""});
+    EXPECT_EQ(Footings().length(), 6) << "the segments of an axis joined into one footing\n" << Log();
+    EXPECT_EQ(Walls().length(), 0);
+
+    Run({L"U", L"PLINE", L"0,-5000", L"5000,-5000", L"5000,-1000", L"", L"QD_TJ_GEN_LINE", L"2500,-5000", L"", L"", L""});
+    EXPECT_EQ(Footings().length(), 2) << Log();
+    EXPECT_EQ(Temporaries(), 0);
+    EXPECT_EQ(Aligned().length(), 2) << "only the footings of the picked curve: axes give none";
+}
+
 TEST_F(DrawCommands, CellAroundAPointGivesItsFourWalls) {
     Run({L"AXISGRID", L"", L"2*3000", L"2*3000", L"QD_WALL_DRAW_MOUTH", L"1500,1500", L"4500,4500", L"^C"});
     EXPECT_EQ(Walls().length(), 8) << "two cells meeting at one corner only\n" << Log();
