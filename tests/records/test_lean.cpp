@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "entities/CQdAcWall.h"
+#include "records/WallComnBG.h"
 #include "records/WallComnBorder.h"
 #include "records/WallComnLine.h"
 #include "support/Fixture.h"
@@ -65,6 +66,20 @@ TEST_F(Lean, InclinedWallRoundTripAndUprightCases) {
         EXPECT_EQ(arrow, c.arrowDir);
         EXPECT_EQ(lean.y > 0, c.arrowDir == 1);  // wall along +x: left is +y
     }
+}
+
+TEST_F(Lean, AWallWithoutHeightStaysUprightWhateverTheLean) {
+    const AcDbObjectId id = wall();
+    ASSERT_EQ(WallComn::SetBGLevel(id, 0, 1000.0, 1000.0), 1);
+    ASSERT_EQ(WallComn::SetXQiang(id, 0.5, 0.0, 150.0, 1), 1);
+    double angle = -1, offset = -1, top = -1;
+    int arrow = -1;
+    EXPECT_EQ(WallComn::GetXQiang(id, angle, offset, top, arrow), 0);
+    CQdAcWall* w = nullptr;
+    ASSERT_EQ(acdbOpenObject(w, id, AcDb::kForRead), AcDb::eOk);
+    const AcGeVector3d lean = w->GetVctDir();
+    w->close();
+    EXPECT_EQ(lean.length(), 0.0) << "no lean vector with a height of nothing";
 }
 
 TEST_F(Lean, MidNormalLeftOfAStraightWallAndOutwardOfAnArc) {
