@@ -262,19 +262,23 @@ TEST_F(GeWallTest, SideBordersAndSlopeOfInclinedWalls) {
     EXPECT_EQ(leaning.IsSameSlope(&leaning), 1);
 }
 
-TEST_F(GeWallTest, UprightLeanKeepsTheLeanBorders) {
-    const AcDbObjectId id = One({302, 200, 100, {0, 0, 0}, {1000, 0, 0}});
+// Upright, the lean borders are the sides; lying flat, widening them would have no bound.
+TEST_F(GeWallTest, UprightOrFlatLeanKeepsTheLeanBorders) {
     const CGeBorder lean1(AcGePoint3d(0, 90, 0), AcGePoint3d(1000, 90, 0));
     const CGeBorder lean2(AcGePoint3d(0, -90, 0), AcGePoint3d(1000, -90, 0));
-    Change<CQdAcWall>(id, [&](CQdAcWall& w) {
-        w.SetXQiang(1);
-        w.SetVctDir(AcGeVector3d(0, 0, 1000));
-        w.SetBordersForLean(lean1, lean2);
-    });
-    CGeBorder left, right;
-    ASSERT_EQ(CGeWall(id).GetSideBorders(left, right), 1);
-    EXPECT_TRUE(left.IsEqual(lean1, 1e-9));
-    EXPECT_TRUE(right.IsEqual(lean2, 1e-9));
+    for (const AcGeVector3d& vct : {AcGeVector3d(0, 0, 1000), AcGeVector3d(0, 1000, 0)}) {
+        SCOPED_TRACE(vct.z);
+        const AcDbObjectId id = One({302, 200, 100, {0, 0, 0}, {1000, 0, 0}});
+        Change<CQdAcWall>(id, [&](CQdAcWall& w) {
+            w.SetXQiang(1);
+            w.SetVctDir(vct);
+            w.SetBordersForLean(lean1, lean2);
+        });
+        CGeBorder left, right;
+        ASSERT_EQ(CGeWall(id).GetSideBorders(left, right), 1);
+        EXPECT_TRUE(left.IsEqual(lean1, 1e-9));
+        EXPECT_TRUE(right.IsEqual(lean2, 1e-9));
+    }
 }
 
 TEST_F(GeWallTest, CentreLinesAndSidesExtendToEachOther) {
