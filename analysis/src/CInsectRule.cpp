@@ -12,7 +12,7 @@
 #include "analysis/CInsectNode.h"
 #include "SolverWrite.h"
 #include "kernel/CGeLineOpr.h"
-#include "kernel/CTiming.h"
+#include "base/CTiming.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "analysis/CInsectPriority.h"
 #include "analysis/CInsectRule.h"
 #include "base/qdcommon.h"
-#include "kernel/CTiming.h"
+#include "base/CTiming.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "analysis/CInsectRule.h"
 #include "analysis/NodeMerge.h"
 #include "kernel/CGeLineOpr.h"
-#include "kernel/CTiming.h"
+#include "base/CTiming.h"
 
 namespace {
 

@@ -53,7 +53,7 @@ bool LeavesDrawingAloneOrUnmarked(const wchar_t* name) { return RunsOutsideUndoM
 bool LeavesDrawingAlone(const wchar_t* commandName) {
     std::wstring name = commandName ? commandName : L"";
     for (wchar_t& c : name) c = static_cast<wchar_t>(std::towupper(c));
-    for (const wchar_t* info : {L"PROJECT", L"COMPONENT", L"FLOOR", L"PICTURE", L"EXPORTPLAIN"})
+    for (const wchar_t* info : {L"PROJECT", L"COMPONENT", L"FLOOR", L"PICTURE", L"EXPORTPLAIN", L"TIMING"})
         if (name == info) return true;
     return false;
 }

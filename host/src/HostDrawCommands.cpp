@@ -231,6 +231,7 @@ void RegisterHostCommands() {
     detail::RegisterProjectCommands();
     detail::RegisterPictureCommands();
     detail::RegisterAxisGridCommand();
+    detail::RegisterTimingCommand();
 }
 
 void RemoveHostCommands() { acedRegCmds->removeGroup(kHostCommandGroup); }

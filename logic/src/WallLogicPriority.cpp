@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/CTiming.h"
+#include "base/CTiming.h"
 #include "kernel/NQPubFun.h"
 #include "logic/CWallLogic.h"
 #include "projectdb/CNQComponentManager.h"

@@ -8,7 +8,7 @@
 
 #include "JunctionTest.h"
 #include "WallTestUtil.h"
-#include "kernel/CTiming.h"
+#include "base/CTiming.h"
 #include "records/WallComnLine.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <numbers>
 
+#include "base/CTiming.h"
 #include "cvh/CommandLoop.h"
 #include "cvh/HostCommands.h"
 #include "cvh/HostServices.h"
@@ -14,6 +15,7 @@
 #include "host/CommandLine.h"
 #include "host/ScriptInputReader.h"
 #include "host/aced.h"
+#include "mfc/Utf8.h"
 
 namespace {
 
@@ -121,6 +123,17 @@ TEST_F(HostCommands, DrawingFileCommandsSayTheyAreNotAvailable) {
     for (const wchar_t* name : {L"SAVE", L"OPEN", L"NEW", L"SAVEAS"})
         EXPECT_NE(cvhost::CommandLog().find(std::wstring(L"\n") + name + L" is not available in this build"), std::wstring::npos)
             << name;
+}
+
+TEST_F(HostCommands, TimingPrintsTheSumsAndStaysOutOfUndo) {
+    CTiming::ResetSums();
+    Run({L"TIMING"});
+    EXPECT_NE(cvhost::CommandLog().find(L"Nothing has been timed yet."), std::wstring::npos);
+    { CTiming scope(L"merge", L"logic"); }
+    Run({L"CIRCLE", L"0,0", L"1", L"TIMING", L"U"});
+    EXPECT_NE(cvhost::CommandLog().find(L"\nmerge [logic]: 1 x, "), std::wstring::npos) << cvToUtf8(cvhost::CommandLog());
+    EXPECT_TRUE(Entities().empty()) << "U takes back the circle, not the timing";
+    CTiming::ResetSums();
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LogicTest.h"
-#include "kernel/CTiming.h"
+#include "base/CTiming.h"
 #include "logic/CWallLogic.h"
 #include "records/WallComnKind.h"
 

@@ -2,7 +2,7 @@
 
 // The host's own commands, in the command group "CVHOST": LINE, PLINE, ARC, CIRCLE, ELLIPSE,
 // ERASE, LIST, U, QUIT, OPEN, SAVE, SAVEAS, NEW, PROJECT, COMPONENT, FLOOR, PICTURE,
-// EXPORTPLAIN and AXISGRID.
+// EXPORTPLAIN, AXISGRID and TIMING.
 
 #include "corvane_export.h"
 
@@ -19,7 +19,8 @@ CV_EXPORT void ClearQuitRequest();
 
 // Commands that run outside the undo marks (U itself, QUIT and the drawing-file commands).
 CV_EXPORT bool RunsOutsideUndoMarks(const wchar_t* commandName);
-// Commands that leave the drawing as it is (the project commands, pictures, the plain export);
+// Commands that leave the drawing as it is (the project commands, pictures, the plain export,
+// the timing sums);
 // they run outside the undo marks too, so U never names them.
 CV_EXPORT bool LeavesDrawingAlone(const wchar_t* commandName);
 
@@ -31,6 +32,7 @@ namespace detail {
 void RegisterDrawingFileCommands();
 void RegisterPictureCommands();
 void RegisterAxisGridCommand();
+void RegisterTimingCommand();
 void RequestQuit();
 }  // namespace detail
 

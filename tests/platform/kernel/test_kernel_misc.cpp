@@ -5,7 +5,7 @@
 
 #include "host/CommandLine.h"
 #include "kernel/CCorrectByAxis.h"
-#include "kernel/CTiming.h"
+#include "base/CTiming.h"
 #include "kernel/ComAct.h"
 #include "support/Fixture.h"
 

@@ -1,4 +1,4 @@
-#include "kernel/CTiming.h"
+#include "base/CTiming.h"
 
 #include <algorithm>
 
