@@ -5,6 +5,7 @@
 #include "host/AcDbDictionary.h"
 #include "host/AcDbLine.h"
 #include "host/AcDbPolyline.h"
+#include "host/DxfFile.h"
 
 namespace {
 
@@ -39,12 +40,21 @@ protected:
         obj->close();
     }
 
+    // The drawing as its saved file reads.
+    std::string saved() const {
+        std::string text;
+        std::wstring error;
+        EXPECT_TRUE(cvhost::WriteDxfText(db, text, error));
+        return text;
+    }
+
     AcDbDatabase db;
     AcDbObjectId line, arc, poly;
 };
 
 TEST_F(UndoTest, UndoOfACommandRestoresTheDrawingExactly) {
     const auto before = db.dump();
+    const std::string file = saved();
     const AcDbHandle next = db.nextHandle();
     db.beginCommandMark();
     edit<AcDbLine>(line, [](AcDbLine* l) { l->setEndPoint({7, 7, 0}); });
@@ -74,6 +84,7 @@ TEST_F(UndoTest, UndoOfACommandRestoresTheDrawingExactly) {
 
     ASSERT_EQ(db.undoLastMark(), AcDb::eOk);
     EXPECT_EQ(db.dump(), before);
+    EXPECT_EQ(saved(), file) << "the saved files compare equal";
     EXPECT_EQ(db.nextHandle(), next);
     EXPECT_FALSE(added.isValid());
     EXPECT_FALSE(db.hasLayer(L"New"));
