@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 struct Example {
     const char* name;
     int entities;  // what the host says the drawing holds at the end
+    const char* options = "";
 };
 
 const Example kExamples[] = {
@@ -24,6 +25,7 @@ const Example kExamples[] = {
     {"axis-walls", 1 + 8},     // the grid and its axes joined into walls, two pieces dropped
     {"rect-circle-walls", 9},  // 4 + 3 (the shared wall once) and two half circles
     {"footings", 10},          // 5 walls and a footing under each
+    {"plain-curves", 4, " --no-module"},  // outline, circle, arc and ellipse; the last line undone
 };
 
 TEST(ExampleScripts, EachRunsToItsEndAndSavesItsDrawingAndPicture) {
@@ -34,7 +36,7 @@ TEST(ExampleScripts, EachRunsToItsEndAndSavesItsDrawingAndPicture) {
         fs::create_directories(dir);
         const std::string script = std::string(CV_EXAMPLE_SCRIPTS) + "/" + e.name + ".scr";
         const std::string command = "cd " + dir.string() + " && CORVANE_DATA_DIR=" + (dir / "data").string() + " " +
-                                    CV_CORVANE_EXE + " --script " + script + " >out.txt 2>&1 </dev/null";
+                                    CV_CORVANE_EXE + e.options + " --script " + script + " >out.txt 2>&1 </dev/null";
         const int status = std::system(command.c_str());
         std::stringstream output;
         output << std::ifstream(dir / "out.txt").rdbuf();
