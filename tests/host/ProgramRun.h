@@ -36,11 +36,12 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    // Runs corvane with the arguments; answers its exit code, its output in output.
-    int Run(const std::string& args) {
+    // Runs corvane with the arguments, standard input read from the file (none by default);
+    // answers its exit code, its output in output.
+    int Run(const std::string& args, const std::string& input = "/dev/null") {
         const path out = m_dir / "out.txt";
         const std::string command = "CORVANE_DATA_DIR=" + DataDir().string() + " " + std::string(CORVANE_EXE) + " " +
-                                    args + " >" + out.string() + " 2>&1 </dev/null";
+                                    args + " >" + out.string() + " 2>&1 <" + input;
         const int status = std::system(command.c_str());
         output = Read(out);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -1,17 +1,23 @@
 // The host's own commands run from a script through the command loop, with undo.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <numbers>
+#include <sstream>
 
 #include "base/CTiming.h"
 #include "cvh/CommandLoop.h"
 #include "cvh/HostCommands.h"
 #include "cvh/HostServices.h"
 #include "host/AcDbArc.h"
+#include "host/AcDbCircle.h"
 #include "host/AcDbDatabase.h"
 #include "host/AcDbEllipse.h"
 #include "host/AcDbLine.h"
 #include "host/AcDbPolyline.h"
+#include "host/AcEdCommandStack.h"
 #include "host/CommandLine.h"
 #include "host/ScriptInputReader.h"
 #include "host/aced.h"
@@ -134,6 +140,41 @@ TEST_F(HostCommands, TimingPrintsTheSumsAndStaysOutOfUndo) {
     EXPECT_NE(cvhost::CommandLog().find(L"\nmerge [logic]: 1 x, "), std::wstring::npos) << cvToUtf8(cvhost::CommandLog());
     EXPECT_TRUE(Entities().empty()) << "U takes back the circle, not the timing";
     CTiming::ResetSums();
+}
+
+TEST_F(HostCommands, ACommandThatThrowsIsReportedTakenBackAndTheLoopGoesOn) {
+    acedRegCmds->addCommand(L"TESTGROUP", L"THROWS", L"THROWS", ACRX_CMD_MODAL, [] {
+        AcDbObjectId id;
+        auto* line = new AcDbLine({0, 0, 0}, {10, 0, 0});
+        acdbHostApplicationServices()->workingDatabase()->appendToModelSpace(line, id);
+        line->close();
+        throw std::runtime_error("broken");
+    });
+    const cvh::LoopOutcome outcome = Run({L"THROWS", L"CIRCLE", L"0,0", L"1"});
+    acedRegCmds->removeGroup(L"TESTGROUP");
+    EXPECT_EQ(outcome.code, cvh::kExitDone);
+    EXPECT_NE(cvhost::CommandLog().find(L"\nCommand THROWS failed (broken); its changes are taken back."),
+              std::wstring::npos)
+        << cvToUtf8(cvhost::CommandLog());
+    const auto ids = Entities();
+    ASSERT_EQ(ids.size(), 1u) << "the line taken back, the circle drawn after it";
+    AcDbCircle* circle = Open<AcDbCircle>(ids.front());
+    ASSERT_NE(circle, nullptr);
+    circle->close();
+}
+
+TEST_F(HostCommands, ExportPlainWritesTheFileAndStaysOutOfUndo) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("corvane_plain_" + std::to_string(::getpid()) + ".dxf");
+    Run({L"CIRCLE", L"0,0", L"5", L"EXPORTPLAIN", cvFromUtf8(file.string()), L"EXPORTPLAIN",
+         L"/no/such/folder/plain.dxf", L"U"});
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    std::filesystem::remove(file);
+    EXPECT_NE(text.str().find("CIRCLE"), std::string::npos);
+    EXPECT_NE(cvhost::CommandLog().find(L"\nCannot export /no/such/folder/plain.dxf: "), std::wstring::npos)
+        << cvToUtf8(cvhost::CommandLog());
+    EXPECT_TRUE(Entities().empty()) << "U takes back the circle, not the exports";
 }
 
 }  // namespace

@@ -14,6 +14,14 @@ TEST_F(Program, RunsScriptAndExitsDone) {
     EXPECT_NE(output.find("AcDbCircle"), std::string::npos) << output;
 }
 
+TEST_F(Program, WithoutAScriptItReadsWhatIsTypedUntilQuit) {
+    const std::string typed = Write("typed.txt", "CIRCLE\n0,0\n5\nSAVEAS\n" + (Dir() / "typed.dxf").string() +
+                                                     "\nQUIT\nCIRCLE\n");
+    EXPECT_EQ(Run("--no-module", typed), cvh::kExitDone) << output;
+    EXPECT_TRUE(Says("The drawing holds 1 entities.")) << output;
+    EXPECT_TRUE(std::filesystem::exists(Dir() / "typed.dxf"));
+}
+
 TEST_F(Program, ExitCodesSayWhatWentWrong) {
     const std::string good = Write("good.scr", "CIRCLE\n0,0\n1\n");
     const std::string project = Write("project.db", "");
