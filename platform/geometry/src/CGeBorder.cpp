@@ -14,7 +14,8 @@ CGeBorder::CGeBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bu
 CGeBorder::CGeBorder(const AcGePoint2d& begin, const AcGePoint2d& end, double bulge)
     : m_begin(begin), m_end(end), m_bulge(bulge) {}
 
-bool CGeBorder::IsNull() const {
+bool CGeBorder::IsNullByTrack() const {
+    static_assert(kNullLength == gek::kNullLength);
     if (!gek::isFinite(m_begin) || !gek::isFinite(m_end) || !std::isfinite(m_bulge)) return true;
     // A straight border is never shorter than its longer leg, so most need no length.
     if (m_bulge == 0.0 && std::max(std::abs(m_end.x - m_begin.x), std::abs(m_end.y - m_begin.y)) >= gek::kNullLength)
@@ -23,7 +24,7 @@ bool CGeBorder::IsNull() const {
     return !(t.length() >= gek::kNullLength) || (t.isArc && !std::isfinite(t.r));
 }
 
-bool CGeBorder::IsArc() const { return !IsNull() && gek::trackOf(*this).isArc; }
+bool CGeBorder::IsArcByTrack() const { return !IsNull() && gek::trackOf(*this).isArc; }
 double CGeBorder::GetLength() const { return IsNull() ? 0.0 : gek::trackOf(*this).length(); }
 double CGeBorder::GetRadius() const { return IsArc() ? gek::trackOf(*this).r : 0.0; }
 

@@ -7,6 +7,8 @@
 //
 // Points are plan points: z is ignored on input and 0 on output. Tolerances are distances.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "corvane_export.h"
@@ -32,8 +34,15 @@ public:
     AcGePoint3d GetPointBegin() const { return {m_begin.x, m_begin.y, 0.0}; }
     AcGePoint3d GetPointEnd() const { return {m_end.x, m_end.y, 0.0}; }
     double GetBulge() const { return m_bulge; }
-    bool IsNull() const;
-    bool IsArc() const;
+    // A finite straight border with a leg of at least the null length is answered inline;
+    // any other border by its track.
+    bool IsNull() const {
+        if (m_bulge == 0.0 && std::max(std::abs(m_end.x - m_begin.x), std::abs(m_end.y - m_begin.y)) >= kNullLength &&
+            std::isfinite(m_begin.x) && std::isfinite(m_begin.y) && std::isfinite(m_end.x) && std::isfinite(m_end.y))
+            return false;
+        return IsNullByTrack();
+    }
+    bool IsArc() const { return m_bulge != 0.0 && IsArcByTrack(); }  // a zero bulge is never an arc
     double GetLength() const;  // along the arc; 0 when null
     double GetRadius() const;  // 0 for a straight or null border
     AcGePoint3d GetPointLCent() const;  // middle point on the border
@@ -149,6 +158,10 @@ public:
     void SetTag2(std::int64_t tag) { m_tag2 = tag; }
 
 private:
+    static constexpr double kNullLength = 1e-6;
+    bool IsNullByTrack() const;
+    bool IsArcByTrack() const;
+
     AcGePoint2d m_begin, m_end;
     double m_bulge = 0.0;
     AcDbObjectId m_attach;
