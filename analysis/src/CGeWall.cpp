@@ -3,8 +3,7 @@
 #include "base/qdcommon.h"
 #include "dbaccess/QdFun.h"
 #include "entities/CQdAcTrimableEnt.h"
-#include "geometry/QdPolyDb.h"
-#include "host/AcDbPolyline.h"
+#include "geometry/CGePolyline.h"
 #include "projectdb/CNQComponentManager.h"
 #include "records/TQdAcDbOpenAcTion.h"
 #include "records/WallComnBG.h"
@@ -24,9 +23,9 @@ CGeWall::CGeWall(const AcDbObjectId& wallId, Elevations elevations) : id(wallId)
         cornerEnd = ent->GetCornerEnd();
         width = ent->GetWidth();
         leftWidth = ent->GetLeftWidth();
-        AcDbPolyline rect;
+        CGePolyline rect;
         ent->GetBoundRect(rect);
-        area.ResignFrom(QdPoly::FromDbPolyline(rect));
+        area.ResignFrom(rect);
         area.Get(edges);
     }
     if (edges.GetSize() == 4) {

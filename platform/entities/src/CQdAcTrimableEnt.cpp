@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "EntityGeometry.h"
+#include "geometry/CGePolyline.h"
 
 CQD_DEFINE_ENTITY(CQdAcTrimableEnt, CQdAcOneLineEnt, L"QDACTRIMABLEENT")
 
@@ -78,6 +79,20 @@ int CQdAcTrimableEnt::GetBoundRect(AcDbPolyline& pl) const {
                         {l.GetPointEnd(), 0.0},
                         {r.GetPointEnd(), -r.GetBulge()},
                         {r.GetPointBegin(), 0.0}},
+                       true);
+    return 1;
+}
+
+int CQdAcTrimableEnt::GetBoundRect(CGePolyline& poly) const {
+    if (GetBorder().IsNull()) {
+        poly = CGePolyline({}, true);
+        return 0;
+    }
+    const CGeBorder l = GetLeftBorder(), r = GetRightBorder();
+    poly = CGePolyline({{l.GetPointBegin().convert2d(), l.GetBulge()},
+                        {l.GetPointEnd().convert2d(), 0.0},
+                        {r.GetPointEnd().convert2d(), -r.GetBulge()},
+                        {r.GetPointBegin().convert2d(), 0.0}},
                        true);
     return 1;
 }

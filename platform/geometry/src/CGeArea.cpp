@@ -12,6 +12,10 @@
 using gek::to3d;
 
 int CGeArea::ResignFrom(const CGePolyline& poly) {
+    if (poly.isClosed()) {
+        AreaOpr::GetBorderFrom(poly, m_borders);
+        return m_borders.GetSize();
+    }
     CGePolyline closed = poly;
     closed.setClosed(true);
     AreaOpr::GetBorderFrom(closed, m_borders);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "entities/CQdAcWall.h"
+#include "geometry/CGePolyline.h"
 #include "host/AcGiWorldDraw.h"
 
 namespace {
@@ -71,6 +72,23 @@ TEST(Trimable, BoundRectangleOrderAndBulges) {
     EXPECT_DOUBLE_EQ(got[3].bulge, 0);
     // A counterclockwise arc: its left side is the inner one.
     EXPECT_LT(arc.GetLeftBorder().GetRadius(), arc.GetRightBorder().GetRadius());
+
+    // The plan polyline form holds the very same vertices, closed, and is empty for a null
+    // centre line.
+    CQdAcWall null(AcGePoint3d(5, 5, 0), AcGePoint3d(5, 5, 0), 0, 200);
+    for (const CQdAcWall* w : {&wall, &arc, &null}) {
+        AcDbPolyline drawn;
+        CGePolyline plan;
+        ASSERT_EQ(w->GetBoundRect(plan), w->GetBoundRect(drawn));
+        EXPECT_TRUE(plan.isClosed());
+        const std::vector<V> expected = Vertices(drawn);
+        ASSERT_EQ(plan.numVerts(), static_cast<int>(expected.size()));
+        for (int i = 0; i < plan.numVerts(); ++i) {
+            EXPECT_EQ(plan.pointAt(i).x, expected[i].x) << "vertex " << i;
+            EXPECT_EQ(plan.pointAt(i).y, expected[i].y) << "vertex " << i;
+            EXPECT_EQ(plan.bulgeAt(i), expected[i].bulge) << "vertex " << i;
+        }
+    }
 }
 
 // The actual outline: a closed end is a straight cap, an open one runs through its corner.

@@ -44,6 +44,8 @@ public:
     // left end (0), right end (minus the right side's bulge), right begin (0); closed. 1, or 0
     // (empty) for a null centre line.
     int GetBoundRect(AcDbPolyline& pl) const;
+    // The same four vertices as a plan polyline, without a drawing polyline in between.
+    int GetBoundRect(CGePolyline& poly) const;
     // The actual outline: the left side, the end (a cap when closed, through the end corner when
     // open), the right side back, the begin likewise; closed.
     int GetBoundActual(AcDbPolyline& pl) const;
