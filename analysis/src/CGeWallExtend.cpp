@@ -26,9 +26,10 @@ void CGeWallExtend::ExtendOutline(double distance) {
 int CGeWallExtend::IsInsectWith(const CGeWallExtend& other, int useExtended) const {
     const CArray<CGeBorder>& mine = useExtended ? extEdges : edges;
     const CArray<CGeBorder>& theirs = useExtended ? other.extEdges : other.edges;
-    AcGePoint3dArray points;
+    int count = 0;
+    AcGePoint3d first, second;
     for (const CGeBorder& a : mine)
         for (const CGeBorder& b : theirs)
-            if (a.IntersectWith(b, points, 0, 0, 1.0) > 0 && !points.isEmpty()) return 1;
+            if (a.IntersectWith(b, count, first, second, 0, 0, 1.0) > 0) return 1;
     return 0;
 }

@@ -24,30 +24,32 @@ bool WithinReach(const CGeBorder& b, int ext, const AcGePoint3d& pt, double reac
 int CInsectImp::CalcInsect() {
     if (wallA == nullptr || wallB == nullptr) return 1;
     for (int i = 0; i < 4 && i < wallA->edges.GetSize(); ++i)
-        for (int j = 0; j < 4 && j < wallB->edges.GetSize(); ++j)
-            wallB->edges[j].IntersectWith(wallA->edges[i], points[KeyOf(i, j)], 0, 0, 1.0);
+        for (int j = 0; j < 4 && j < wallB->edges.GetSize(); ++j) {
+            EdgePoints& found = points[KeyOf(i, j)];
+            wallB->edges[j].IntersectWith(wallA->edges[i], found.count, found.pt[0], found.pt[1], 0, 0, 1.0);
+        }
     return 1;
 }
 
 int CInsectImp::GetAllPtNum() const {
     int total = 0;
-    for (const AcGePoint3dArray& found : points) total += found.length();
+    for (const EdgePoints& found : points) total += found.count;
     return total;
 }
 
 int CInsectImp::GetPtNum(int i, int j) const {
-    const AcGePoint3dArray* found = PointsOf(i, j);
-    return found == nullptr ? 0 : found->length();
+    const EdgePoints* found = PointsOf(i, j);
+    return found == nullptr ? 0 : found->count;
 }
 
 int CInsectImp::GetPt(int i, int j, AcGePoint3d& pt) const {
-    const AcGePoint3dArray* found = PointsOf(i, j);
-    if (found == nullptr || found->isEmpty()) return 0;
-    pt = (*found)[0];
+    const EdgePoints* found = PointsOf(i, j);
+    if (found == nullptr || found->count == 0) return 0;
+    pt = found->pt[0];
     return 1;
 }
 
-const AcGePoint3dArray* CInsectImp::PointsOf(int i, int j) const {
+const CInsectImp::EdgePoints* CInsectImp::PointsOf(int i, int j) const {
     const int key = KeyOf(i, j);
     return key >= 0 && key < kEdgePairs ? &points[key] : nullptr;
 }

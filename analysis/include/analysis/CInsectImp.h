@@ -83,11 +83,16 @@ public:
     CGeWall* wallB = nullptr;
     CInsectPriority priority{15};
     static constexpr int kEdgePairs = 16;
-    AcGePoint3dArray points[kEdgePairs];
+    // The points of one edge pair, kept in place.
+    struct EdgePoints {
+        int count = 0;
+        AcGePoint3d pt[2];
+    };
+    EdgePoints points[kEdgePairs];
 
 private:
     // The points under key i*4+j, null for a key outside the edge pairs.
-    const AcGePoint3dArray* PointsOf(int i, int j) const;
+    const EdgePoints* PointsOf(int i, int j) const;
 };
 
 namespace GeWall {

@@ -79,10 +79,10 @@ int CGeBorder::IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, int 
 
 int CGeBorder::IntersectWith(const CGeBorder& other, int& count, AcGePoint3d& p1, AcGePoint3d& p2, int ext1,
                              int ext2, double tol) const {
-    AcGePoint3dArray pts;
-    count = IntersectWith(other, pts, ext1, ext2, tol);
-    if (count > 0) p1 = pts[0];
-    if (count > 1) p2 = pts[1];
+    const gek::Crossings pts = crossings(*this, other, ext1, ext2, tol);
+    count = static_cast<int>(pts.size());
+    if (count > 0) p1 = to3d(pts[0]);
+    if (count > 1) p2 = to3d(pts[1]);
     return count;
 }
 

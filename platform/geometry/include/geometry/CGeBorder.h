@@ -90,7 +90,7 @@ public:
                       double tol = 1.0) const;
     // flag 1: both borders as their full lines or circles; 0: as they are.
     int IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, int flag, double tol) const;
-    // Count and the first two points; the result is the count.
+    // Count and the first two points; the result is the count. Nothing is allocated.
     int IntersectWith(const CGeBorder& other, int& count, AcGePoint3d& p1, AcGePoint3d& p2, int ext1 = 0,
                       int ext2 = 0, double tol = 1.0) const;
     // Sides as above, with a tolerance of 1e-6.
