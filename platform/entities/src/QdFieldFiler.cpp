@@ -19,7 +19,14 @@ public:
     void Int(int& v) override { m_f->writeInt32(v); }
     void Double(double& v) override { m_f->writeDouble(v); }
     void Point(AcGePoint3d& v) override { m_f->writePoint3d(v); }
-    void String(CString& v) override { m_f->writeString(std::wstring(v.GetString())); }
+    // The text up to its first null character, copied only when it holds one.
+    void String(CString& v) override {
+        const std::wstring& text = v.str();
+        if (text.find(L'\0') == std::wstring::npos)
+            m_f->writeString(text);
+        else
+            m_f->writeString(std::wstring(v.GetString()));
+    }
     void Handle(AcDbHandle& v) override { m_f->writeHandle(v); }
     void Id(AcDbObjectId& v) override { m_f->writeObjectId(v); }
 

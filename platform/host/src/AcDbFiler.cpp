@@ -51,9 +51,10 @@ AcDb::ErrorStatus AcDbDwgFiler::readTypedValues(AcDbTypedValueList* values) {
 }
 
 void AcDbMemoryFiler::put(Tag tag, const void* data, size_t size) {
-    m_bytes.push_back(static_cast<std::uint8_t>(tag));
-    const auto* p = static_cast<const std::uint8_t*>(data);
-    m_bytes.insert(m_bytes.end(), p, p + size);
+    const size_t at = m_bytes.size();
+    m_bytes.resize(at + 1 + size);
+    m_bytes[at] = static_cast<std::uint8_t>(tag);
+    std::memcpy(m_bytes.data() + at + 1, data, size);
 }
 
 AcDb::ErrorStatus AcDbMemoryFiler::take(Tag tag, void* data, size_t size) {
@@ -65,8 +66,17 @@ AcDb::ErrorStatus AcDbMemoryFiler::take(Tag tag, void* data, size_t size) {
     return AcDb::eOk;
 }
 
+// Each value tagged as put() would tag it, the room for all of them made once.
 void AcDbMemoryFiler::putDoubles(const double* v, int n) {
-    for (int i = 0; i < n; ++i) put(Tag::kDouble, &v[i], sizeof(double));
+    if (n <= 0) return;
+    const size_t at = m_bytes.size();
+    m_bytes.resize(at + static_cast<size_t>(n) * (1 + sizeof(double)));
+    std::uint8_t* out = m_bytes.data() + at;
+    for (int i = 0; i < n; ++i) {
+        *out++ = static_cast<std::uint8_t>(Tag::kDouble);
+        std::memcpy(out, &v[i], sizeof(double));
+        out += sizeof(double);
+    }
 }
 
 AcDb::ErrorStatus AcDbMemoryFiler::takeDoubles(double* out, int n) {
