@@ -20,7 +20,12 @@ const std::set<std::wstring> kControlKinds = {L"PUSHBUTTON", L"DEFPUSHBUTTON", L
                                               L"RADIOBUTTON", L"EDIT", L"STATIC", L"GROUPBOX",
                                               L"COMBOBOX", L"LISTBOX", L"SPIN", L"CUSTOM"};
 
-std::string Quote(const std::wstring& text) { return "\"" + cvToUtf8(text) + "\""; }
+std::string Quote(const std::wstring& text) {
+    std::string quoted(1, '"');
+    quoted += cvToUtf8(text);
+    quoted += '"';
+    return quoted;
+}
 
 class Parser {
 public:

@@ -49,9 +49,13 @@ void ReadSize(const wchar_t*& p, Spec& spec) {
 // The narrow printf directive for a number: flags, width, precision, then modifier and
 // conversion.
 std::string Directive(const Spec& spec, const char* modifier) {
-    std::string d = "%" + spec.flags;
+    std::string d(1, '%');
+    d += spec.flags;
     if (spec.width >= 0) d += std::to_string(spec.width);
-    if (spec.precision >= 0) d += "." + std::to_string(spec.precision);
+    if (spec.precision >= 0) {
+        d += '.';
+        d += std::to_string(spec.precision);
+    }
     d += modifier;
     d += static_cast<char>(spec.conversion);
     return d;

@@ -27,7 +27,12 @@ CString NumberText(double value) {
 }
 
 std::string PointText(const AcGePoint3d& p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    std::string text(1, '(');
+    text += std::to_string(p.x);
+    text += ", ";
+    text += std::to_string(p.y);
+    text += ')';
+    return text;
 }
 
 bool SamePoint(const AcGePoint3d& a, const AcGePoint3d& b, double tol) {
