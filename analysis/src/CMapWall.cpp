@@ -3,7 +3,7 @@
 #include <unordered_set>
 
 #include "dbaccess/QdFun.h"
-#include "host/AcDbPolyline.h"
+#include "host/AcDbEntity.h"
 #include "host/CommandLine.h"
 #include "kernel/CGjOp.h"
 #include "kernel/NQPubFun.h"
@@ -43,10 +43,8 @@ void CMapWall::BuildMap(double reach) {
     for (const AcDbObjectId& wall : m_walls) {
         if (op == nullptr || !op->IsMyEntity(wall)) op = NQPubFun::GetGJOpSuitable(wall);
         if (op == nullptr) continue;
-        AcDbPolyline outline;
-        if (!op->GetBoundary(wall, outline)) continue;
         AcDbExtents extents;
-        if (outline.getGeomExtents(extents) != AcDb::eOk) continue;
+        if (!op->GetBoundaryBox(wall, extents)) continue;
         double minX = extents.minPoint().x, maxX = extents.maxPoint().x;
         double minY = extents.minPoint().y, maxY = extents.maxPoint().y;
         Widen(minX, maxX, reach);

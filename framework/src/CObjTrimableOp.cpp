@@ -52,3 +52,27 @@ int CObjTrimableOp::GetBoundary(const AcDbObjectId& id, AcGePoint3dArray& points
     }
     return 1;
 }
+
+int CObjTrimableOp::GetBoundaryBox(const AcDbObjectId& id, AcDbExtents& box) {
+    {
+        TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
+        CQdAcTrimableEnt* ent = nullptr;
+        if (guard.Open(ent, id, AcDb::kForRead) != AcDb::eOk) return 0;
+        if (qdcommon::CompareDbl(ent->GetWidth(), 0.0) != 0) {
+            if (ent->GetLCent().IsNull()) return 0;
+            const CGeBorder l = ent->GetLeftBorder(), r = ent->GetRightBorder();
+            if (l.GetBulge() == 0.0 && r.GetBulge() == 0.0) {
+                // What the polyline's extents are for four straight segments: its vertices.
+                box = AcDbExtents();
+                for (const AcGePoint3d& p : {l.GetPointBegin(), l.GetPointEnd(), r.GetPointEnd(), r.GetPointBegin()})
+                    box.addPoint(AcGePoint3d(p.x, p.y, 0.0));
+                return 1;
+            }
+            AcDbPolyline rect;
+            ent->GetBoundRect(rect);
+            return rect.getGeomExtents(box) == AcDb::eOk ? 1 : 0;
+        }
+    }
+    // The band of a component without width.
+    return CGjOp::GetBoundaryBox(id, box);
+}

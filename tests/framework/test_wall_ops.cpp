@@ -126,6 +126,44 @@ TEST_F(WallOpsTest, BoundaryOfAComponentWithoutWidthIsABand) {
     ExpectOutline(points, bulges, {{20, 0, 1}, {980, 0, 0}, {1020, 0, -1}, {-20, 0, 0}});
 }
 
+TEST_F(WallOpsTest, BoundaryBoxIsTheExtentsOfTheOutlinePolyline) {
+    struct Case {
+        const char* name;
+        AcDbObjectId id;
+    };
+    const Case cases[] = {
+        {"eccentric straight", AddWall({0, 0, 0}, {1000, 0, 0}, 0.0, 200, 50)},
+        {"slanted straight", AddWall({13.7, -4.1, 0}, {1003.3, 731.9, 0}, 0.0, 120, 60)},
+        {"arc", AddWall({0, 0, 0}, {1000, 0, 0}, 1.0, 200, 100)},
+        {"shallow eccentric arc", AddWall({-250.5, 10, 0}, {3750.5, 10, 0}, -0.05, 120, 36)},
+        {"without width", AddWall({0, 0, 0}, {0, 1000, 0}, 0.0, 0, 0)},
+        {"null centre line", AddWall({5, 5, 0}, {5, 5, 0}, 0.0, 200, 100)},
+        {"infill", Add(new CQdAcTcq({0, 0, 0}, {1000, 0, 0}, 0.0, 120))},
+        {"no object", AcDbObjectId()},
+    };
+    CWallOp op;
+    for (const Case& c : cases) {
+        AcDbExtents box, viaPolyline;
+        const int answer = op.GetBoundaryBox(c.id, box);
+        ASSERT_EQ(answer, op.CGjOp::GetBoundaryBox(c.id, viaPolyline)) << c.name;
+        if (answer == 0) continue;
+        EXPECT_EQ(box.minPoint().x, viaPolyline.minPoint().x) << c.name;
+        EXPECT_EQ(box.minPoint().y, viaPolyline.minPoint().y) << c.name;
+        EXPECT_EQ(box.maxPoint().x, viaPolyline.maxPoint().x) << c.name;
+        EXPECT_EQ(box.maxPoint().y, viaPolyline.maxPoint().y) << c.name;
+    }
+    // A null centre line and an entity of another kind have no box.
+    AcDbExtents arc;
+    EXPECT_EQ(op.GetBoundaryBox(cases[5].id, arc), 0);
+    EXPECT_EQ(op.GetBoundaryBox(cases[6].id, arc), 0);
+    // The arc wall's outer side is a half circle of radius 600 below the chord.
+    ASSERT_EQ(op.GetBoundaryBox(cases[2].id, arc), 1);
+    EXPECT_NEAR(arc.minPoint().x, -100, 1e-6);
+    EXPECT_NEAR(arc.minPoint().y, -600, 1e-6);
+    EXPECT_NEAR(arc.maxPoint().x, 1100, 1e-6);
+    EXPECT_NEAR(arc.maxPoint().y, 0, 1e-6);
+}
+
 TEST_F(WallOpsTest, BoundaryOfAnotherEntityLeavesTheOutputs) {
     const AcDbObjectId infill = Add(new CQdAcTcq({0, 0, 0}, {1000, 0, 0}, 0.0, 120));
     CWallOp op;

@@ -16,6 +16,9 @@ public:
     // width 0 the band 20.0 to each side of the centre line in the same vertex order. 0 with
     // the outputs untouched when the entity is not a trimmable line entity.
     int GetBoundary(const AcDbObjectId& id, AcGePoint3dArray& points, AcGeDoubleArray& bulges) override;
+    // The box of that outline: of a straight rectangle straight from its four vertices, of an
+    // arc's rectangle from the entity's own bound rectangle, without the vertex lists between.
+    int GetBoundaryBox(const AcDbObjectId& id, AcDbExtents& box) override;
     // Re-trims what touches the ids, then erases them; a wall that is erased takes its
     // openings, finishes, decorations and the infill walls inside it along. 1 when every id
     // was erased; 0 for an empty array or when one could not be.

@@ -66,6 +66,11 @@ int CGjOp::GetBoundary(const AcDbObjectId& id, AcDbPolyline& outline) {
     return 1;
 }
 
+int CGjOp::GetBoundaryBox(const AcDbObjectId& id, AcDbExtents& box) {
+    AcDbPolyline outline;
+    return GetBoundary(id, outline) && outline.getGeomExtents(box) == AcDb::eOk ? 1 : 0;
+}
+
 int CGjOp::UpDateFromDb(const AcDbObjectId& id, int flags) { return UpDateFromDbImp(id, flags); }
 int CGjOp::UpDateFromDb(const AcDbObjectIdArray& ids, int flags) { return UpDateFromDbImp(ids, flags); }
 int CGjOp::Erase(const AcDbObjectIdArray& ids) { return ids.isEmpty() ? 0 : EraseImp(ids); }

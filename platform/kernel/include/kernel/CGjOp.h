@@ -13,6 +13,8 @@
 #include "mfc/CObject.h"
 #include "mfc/CString.h"
 
+class AcDbExtents;
+
 class AcDbIdMapping;
 class AcDbPolyline;
 class CGeBorder;
@@ -38,6 +40,10 @@ public:
     virtual int GetFilter(resbuf*& filter) = 0;
     // Closed plan outline as polyline vertices and bulges.
     virtual int GetBoundary(const AcDbObjectId& id, AcGePoint3dArray& points, AcGeDoubleArray& bulges);
+    // The extents of the outline GetBoundary gives as a closed polyline; 1, or 0 when there is
+    // no outline or it has no extents. A kind may answer it without building the polyline, as
+    // long as the box is the same.
+    virtual int GetBoundaryBox(const AcDbObjectId& id, AcDbExtents& box);
     virtual int UpdateByGjFlex(const AcDbObjectId& id, const AcGePoint2d& point, const double& value, int end);
     virtual int SetUseDefaultBG(const AcDbObjectId& id);
     virtual int GetDefaultHeight(int comId, double& height);
