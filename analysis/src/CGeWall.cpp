@@ -44,6 +44,16 @@ CGeWall* CGeWall::Create(const AcDbObjectId& wallId) {
     return wall;
 }
 
+CGeWall* CGeWall::CreateFrom(const CGeWall& unread) {
+    auto* wall = new CGeWall(unread);
+    if (wall->IsNull()) {
+        delete wall;
+        return nullptr;
+    }
+    WallComn::GetBG(wall->id, wall->bottomBegin, wall->bottomEnd, wall->topBegin, wall->topEnd);
+    return wall;
+}
+
 void CGeWall::Reset() {
     changed = 0;
     sideFlag0 = sideFlag2 = 0;

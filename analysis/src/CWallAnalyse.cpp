@@ -62,13 +62,33 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
     FreeAll();
 }
 
+void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& ids2, CWallTouchMap& touch,
+                             const CMapWall& map, const AcDbObjectIdArray& current) {
+    struct Unsource {
+        CWallAnalyse& analyse;
+        ~Unsource() {
+            analyse.source = nullptr;
+            analyse.sourced.clear();
+        }
+    } unsource{*this};
+    source = &map;
+    sourced = std::unordered_set<AcDbObjectId>(current.begin(), current.end());
+    DoAnalyse(ids, ids2, touch);
+}
+
+CGeWall* CWallAnalyse::MakeWall(const AcDbObjectId& id) const {
+    if (source != nullptr && sourced.count(id))
+        if (const CGeWallExtend* record = source->GetRecord(id)) return CGeWall::CreateFrom(*record);
+    return CGeWall::Create(id);
+}
+
 void CWallAnalyse::AddChangedWalls(const AcDbObjectIdArray& ids) {
     for (int i = 0; i < ids.length(); ++i) {
         if (CGeWall* wall = GetWall(ids[i])) {
             wall->changed = 1;
             continue;
         }
-        CGeWall* wall = CGeWall::Create(ids[i]);
+        CGeWall* wall = MakeWall(ids[i]);
         if (wall == nullptr) continue;
         wall->changed = 1;
         walls[ids[i]] = wall;
@@ -78,7 +98,7 @@ void CWallAnalyse::AddChangedWalls(const AcDbObjectIdArray& ids) {
 void CWallAnalyse::AddNearWalls(const AcDbObjectIdArray& ids) {
     for (int i = 0; i < ids.length(); ++i) {
         if (GetWall(ids[i]) != nullptr) continue;
-        if (CGeWall* wall = CGeWall::Create(ids[i])) walls[ids[i]] = wall;
+        if (CGeWall* wall = MakeWall(ids[i])) walls[ids[i]] = wall;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "WallTestUtil.h"
 #include "analysis/CGeWall.h"
@@ -90,6 +91,38 @@ TEST_F(GeWallTest, RecordReadsOwnElevationsAndResetKeepsGeometry) {
     EXPECT_FALSE(wall.GetLCent().IsNull());
 }
 
+// Every bit of a record copied from a map's record (lengthened outline, no elevations) is what
+// a record read afresh holds.
+TEST_F(GeWallTest, RecordFromAMapRecordIsTheRecordReadAfresh) {
+    const AcDbObjectId id =
+        One({304, 120, 37.5, {-12.25, 7, 0}, {3987.75, 131, 0}, 0.05, cvt::OwnElevations{100, 200, 2800, 2900}});
+    CGeWallExtend unread(id);
+    unread.ExtendOutline(5.0);
+    EXPECT_DOUBLE_EQ(unread.topEnd, 0.0);
+    const std::unique_ptr<CGeWall> copy(CGeWall::CreateFrom(unread));
+    const CGeWall fresh(id);
+    ASSERT_NE(copy, nullptr);
+    const auto bits = [](const CGeBorder& b) {
+        const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+        return std::vector<double>{p.x, p.y, p.z, q.x, q.y, q.z, b.GetBulge()};
+    };
+    EXPECT_EQ(bits(copy->lCent), bits(fresh.lCent));
+    ASSERT_EQ(copy->edges.GetSize(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(bits(copy->edges[i]), bits(fresh.edges[i])) << i;
+    CArray<CGeBorder> copied, read;
+    copy->area.Get(copied);
+    fresh.area.Get(read);
+    ASSERT_EQ(copied.GetSize(), read.GetSize());
+    for (int i = 0; i < read.GetSize(); ++i) EXPECT_EQ(bits(copied[i]), bits(read[i])) << i;
+    EXPECT_EQ(std::vector<double>({copy->width, copy->leftWidth, copy->bottomBegin, copy->bottomEnd, copy->topBegin,
+                                   copy->topEnd, copy->cornerBegin.x, copy->cornerEnd.y}),
+              std::vector<double>({fresh.width, fresh.leftWidth, fresh.bottomBegin, fresh.bottomEnd, fresh.topBegin,
+                                   fresh.topEnd, fresh.cornerBegin.x, fresh.cornerEnd.y}));
+    EXPECT_EQ(std::vector<int>({copy->id == fresh.id, copy->comId, copy->comType, copy->beginClose, copy->endClose,
+                                copy->changed, copy->sideFlag0, copy->sideFlag2}),
+              std::vector<int>({1, fresh.comId, fresh.comType, fresh.beginClose, fresh.endClose, 0, 0, 0}));
+}
+
 TEST_F(GeWallTest, NullRecords) {
     // A wall without width has no end caps, so its outline has two edges.
     const AcDbObjectId noWidth = One({302, 0, 0, {0, 0, 0}, {1000, 0, 0}});
@@ -101,6 +134,7 @@ TEST_F(GeWallTest, NullRecords) {
         CGeWall wall(id);
         EXPECT_EQ(wall.IsNull(), 1);
         EXPECT_EQ(CGeWall::Create(id), nullptr);
+        EXPECT_EQ(CGeWall::CreateFrom(CGeWallExtend(id)), nullptr);
     }
     CGeWall infillRecord(infill);
     EXPECT_EQ(infillRecord.comId, -1);

@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "JunctionTest.h"
 #include "WallTestUtil.h"
 #include "base/CTiming.h"
+#include "host/AcDbDatabase.h"
 #include "records/WallComnLine.h"
 
 namespace {
@@ -197,6 +199,58 @@ TEST_F(JunctionTest, InclinedWallIsMitredInPlan) {
                                 P(2000, 0, 0), 1, 0}));
     EXPECT_TRUE(WallIs(ids[1], {{P(1900, 100, 0), P(1900, 2000, 0)}, {P(2100, -100, 0), P(2100, 2000, 0)},
                                 P(2000, 0, 0), P(2000, 2000, 0), 0, 1}));
+}
+
+// Records copied from the map's give every bit the records read again give, elevations and lean
+// included: storeys apart, an inclined wall, arcs and an eccentric wall.
+TEST_F(JunctionTest, RecordsTakenFromTheMapGiveTheSameOutlines) {
+    auto lower = W(0, 0, 2000, 0), upper = W(2000, 0, 2000, 2000);
+    lower.own = cvt::OwnElevations{0, 0, 3000, 3000};
+    upper.own = cvt::OwnElevations{3000, 3000, 6000, 6000};
+    auto eccentric = W(5500, 0, 5500, 2500, 0, 304, 120);
+    eccentric.leftWidth = 36;
+    const auto ids = Build({lower, upper, W(0, 4000, 2000, 4000), W(2000, 4000, 2000, 6000),
+                            W(1000, 4000, 1000, 6000, 0.3), W(4000, 0, 7000, 0, 0.2, 302, 200), eccentric,
+                            W(7000, 0, 7000, 2000, -0.1)});
+    ASSERT_TRUE(WallComn::SetXQiang(ids[2], 0.2, 0.0, 200.0, 1));
+    const auto bits = [&ids] {
+        std::vector<double> all;
+        const auto add = [&all](const CGeBorder& b) {
+            for (const P& p : {b.GetPointBegin(), b.GetPointEnd()}) all.insert(all.end(), {p.x, p.y, p.z});
+            all.push_back(b.GetBulge());
+        };
+        for (const AcDbObjectId& id : ids) {
+            const EndState w = StateOf(id);
+            add(w.left);
+            add(w.right);
+            all.insert(all.end(), {w.cornerBegin.x, w.cornerBegin.y, w.cornerEnd.x, w.cornerEnd.y,
+                                   double(w.beginClose), double(w.endClose)});
+            anatest::Read<int, CQdAcWall>(id, [&](const CQdAcWall& e) {
+                CGeBorder first, second;
+                e.GetBordersForLean(first, second);
+                add(first);
+                add(second);
+                all.insert(all.end(), {e.GetLeanAngBegin(), e.GetLeanAngEnd()});
+                return 0;
+            });
+        }
+        return all;
+    };
+    const std::vector<double> untrimmed = bits();
+    db()->beginCommandMark();
+    Analyse(ids);
+    db()->endCommandMark();
+    const std::vector<double> plain = bits();
+    db()->undoLastMark();
+    ASSERT_EQ(bits(), untrimmed);
+    ASSERT_NE(plain, untrimmed);
+    CMapWall map;
+    map.AddWalls(ids, AcDbObjectIdArray());
+    map.BuildMap(5.0);
+    CWallTouchMap touch;
+    map.GetTouchWalls(ids, ids, touch);
+    CWallAnalyse().DoAnalyse(ids, AcDbObjectIdArray(), touch, map, ids);
+    EXPECT_EQ(bits(), plain);
 }
 
 TEST_F(JunctionTest, BadInputIsLeftAsItWasAndTheRestSolved) {

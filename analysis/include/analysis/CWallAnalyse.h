@@ -8,6 +8,7 @@
 
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "analysis/CGeWall.h"
 #include "analysis/CMapWall.h"
@@ -28,6 +29,11 @@ public:
     // ids and ids2 are not read; touch holds, per changed wall, the walls it touches (its lists
     // are changed in place).
     void DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& ids2, CWallTouchMap& touch);
+    // The same analysis, the records of the walls in current (walls the drawing still holds as
+    // the map read them) copied from the map's records with their elevations read, instead of
+    // reading their outlines again; other walls are read from the drawing.
+    void DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& ids2, CWallTouchMap& touch,
+                   const CMapWall& map, const AcDbObjectIdArray& current);
 
 private:
     using Relation = std::map<AcDbObjectId, CInsectImpComplex*>;
@@ -42,6 +48,7 @@ private:
     void FreeAll();
 
     CGeWall* GetWall(const AcDbObjectId& id) const;
+    CGeWall* MakeWall(const AcDbObjectId& id) const;
     CInsectImpComplex* FindInsect(const AcDbObjectId& a, const AcDbObjectId& b) const;
     static void SetInsect(Relation& relation, const AcDbObjectId& other, CInsectImpComplex* solver);
 
@@ -49,4 +56,7 @@ private:
     CArray<CInsectImpComplex*> solvers;
     CArray<CInsectImpGroup*> nodes;
     std::unordered_map<AcDbObjectId, Relation> relations;
+    // While an analysis runs with a map: the map and the walls whose records it may give.
+    const CMapWall* source = nullptr;
+    std::unordered_set<AcDbObjectId> sourced;
 };
