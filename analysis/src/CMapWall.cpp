@@ -1,6 +1,6 @@
 #include "analysis/CMapWall.h"
 
-#include <unordered_set>
+#include <vector>
 
 #include "dbaccess/QdFun.h"
 #include "host/AcDbEntity.h"
@@ -50,26 +50,36 @@ void CMapWall::BuildMap(double reach) {
         Widen(minX, maxX, reach);
         Widen(minY, maxY, reach);
         auto* record = new CGeWallExtend(wall);
-        m_records.Add(record);
-        m_byId[wall] = record;
+        m_byId[wall] = m_records.Add(record);
         index.AddRegion(wall.asOldId(), minX, minY, maxX, maxY);
     }
     m_pairs = index.GetInBound();
 }
 
 void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& others, CWallTouchMap& out) const {
-    const std::unordered_set<AcDbObjectId> keySet(keys.begin(), keys.end());
-    const std::unordered_set<AcDbObjectId> otherSet(others.begin(), others.end());
+    // Per record: bit 1 a key, bit 2 one of the others; walls without a record take no part.
+    constexpr unsigned char kKey = 1, kOther = 2;
+    std::vector<unsigned char> roles(static_cast<size_t>(m_records.GetSize()), 0);
+    const auto mark = [this, &roles](const AcDbObjectIdArray& ids, unsigned char role) {
+        for (const AcDbObjectId& id : ids)
+            if (const auto it = m_byId.find(id); it != m_byId.end()) roles[static_cast<size_t>(it->second)] |= role;
+    };
+    mark(keys, kKey);
+    mark(others, kOther);
     for (const _boundInItem& item : m_pairs) {
         const AcDbObjectId key = IdOfKey(item.key);
-        const CGeWallExtend* r = GetRecord(key);
-        if (!keySet.count(key) || !QdFun::ent::IsObjectValid(key) || r == nullptr) continue;
+        const auto at = m_byId.find(key);
+        if (at == m_byId.end() || !(roles[static_cast<size_t>(at->second)] & kKey) || !QdFun::ent::IsObjectValid(key))
+            continue;
+        const CGeWallExtend* r = m_records[at->second];
         auto touching = boost::shared_ptr<AcDbObjectIdArray>(new AcDbObjectIdArray());
         for (std::int64_t inKey : item.inKeys) {
             const AcDbObjectId w = IdOfKey(inKey);
-            if (w == key || (!otherSet.count(w) && !keySet.count(w)) || !QdFun::ent::IsObjectValid(w)) continue;
-            const CGeWallExtend* s = GetRecord(w);
-            if (s == nullptr) continue;
+            if (w == key) continue;
+            const auto found = m_byId.find(w);
+            if (found == m_byId.end() || roles[static_cast<size_t>(found->second)] == 0 || !QdFun::ent::IsObjectValid(w))
+                continue;
+            const CGeWallExtend* s = m_records[found->second];
             if (r->IsInsectWith(*s, 1) || r->area.IsCover(s->area, 1e-6) || s->area.IsCover(r->area, 1e-6))
                 touching->append(w);
         }
@@ -83,5 +93,5 @@ void CMapWall::ExtendWalls(double distance) {
 
 const CGeWallExtend* CMapWall::GetRecord(const AcDbObjectId& id) const {
     const auto it = m_byId.find(id);
-    return it == m_byId.end() ? nullptr : it->second;
+    return it == m_byId.end() ? nullptr : m_records[it->second];
 }

@@ -46,6 +46,6 @@ private:
     AcDbObjectIdArray m_walls;
     std::unordered_set<AcDbObjectId> m_added;
     std::vector<_boundInItem> m_pairs;
-    std::unordered_map<AcDbObjectId, CGeWallExtend*> m_byId;
+    std::unordered_map<AcDbObjectId, int> m_byId;  // position in m_records
     CArray<CGeWallExtend*> m_records;
 };
