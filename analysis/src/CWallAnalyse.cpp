@@ -23,10 +23,10 @@ bool Holds(const AcDbObjectIdArray& ids, const AcDbObjectId& id) {
 
 // Keys already handled drop out of later lists, so each pair is examined once.
 void RemoveProcessed(AcDbObjectIdArray& ids, const std::unordered_set<AcDbObjectId>& processed) {
-    AcDbObjectIdArray kept;
-    for (const AcDbObjectId& id : ids)
-        if (!processed.count(id)) kept.append(id);
-    ids = kept;
+    int kept = 0;
+    for (int i = 0; i < ids.length(); ++i)
+        if (!processed.count(ids[i])) ids[kept++] = ids[i];
+    ids.setLogicalLength(kept);
 }
 
 bool HeightsOverlap(const CGeWall& a, const CGeWall& b) {
@@ -49,9 +49,7 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
             near.reset(new AcDbObjectIdArray);
             touch.SetValueAt(i, near);
         }
-        AcDbObjectIdArray keys;
-        keys.append(key);
-        AddChangedWalls(keys);
+        AddChangedWall(key);
         AddNearWalls(*near);
         processed.insert(key);
         RemoveProcessed(*near, processed);
@@ -82,17 +80,15 @@ CGeWall* CWallAnalyse::MakeWall(const AcDbObjectId& id) const {
     return CGeWall::Create(id);
 }
 
-void CWallAnalyse::AddChangedWalls(const AcDbObjectIdArray& ids) {
-    for (int i = 0; i < ids.length(); ++i) {
-        if (CGeWall* wall = GetWall(ids[i])) {
-            wall->changed = 1;
-            continue;
-        }
-        CGeWall* wall = MakeWall(ids[i]);
-        if (wall == nullptr) continue;
+void CWallAnalyse::AddChangedWall(const AcDbObjectId& id) {
+    if (CGeWall* wall = GetWall(id)) {
         wall->changed = 1;
-        walls[ids[i]] = wall;
+        return;
     }
+    CGeWall* wall = MakeWall(id);
+    if (wall == nullptr) return;
+    wall->changed = 1;
+    walls[id] = wall;
 }
 
 void CWallAnalyse::AddNearWalls(const AcDbObjectIdArray& ids) {
@@ -104,6 +100,7 @@ void CWallAnalyse::AddNearWalls(const AcDbObjectIdArray& ids) {
 
 void CWallAnalyse::BuildInsects(const AcDbObjectId& key, const AcDbObjectIdArray& others) {
     Relation relation;
+    relation.reserve(static_cast<size_t>(others.length()));
     for (int i = 0; i < others.length(); ++i) BuildInsect(key, others[i], relation);
     relations[key] = std::move(relation);
 }
@@ -200,12 +197,17 @@ CInsectImpComplex* CWallAnalyse::FindInsect(const AcDbObjectId& a, const AcDbObj
     for (const auto& [first, second] : {std::pair{a, b}, std::pair{b, a}}) {
         const auto rel = relations.find(first);
         if (rel == relations.end()) continue;
-        const auto found = rel->second.find(second);
-        if (found != rel->second.end()) return found->second;
+        for (const auto& [wall, solver] : rel->second)
+            if (wall == second) return solver;
     }
     return nullptr;
 }
 
 void CWallAnalyse::SetInsect(Relation& relation, const AcDbObjectId& other, CInsectImpComplex* solver) {
-    relation[other] = solver;
+    for (auto& [wall, known] : relation)
+        if (wall == other) {
+            known = solver;
+            return;
+        }
+    relation.emplace_back(other, solver);
 }

@@ -97,10 +97,10 @@ void MergeSharedEnds(CArray<CInsectImpGroup*>& nodes) {
 }
 
 void Compact(CArray<CInsectImpGroup*>& nodes) {
-    CArray<CInsectImpGroup*> kept;
-    for (CInsectImpGroup* node : nodes)
-        if (node != nullptr) kept.Add(node);
-    nodes.Copy(kept);
+    int kept = 0;
+    for (int i = 0; i < nodes.GetSize(); ++i)
+        if (nodes[i] != nullptr) nodes[kept++] = nodes[i];
+    nodes.SetSize(kept);
 }
 
 }  // namespace NodeMerge

@@ -9,6 +9,8 @@
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "analysis/CGeWall.h"
 #include "analysis/CMapWall.h"
@@ -36,9 +38,10 @@ public:
                    const CMapWall& map, const AcDbObjectIdArray& current);
 
 private:
-    using Relation = std::map<AcDbObjectId, CInsectImpComplex*>;
+    // The solver of each wall a key was paired with, in pairing order; each wall once.
+    using Relation = std::vector<std::pair<AcDbObjectId, CInsectImpComplex*>>;
 
-    void AddChangedWalls(const AcDbObjectIdArray& ids);
+    void AddChangedWall(const AcDbObjectId& id);
     void AddNearWalls(const AcDbObjectIdArray& ids);
     void BuildInsects(const AcDbObjectId& key, const AcDbObjectIdArray& others);
     void BuildInsect(const AcDbObjectId& key, const AcDbObjectId& other, Relation& relation);
