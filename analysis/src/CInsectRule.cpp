@@ -97,13 +97,8 @@ int CInsectRule::Apply(const CInsectItemList& items) {
     CInsectItemList picked;
     Select(items, picked);
     if (picked.GetSize() == 1) return ApplyOne(picked[0], items);
-    CInsectItemList work;
-    if (picked.GetSize() >= 2)
-        work.Copy(picked);
-    else if (items.GetSize() > 1)
-        work.Copy(items);
-    else
-        return 0;
+    if (picked.GetSize() < 2 && items.GetSize() <= 1) return 0;
+    const CInsectItemList& work = picked.GetSize() >= 2 ? picked : items;
     if (next == nullptr) return DirectInsect(work);
     const int r = next->Apply(work);
     if (r != 0) {

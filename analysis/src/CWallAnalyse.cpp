@@ -171,12 +171,10 @@ void CWallAnalyse::DropOppositeNodes() {
 }
 
 void CWallAnalyse::DoRules() {
-    CArray<CInsectItem*> items;
+    CInsectItemList list;
     for (CInsectImpGroup* node : nodes) {
         node->SortByAngle();
-        node->GetItems(items);
-        CInsectItemList list;
-        for (const CInsectItem* item : items) list.Add(item);
+        node->GetItems(list);
         CInsectRule::DoRule(&walls, list);
     }
 }
