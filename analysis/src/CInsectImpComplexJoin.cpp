@@ -52,8 +52,9 @@ int FirstMetBorder(const CGeBorder& x, int e, const std::vector<CGeBorder>& cand
     CGeBorder run = x;
     if (e == 1) run.Reverse();
     std::vector<std::pair<double, int>> hits;
+    hits.reserve(2 * candidates.size());
+    AcGePoint3dArray pts;  // emptied by either query, so one buffer serves every candidate
     for (int k = 0; k < static_cast<int>(candidates.size()); ++k) {
-        AcGePoint3dArray pts;
         if (!run.IsJoinWith(candidates[k], 1e-6, pts) || pts.isEmpty())
             run.IntersectExtend(candidates[k], 1, 0, pts);
         for (int p = 0; p < pts.length(); ++p) hits.emplace_back(run.GetSortParamAtPoint(pts[p]), k);
