@@ -194,6 +194,17 @@ void CInsectImpComplex::GetGroups(CArray<CInsectImpGroup*>& groups) {
         GetGroupsLine(groups);
 }
 
+void CInsectImpComplex::GetGroups(const PairRelation& relation, CArray<CInsectImpGroup*>& groups) {
+    CInsectImpComplex solver;
+    solver.wallA = relation.a;
+    solver.wallB = relation.b;
+    solver.relBeginA = relation.beginA;
+    solver.relEndA = relation.endA;
+    solver.relBeginB = relation.beginB;
+    solver.relEndB = relation.endB;
+    solver.GetGroups(groups);
+}
+
 // The records hold the centre lines the entities have: nothing is written before the rules run.
 void CInsectImpComplex::AppendNode(CArray<CInsectImpGroup*>& groups, CInsectItem* itemA, CInsectItem* itemB) {
     auto* node = new CInsectImpGroup;

@@ -109,21 +109,18 @@ void CWallAnalyse::BuildInsect(const AcDbObjectId& key, const AcDbObjectId& othe
     CGeWall* a = GetWall(key);
     CGeWall* b = GetWall(other);
     if (a == nullptr || b == nullptr || !HeightsOverlap(*a, *b)) return;
-    if (CInsectImpComplex* known = FindInsect(other, key)) {
+    if (const int known = FindInsect(other, key); known >= 0) {
         SetInsect(relation, other, known);
         return;
     }
-    auto* solver = new CInsectImpComplex;
-    if (!solver->Init(a, b)) {
-        delete solver;
-        return;
-    }
-    solvers.Add(solver);
-    SetInsect(relation, other, solver);
+    CInsectImpComplex solver;
+    if (!solver.Init(a, b)) return;
+    pairs.push_back(solver.GetRelation());
+    SetInsect(relation, other, static_cast<int>(pairs.size()) - 1);
 }
 
 void CWallAnalyse::BuildGroups() {
-    for (CInsectImpComplex* solver : solvers) solver->GetGroups(nodes);
+    for (const CInsectImpComplex::PairRelation& pair : pairs) CInsectImpComplex::GetGroups(pair, nodes);
     DropOppositeNodes();
     NodeMerge::MergeSharedEnds(nodes);
 }
@@ -183,29 +180,28 @@ void CWallAnalyse::FreeAll() {
     for (CInsectImpGroup* node : nodes) delete node;
     nodes.RemoveAll();
     relations.clear();
-    for (CInsectImpComplex* solver : solvers) delete solver;
-    solvers.RemoveAll();
+    pairs.clear();
     for (auto& [id, wall] : walls) delete wall;
     walls.clear();
 }
 
 CGeWall* CWallAnalyse::GetWall(const AcDbObjectId& id) const { return GeWall::FindWall(const_cast<CGeWallMap*>(&walls), id); }
 
-CInsectImpComplex* CWallAnalyse::FindInsect(const AcDbObjectId& a, const AcDbObjectId& b) const {
+int CWallAnalyse::FindInsect(const AcDbObjectId& a, const AcDbObjectId& b) const {
     for (const auto& [first, second] : {std::pair{a, b}, std::pair{b, a}}) {
         const auto rel = relations.find(first);
         if (rel == relations.end()) continue;
-        for (const auto& [wall, solver] : rel->second)
-            if (wall == second) return solver;
+        for (const auto& [wall, pair] : rel->second)
+            if (wall == second) return pair;
     }
-    return nullptr;
+    return -1;
 }
 
-void CWallAnalyse::SetInsect(Relation& relation, const AcDbObjectId& other, CInsectImpComplex* solver) {
+void CWallAnalyse::SetInsect(Relation& relation, const AcDbObjectId& other, int pair) {
     for (auto& [wall, known] : relation)
         if (wall == other) {
-            known = solver;
+            known = pair;
             return;
         }
-    relation.emplace_back(other, solver);
+    relation.emplace_back(other, pair);
 }

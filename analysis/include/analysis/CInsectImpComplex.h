@@ -27,6 +27,17 @@ public:
     virtual int Init(CGeWall* a, CGeWall* b);
     // Appends this pair's nodes (the caller owns them).
     void GetGroups(CArray<CInsectImpGroup*>& groups);
+
+    // What the nodes of a pair need once Init has run: the walls and the four relation codes.
+    // An analysis keeps this instead of a whole solver with its edge points per pair.
+    struct PairRelation {
+        CGeWall* a = nullptr;
+        CGeWall* b = nullptr;
+        int beginA = 0, endA = 0, beginB = 0, endB = 0;
+    };
+    PairRelation GetRelation() const { return {wallA, wallB, relBeginA, relEndA, relBeginB, relEndB}; }
+    // Appends the nodes a fresh solver with that relation gives.
+    static void GetGroups(const PairRelation& relation, CArray<CInsectImpGroup*>& groups);
     // Cuts the leftover ends of the node between their solved neighbours; 1 when any was cut.
     int DoInsect(CGeWallMap* walls, const CArray<const CInsectItem*>& items,
                  const CArray<const CInsectItem*>& leftover);

@@ -1,10 +1,10 @@
 #pragma once
 
-// One junction analysis of a group of changed walls: a record per wall involved, a pair solver
-// per changed wall and each wall it touches, the nodes those solvers report (false two-wall
-// nodes across a thin wall dropped, nodes that share a wall end merged), each node ordered by
-// direction and solved by the rule chain, which writes the trimmed ends to the drawing. Every
-// record, solver and node is freed before DoAnalyse returns.
+// One junction analysis of a group of changed walls: a record per wall involved, the relation a
+// pair solver finds between each changed wall and each wall it touches, the nodes those
+// relations give (false two-wall nodes across a thin wall dropped, nodes that share a wall end
+// merged), each node ordered by direction and solved by the rule chain, which writes the trimmed
+// ends to the drawing. Every record, relation and node is freed before DoAnalyse returns.
 
 #include <map>
 #include <unordered_map>
@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "analysis/CGeWall.h"
+#include "analysis/CInsectImpComplex.h"
 #include "analysis/CMapWall.h"
 #include "host/AcArray.h"
 #include "host/AcDbObjectId.h"
 #include "mfc/CArray.h"
 
-class CInsectImpComplex;
 class CInsectImpGroup;
 
 class CWallAnalyse {
@@ -38,8 +38,9 @@ public:
                    const CMapWall& map, const AcDbObjectIdArray& current);
 
 private:
-    // The solver of each wall a key was paired with, in pairing order; each wall once.
-    using Relation = std::vector<std::pair<AcDbObjectId, CInsectImpComplex*>>;
+    // The pair (index in pairs) of each wall a key was paired with, in pairing order; each wall
+    // once.
+    using Relation = std::vector<std::pair<AcDbObjectId, int>>;
 
     void AddChangedWall(const AcDbObjectId& id);
     void AddNearWalls(const AcDbObjectIdArray& ids);
@@ -52,11 +53,12 @@ private:
 
     CGeWall* GetWall(const AcDbObjectId& id) const;
     CGeWall* MakeWall(const AcDbObjectId& id) const;
-    CInsectImpComplex* FindInsect(const AcDbObjectId& a, const AcDbObjectId& b) const;
-    static void SetInsect(Relation& relation, const AcDbObjectId& other, CInsectImpComplex* solver);
+    // The pair of the two walls, -1 when they were not paired.
+    int FindInsect(const AcDbObjectId& a, const AcDbObjectId& b) const;
+    static void SetInsect(Relation& relation, const AcDbObjectId& other, int pair);
 
     CGeWallMap walls;
-    CArray<CInsectImpComplex*> solvers;
+    std::vector<CInsectImpComplex::PairRelation> pairs;
     CArray<CInsectImpGroup*> nodes;
     std::unordered_map<AcDbObjectId, Relation> relations;
     // While an analysis runs with a map: the map and the walls whose records it may give.
