@@ -133,8 +133,8 @@ namespace GeWall {
 
 CGeWall* FindWall(CGeWallMap* map, const AcDbObjectId& wallId) {
     if (map == nullptr) return nullptr;
-    const auto it = map->find(wallId);
-    return it == map->end() ? nullptr : it->second;
+    CGeWall* const* found = map->Find(wallId);
+    return found == nullptr ? nullptr : *found;
 }
 
 }  // namespace GeWall

@@ -31,14 +31,16 @@ CMapWall::~CMapWall() {
 }
 
 void CMapWall::AddWalls(AcDbObjectIdArray ids1, AcDbObjectIdArray ids2) {
+    m_added.Reserve(m_added.Size() + static_cast<size_t>(ids1.length() + ids2.length()));
     for (const AcDbObjectIdArray* ids : {&ids1, &ids2})
         for (const AcDbObjectId& id : *ids)
-            if (m_added.insert(id).second) m_walls.append(id);
+            if (m_added.Add(id)) m_walls.append(id);
 }
 
 void CMapWall::BuildMap(double reach) {
     if (m_walls.isEmpty()) return;
     CBoundIntersect index;
+    m_byId.Reserve(static_cast<size_t>(m_walls.length()));
     CGjOp* op = NQPubFun::GetGJOpSuitable(m_walls[0]);
     for (const AcDbObjectId& wall : m_walls) {
         if (op == nullptr || !op->IsMyEntity(wall)) op = NQPubFun::GetGJOpSuitable(wall);
@@ -62,24 +64,22 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
     std::vector<unsigned char> roles(static_cast<size_t>(m_records.GetSize()), 0);
     const auto mark = [this, &roles](const AcDbObjectIdArray& ids, unsigned char role) {
         for (const AcDbObjectId& id : ids)
-            if (const auto it = m_byId.find(id); it != m_byId.end()) roles[static_cast<size_t>(it->second)] |= role;
+            if (const int* at = m_byId.Find(id)) roles[static_cast<size_t>(*at)] |= role;
     };
     mark(keys, kKey);
     mark(others, kOther);
     for (const _boundInItem& item : m_pairs) {
         const AcDbObjectId key = IdOfKey(item.key);
-        const auto at = m_byId.find(key);
-        if (at == m_byId.end() || !(roles[static_cast<size_t>(at->second)] & kKey) || !QdFun::ent::IsObjectValid(key))
-            continue;
-        const CGeWallExtend* r = m_records[at->second];
+        const int* at = m_byId.Find(key);
+        if (at == nullptr || !(roles[static_cast<size_t>(*at)] & kKey) || !QdFun::ent::IsObjectValid(key)) continue;
+        const CGeWallExtend* r = m_records[*at];
         auto touching = boost::shared_ptr<AcDbObjectIdArray>(new AcDbObjectIdArray());
         for (std::int64_t inKey : item.inKeys) {
             const AcDbObjectId w = IdOfKey(inKey);
             if (w == key) continue;
-            const auto found = m_byId.find(w);
-            if (found == m_byId.end() || roles[static_cast<size_t>(found->second)] == 0 || !QdFun::ent::IsObjectValid(w))
-                continue;
-            const CGeWallExtend* s = m_records[found->second];
+            const int* found = m_byId.Find(w);
+            if (found == nullptr || roles[static_cast<size_t>(*found)] == 0 || !QdFun::ent::IsObjectValid(w)) continue;
+            const CGeWallExtend* s = m_records[*found];
             if (r->IsInsectWith(*s, 1) || r->area.IsCover(s->area, 1e-6) || s->area.IsCover(r->area, 1e-6))
                 touching->append(w);
         }
@@ -92,6 +92,6 @@ void CMapWall::ExtendWalls(double distance) {
 }
 
 const CGeWallExtend* CMapWall::GetRecord(const AcDbObjectId& id) const {
-    const auto it = m_byId.find(id);
-    return it == m_byId.end() ? nullptr : m_records[it->second];
+    const int* at = m_byId.Find(id);
+    return at == nullptr ? nullptr : m_records[*at];
 }

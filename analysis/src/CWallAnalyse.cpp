@@ -1,7 +1,6 @@
 #include "analysis/CWallAnalyse.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 
 #include "analysis/CInsectImpComplex.h"
@@ -22,10 +21,10 @@ bool Holds(const AcDbObjectIdArray& ids, const AcDbObjectId& id) {
 }
 
 // Keys already handled drop out of later lists, so each pair is examined once.
-void RemoveProcessed(AcDbObjectIdArray& ids, const std::unordered_set<AcDbObjectId>& processed) {
+void RemoveProcessed(AcDbObjectIdArray& ids, const IdSet& processed) {
     int kept = 0;
     for (int i = 0; i < ids.length(); ++i)
-        if (!processed.count(ids[i])) ids[kept++] = ids[i];
+        if (!processed.Contains(ids[i])) ids[kept++] = ids[i];
     ids.setLogicalLength(kept);
 }
 
@@ -41,7 +40,9 @@ CWallAnalyse::~CWallAnalyse() { FreeAll(); }
 
 void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&, CWallTouchMap& touch) {
     CTiming timing(L"CWallAnalyse::DoAnalyse", L"DoAnalyse");
-    std::unordered_set<AcDbObjectId> processed;
+    IdSet processed;
+    processed.Reserve(static_cast<size_t>(touch.GetCount()));
+    relations.Reserve(static_cast<size_t>(touch.GetCount()));
     for (int i = 0; i < touch.GetCount(); ++i) {
         const AcDbObjectId key = touch.GetKeyAt(i);
         boost::shared_ptr<AcDbObjectIdArray> near = touch.GetValueAt(i);
@@ -51,7 +52,7 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
         }
         AddChangedWall(key);
         AddNearWalls(*near);
-        processed.insert(key);
+        processed.Add(key);
         RemoveProcessed(*near, processed);
         BuildInsects(key, *near);
     }
@@ -66,16 +67,17 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArr
         CWallAnalyse& analyse;
         ~Unsource() {
             analyse.source = nullptr;
-            analyse.sourced.clear();
+            analyse.sourced.Clear();
         }
     } unsource{*this};
     source = &map;
-    sourced = std::unordered_set<AcDbObjectId>(current.begin(), current.end());
+    sourced.Reserve(static_cast<size_t>(current.length()));
+    for (const AcDbObjectId& id : current) sourced.Add(id);
     DoAnalyse(ids, ids2, touch);
 }
 
 CGeWall* CWallAnalyse::MakeWall(const AcDbObjectId& id) const {
-    if (source != nullptr && sourced.count(id))
+    if (source != nullptr && sourced.Contains(id))
         if (const CGeWallExtend* record = source->GetRecord(id)) return CGeWall::CreateFrom(*record);
     return CGeWall::Create(id);
 }
@@ -179,19 +181,19 @@ void CWallAnalyse::DoRules() {
 void CWallAnalyse::FreeAll() {
     for (CInsectImpGroup* node : nodes) delete node;
     nodes.RemoveAll();
-    relations.clear();
+    relations.Clear();
     pairs.clear();
-    for (auto& [id, wall] : walls) delete wall;
-    walls.clear();
+    walls.ForEach([](CGeWall* wall) { delete wall; });
+    walls.Clear();
 }
 
 CGeWall* CWallAnalyse::GetWall(const AcDbObjectId& id) const { return GeWall::FindWall(const_cast<CGeWallMap*>(&walls), id); }
 
 int CWallAnalyse::FindInsect(const AcDbObjectId& a, const AcDbObjectId& b) const {
     for (const auto& [first, second] : {std::pair{a, b}, std::pair{b, a}}) {
-        const auto rel = relations.find(first);
-        if (rel == relations.end()) continue;
-        for (const auto& [wall, pair] : rel->second)
+        const Relation* rel = relations.Find(first);
+        if (rel == nullptr) continue;
+        for (const auto& [wall, pair] : *rel)
             if (wall == second) return pair;
     }
     return -1;

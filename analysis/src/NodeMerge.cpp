@@ -4,45 +4,44 @@
 #include "analysis/NodeMerge.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <utility>
+#include <cstdint>
 #include <vector>
 
 #include <boost/container/small_vector.hpp>
-#include <boost/container_hash/hash.hpp>
+
+#include "analysis/IdTable.h"
 
 namespace {
 
 using WallEnd = CInsectWallEnd;
 
-struct WallEndHash {
-    std::size_t operator()(const WallEnd& end) const {
-        std::size_t seed = std::hash<AcDbObjectId>()(end.first);
-        boost::hash_combine(seed, end.second);
-        return seed;
-    }
-};
+// Nodes hold only end codes 1 and 3, told apart by the low bits; entry addresses leave the top
+// bits free. The complement is never 0, the table's empty key.
+std::uint64_t KeyOf(const WallEnd& end) {
+    return ~((static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(end.first.stub())) << 2) |
+             static_cast<std::uint64_t>(end.second & 3));
+}
 
 // The live nodes that hold each wall end, by ascending index. A wall end is held by few nodes,
 // so a small sorted vector kept in place serves.
 class EndIndex {
 public:
     explicit EndIndex(const CArray<CInsectImpGroup*>& nodes) {
-        m_holders.reserve(2 * static_cast<std::size_t>(nodes.GetSize()));
+        m_holders.Reserve(2 * static_cast<std::size_t>(nodes.GetSize()));
         for (int n = 0; n < nodes.GetSize(); ++n) Add(n, *nodes[n]);
     }
 
     // Indexes the node's present ends; ends indexed before stay.
     void Add(int n, const CInsectImpGroup& node) {
         for (const WallEnd& end : EndsOf(node)) {
-            Holders& holders = m_holders[end];
+            Holders& holders = *m_holders.Insert(KeyOf(end)).first;
             const auto at = std::lower_bound(holders.begin(), holders.end(), n);
             if (at == holders.end() || *at != n) holders.insert(at, n);
         }
     }
     void Remove(int n, const CInsectImpGroup& node) {
         for (const WallEnd& end : EndsOf(node)) {
-            Holders& holders = m_holders.at(end);
+            Holders& holders = At(end);
             holders.erase(std::lower_bound(holders.begin(), holders.end(), n));
         }
     }
@@ -50,7 +49,7 @@ public:
     int NextSharing(const CInsectImpGroup& node, int from, int none) {
         int next = none;
         for (const WallEnd& end : EndsOf(node)) {
-            const Holders& holders = m_holders.at(end);
+            const Holders& holders = At(end);
             const auto found = std::lower_bound(holders.begin(), holders.end(), from);
             if (found != holders.end()) next = std::min(next, *found);
         }
@@ -66,7 +65,10 @@ private:
 
     using Holders = boost::container::small_vector<int, 4>;
 
-    std::unordered_map<WallEnd, Holders, WallEndHash> m_holders;
+    // The holders of an end of a node that was indexed.
+    Holders& At(const WallEnd& end) { return *m_holders.Find(KeyOf(end)); }
+
+    KeyTable<Holders> m_holders;
     std::vector<WallEnd> m_ends;
 };
 

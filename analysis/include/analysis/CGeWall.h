@@ -11,10 +11,9 @@
 // 2 the end. End flags and trim masks: bit 1 the begin, bit 2 the end. Side index: 0 left,
 // 1 right.
 
-#include <unordered_map>
-
 #include "geometry/CGeArea.h"
 #include "geometry/CGeBorder.h"
+#include "analysis/IdTable.h"
 #include "host/AcDbObjectId.h"
 #include "host/AcGe.h"
 #include "mfc/CArray.h"
@@ -143,7 +142,7 @@ public:
 };
 
 // The records of one analysis run by wall id; the run owns them.
-using CGeWallMap = std::unordered_map<AcDbObjectId, CGeWall*>;
+using CGeWallMap = IdTable<CGeWall*>;
 
 namespace GeWall {
 // The record of the wall, null when the map (or the map itself) has none.

@@ -5,13 +5,12 @@
 // boundaries widened by a reach; a touch is then an edge of one record meeting an edge of the
 // other (the lengthened edges once ExtendWalls has run), or one outline covering the other.
 
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
 
 #include "analysis/CGeWall.h"
+#include "analysis/IdTable.h"
 #include "base/CBoundIntersect.h"
 #include "host/AcArray.h"
 #include "host/AcDbObjectId.h"
@@ -44,8 +43,8 @@ public:
 
 private:
     AcDbObjectIdArray m_walls;
-    std::unordered_set<AcDbObjectId> m_added;
+    IdSet m_added;
     std::vector<_boundInItem> m_pairs;
-    std::unordered_map<AcDbObjectId, int> m_byId;  // position in m_records
+    IdTable<int> m_byId;  // position in m_records
     CArray<CGeWallExtend*> m_records;
 };

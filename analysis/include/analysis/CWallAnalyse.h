@@ -7,14 +7,13 @@
 // ends to the drawing. Every record, relation and node is freed before DoAnalyse returns.
 
 #include <map>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "analysis/CGeWall.h"
 #include "analysis/CInsectImpComplex.h"
 #include "analysis/CMapWall.h"
+#include "analysis/IdTable.h"
 #include "host/AcArray.h"
 #include "host/AcDbObjectId.h"
 #include "mfc/CArray.h"
@@ -60,8 +59,8 @@ private:
     CGeWallMap walls;
     std::vector<CInsectImpComplex::PairRelation> pairs;
     CArray<CInsectImpGroup*> nodes;
-    std::unordered_map<AcDbObjectId, Relation> relations;
+    IdTable<Relation> relations;
     // While an analysis runs with a map: the map and the walls whose records it may give.
     const CMapWall* source = nullptr;
-    std::unordered_set<AcDbObjectId> sourced;
+    IdSet sourced;
 };
