@@ -23,18 +23,24 @@ std::uint64_t KeyOf(const WallEnd& end) {
 }
 
 // The live nodes that hold each wall end, by ascending index. A wall end is held by few nodes,
-// so a small sorted vector kept in place serves.
+// so a small sorted vector kept in place serves. The lists lie in the order their ends were
+// first met, which is about the order of the nodes, and the table maps an end to its list.
 class EndIndex {
 public:
     explicit EndIndex(const CArray<CInsectImpGroup*>& nodes) {
-        m_holders.Reserve(2 * static_cast<std::size_t>(nodes.GetSize()));
+        m_holders.reserve(static_cast<std::size_t>(nodes.GetSize()));
         for (int n = 0; n < nodes.GetSize(); ++n) Add(n, *nodes[n]);
     }
 
     // Indexes the node's present ends; ends indexed before stay.
     void Add(int n, const CInsectImpGroup& node) {
         for (const WallEnd& end : EndsOf(node)) {
-            Holders& holders = *m_holders.Insert(KeyOf(end)).first;
+            const auto [list, fresh] = m_listOf.Insert(KeyOf(end));
+            if (fresh) {
+                *list = static_cast<int>(m_holders.size());
+                m_holders.emplace_back();
+            }
+            Holders& holders = m_holders[static_cast<std::size_t>(*list)];
             const auto at = std::lower_bound(holders.begin(), holders.end(), n);
             if (at == holders.end() || *at != n) holders.insert(at, n);
         }
@@ -66,9 +72,10 @@ private:
     using Holders = boost::container::small_vector<int, 4>;
 
     // The holders of an end of a node that was indexed.
-    Holders& At(const WallEnd& end) { return *m_holders.Find(KeyOf(end)); }
+    Holders& At(const WallEnd& end) { return m_holders[static_cast<std::size_t>(*m_listOf.Find(KeyOf(end)))]; }
 
-    KeyTable<Holders> m_holders;
+    KeyTable<int> m_listOf;  // the end's place in m_holders
+    std::vector<Holders> m_holders;
     std::vector<WallEnd> m_ends;
 };
 
