@@ -6,10 +6,10 @@
 // real one by its block and slot, without touching freed memory.
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "host/AcDbDatabase.h"
@@ -30,6 +30,9 @@ public:
     AcDbHandle handle;
     std::unique_ptr<AcDbObject> object;  // null after the append was undone
     bool erased = false;
+    // Serial of the last mark that took a snapshot of the object; in the room after erased, so the
+    // entry keeps its size.
+    std::uint32_t snapshotMark = 0;
     long modelIndex = -1;  // place in model space (which only grows, undo cutting it back); -1 outside
 };
 
@@ -79,7 +82,7 @@ struct AcDbDatabase::Snapshot {
 
 struct AcDbDatabase::Mark {
     std::vector<Snapshot> snapshots;
-    std::unordered_set<AcDbStub*> recorded;  // snapshot taken or appended in this mark
+    std::uint32_t serial = 0;                // the database's count of marks begun, this one included
     std::vector<std::uint8_t> scratch;       // filing space of the snapshots, reused for each
     std::vector<AcDbStub*> appended;
     std::vector<AcDbObjectId> modelSpace;

@@ -11,6 +11,11 @@ AcDbDatabase::Mark* AcDbDatabase::currentMark() { return m_markDepth > 0 ? m_mar
 void AcDbDatabase::beginCommandMark() {
     if (m_markDepth++ > 0) return;
     auto mark = std::make_unique<Mark>();
+    if (++m_markCount == 0) {  // the count wrapped: no entry may keep an old serial
+        for (auto& [handle, stub] : m_stubs) stub->snapshotMark = 0;
+        m_markCount = 1;
+    }
+    mark->serial = m_markCount;
     mark->modelSpace = m_modelSpace;
     mark->layers = m_layers;
     mark->clayer = m_clayer;
@@ -30,7 +35,8 @@ void AcDbDatabase::clearUndo() {
 void AcDbDatabase::recordOpenForWrite(AcDbStub* stub) {
     m_regionIndex->touch(stub);
     Mark* mark = currentMark();
-    if (mark == nullptr || !mark->recorded.insert(stub).second) return;
+    if (mark == nullptr || stub->snapshotMark == mark->serial) return;
+    stub->snapshotMark = mark->serial;
     AcDbObject& obj = *stub->object;
     AcDbMemoryFiler filer(AcDb::kUndoFiler);
     mark->scratch.clear();

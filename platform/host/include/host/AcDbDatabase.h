@@ -128,6 +128,7 @@ private:
     std::vector<std::unique_ptr<AcDbStub>> m_deadStubs;      // entries of undone appends
     std::vector<std::unique_ptr<Mark>> m_marks;
     int m_markDepth = 0;
+    std::uint32_t m_markCount = 0;  // marks begun, for each mark's serial
     std::unique_ptr<RegionIndex> m_regionIndex;
 };
 
