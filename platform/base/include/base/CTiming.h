@@ -2,7 +2,8 @@
 
 // Timing scopes: a scope measures the time from its construction to its end and adds it to the
 // sum kept for its label (with the number of scopes). The sums live for the process; PrintSums
-// writes them on the command line.
+// writes them on the command line. Labels and categories are kept once for the process and
+// scopes refer to them, so a scope in a hot loop allocates nothing.
 
 #include <chrono>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     // enabled false measures nothing; printEach also prints the scope's own time at its end.
     CTiming(const CString& label, bool enabled, const CString& category, bool printEach);
     CTiming(const CString& label, const CString& name);
+    CTiming(const wchar_t* label, bool enabled, const wchar_t* category, bool printEach);
+    CTiming(const wchar_t* label, const wchar_t* name);
     ~CTiming();
     CTiming(const CTiming&) = delete;
     CTiming& operator=(const CTiming&) = delete;
@@ -34,7 +37,8 @@ public:
     static void PrintSums();
 
 private:
-    CString m_label, m_category;
+    const CString* m_label = nullptr;  // null when not enabled
+    const CString* m_category = nullptr;
     bool m_enabled, m_printEach;
     std::chrono::steady_clock::time_point m_start;
 };
