@@ -91,12 +91,16 @@ void CWallAnalyse::AddChangedWall(const AcDbObjectId& id) {
     if (wall == nullptr) return;
     wall->changed = 1;
     walls[id] = wall;
+    made.push_back(wall);
 }
 
 void CWallAnalyse::AddNearWalls(const AcDbObjectIdArray& ids) {
     for (int i = 0; i < ids.length(); ++i) {
         if (GetWall(ids[i]) != nullptr) continue;
-        if (CGeWall* wall = MakeWall(ids[i])) walls[ids[i]] = wall;
+        if (CGeWall* wall = MakeWall(ids[i])) {
+            walls[ids[i]] = wall;
+            made.push_back(wall);
+        }
     }
 }
 
@@ -183,7 +187,8 @@ void CWallAnalyse::FreeAll() {
     nodes.RemoveAll();
     relations.Clear();
     pairs.clear();
-    walls.ForEach([](CGeWall* wall) { delete wall; });
+    for (CGeWall* wall : made) delete wall;
+    made.clear();
     walls.Clear();
 }
 

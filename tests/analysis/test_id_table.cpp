@@ -25,10 +25,6 @@ TEST(IdTableTest, KeepsEveryValueThroughGrowth) {
     }
     EXPECT_EQ(table.Find(Id(kCount)), nullptr);
     EXPECT_EQ(table.Find(AcDbObjectId()), nullptr);
-
-    long sum = 0;
-    table.ForEach([&sum](int value) { sum += value; });
-    EXPECT_EQ(sum, static_cast<long>(kCount) * (kCount - 1) / 2);
 }
 
 TEST(IdTableTest, NullIdAndRepeatedAdds) {

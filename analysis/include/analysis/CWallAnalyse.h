@@ -57,6 +57,7 @@ private:
     static void SetInsect(Relation& relation, const AcDbObjectId& other, int pair);
 
     CGeWallMap walls;
+    std::vector<CGeWall*> made;  // the records in the order they were made, which is how they are freed
     std::vector<CInsectImpComplex::PairRelation> pairs;
     CArray<CInsectImpGroup*> nodes;
     IdTable<Relation> relations;

@@ -52,11 +52,6 @@ public:
         m_slots.clear();
         m_size = 0;
     }
-    template <class F>
-    void ForEach(F&& f) {
-        for (Slot& slot : m_slots)
-            if (slot.key != kEmpty) f(slot.value);
-    }
 
 private:
     static constexpr Key kEmpty = 0;
@@ -104,10 +99,6 @@ public:
     void Reserve(std::size_t count) { m_table.Reserve(count); }
     std::size_t Size() const { return m_table.Size(); }
     void Clear() { m_table.Clear(); }
-    template <class F>
-    void ForEach(F&& f) {
-        m_table.ForEach(std::forward<F>(f));
-    }
 
 private:
     // The complement of the entry's address: never 0, as no entry lives at the top address.
