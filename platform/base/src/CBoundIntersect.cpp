@@ -2,20 +2,113 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
+#include <cstddef>
+#include <limits>
 #include <utility>
-
-#include <boost/geometry.hpp>
-#include <boost/geometry/index/rtree.hpp>
-
-namespace bg = boost::geometry;
-namespace bgi = boost::geometry::index;
+#include <vector>
 
 namespace {
-using Point = bg::model::point<double, 2, bg::cs::cartesian>;
-using Box = bg::model::box<Point>;
-using Entry = std::pair<Box, std::size_t>;
+
+constexpr std::size_t kUnseen = std::numeric_limits<std::size_t>::max();
+
 }  // namespace
+
+// Closed rectangles: touching ones overlap.
+bool CBoundIntersect::Overlap(const Region& a, const Region& b) {
+    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
+// A uniform grid over the finite regions, cells about the mean region size, each region filed
+// in every cell it covers; a region covering very many cells is kept aside and met by every
+// search. Cells are numbered by a rounding that does not decrease along an axis, so two regions
+// that overlap share a cell.
+class CBoundIntersect::RegionGrid {
+public:
+    RegionGrid(const std::vector<Region>& regions, const std::vector<std::size_t>& finite) {
+        if (finite.empty()) return;
+        double meanW = 0.0, meanH = 0.0;
+        m_x0 = m_y0 = std::numeric_limits<double>::max();
+        double x1 = std::numeric_limits<double>::lowest(), y1 = x1;
+        for (std::size_t i : finite) {
+            const Region& r = regions[i];
+            m_x0 = std::min(m_x0, r.minX);
+            m_y0 = std::min(m_y0, r.minY);
+            x1 = std::max(x1, r.maxX);
+            y1 = std::max(y1, r.maxY);
+            meanW += (r.maxX - r.minX) / static_cast<double>(finite.size());
+            meanH += (r.maxY - r.minY) / static_cast<double>(finite.size());
+        }
+        const double limit = std::sqrt(static_cast<double>(finite.size())) + 1.0;
+        m_nx = Cells(x1 - m_x0, meanW, limit);
+        m_ny = Cells(y1 - m_y0, meanH, limit);
+        m_sx = m_nx > 1 ? static_cast<double>(m_nx) / (x1 - m_x0) : 0.0;  // 0 puts every region in one column
+        m_sy = m_ny > 1 ? static_cast<double>(m_ny) / (y1 - m_y0) : 0.0;
+
+        // Counting pass, then filling, so all cells share one array.
+        m_start.assign(m_nx * m_ny + 1, 0);
+        const auto span = [this](const Region& r, std::size_t& cx0, std::size_t& cx1, std::size_t& cy0, std::size_t& cy1) {
+            cx0 = Cell(r.minX, m_x0, m_sx, m_nx);
+            cx1 = Cell(r.maxX, m_x0, m_sx, m_nx);
+            cy0 = Cell(r.minY, m_y0, m_sy, m_ny);
+            cy1 = Cell(r.maxY, m_y0, m_sy, m_ny);
+            return (cx1 - cx0 + 1) * (cy1 - cy0 + 1) <= kMaxCellsPerRegion;
+        };
+        std::size_t cx0, cx1, cy0, cy1;
+        for (std::size_t i : finite) {
+            if (!span(regions[i], cx0, cx1, cy0, cy1)) continue;
+            for (std::size_t cy = cy0; cy <= cy1; ++cy)
+                for (std::size_t cx = cx0; cx <= cx1; ++cx) ++m_start[cy * m_nx + cx + 1];
+        }
+        for (std::size_t c = 1; c < m_start.size(); ++c) m_start[c] += m_start[c - 1];
+        m_filed.resize(m_start.back());
+        std::vector<std::size_t> next(m_start.begin(), m_start.end() - 1);
+        for (std::size_t i : finite) {
+            if (!span(regions[i], cx0, cx1, cy0, cy1)) {
+                m_wide.push_back(i);
+                continue;
+            }
+            for (std::size_t cy = cy0; cy <= cy1; ++cy)
+                for (std::size_t cx = cx0; cx <= cx1; ++cx) m_filed[next[cy * m_nx + cx]++] = i;
+        }
+    }
+
+    // Calls meet with every region filed in a cell the region covers, and every wide region; a
+    // region may come more than once.
+    template <class F>
+    void ForEachNear(const Region& r, F&& meet) const {
+        if (m_start.empty()) return;
+        for (std::size_t i : m_wide) meet(i);
+        const std::size_t cx0 = Cell(r.minX, m_x0, m_sx, m_nx), cx1 = Cell(r.maxX, m_x0, m_sx, m_nx);
+        const std::size_t cy0 = Cell(r.minY, m_y0, m_sy, m_ny), cy1 = Cell(r.maxY, m_y0, m_sy, m_ny);
+        for (std::size_t cy = cy0; cy <= cy1; ++cy)
+            for (std::size_t cx = cx0; cx <= cx1; ++cx) {
+                const std::size_t c = cy * m_nx + cx;
+                for (std::size_t k = m_start[c]; k < m_start[c + 1]; ++k) meet(m_filed[k]);
+            }
+    }
+
+private:
+    static constexpr std::size_t kMaxCellsPerRegion = 64;
+
+    // Cells along an axis of the extent: about one per mean size, at most limit.
+    static std::size_t Cells(double extent, double mean, double limit) {
+        const double wanted = mean > 0.0 ? extent / mean : limit;
+        if (!(extent > 0.0) || !(wanted > 1.0)) return 1;  // also for a non-finite extent or mean
+        return static_cast<std::size_t>(std::min(wanted, limit));
+    }
+    static std::size_t Cell(double v, double origin, double scale, std::size_t count) {
+        const double t = (v - origin) * scale;
+        if (!(t > 0.0)) return 0;
+        if (t >= static_cast<double>(count - 1)) return count - 1;
+        return static_cast<std::size_t>(t);
+    }
+
+    double m_x0 = 0.0, m_y0 = 0.0, m_sx = 0.0, m_sy = 0.0;
+    std::size_t m_nx = 1, m_ny = 1;
+    std::vector<std::size_t> m_start;  // per cell, where its regions begin in m_filed
+    std::vector<std::size_t> m_filed;
+    std::vector<std::size_t> m_wide;
+};
 
 void CBoundIntersect::AddRegion(std::int64_t key, double minX, double minY, double maxX, double maxY) {
     if (minX > maxX) std::swap(minX, maxX);
@@ -25,17 +118,15 @@ void CBoundIntersect::AddRegion(std::int64_t key, double minX, double minY, doub
 }
 
 std::vector<_boundInItem> CBoundIntersect::GetInBound() const {
-    std::vector<Entry> entries;
-    entries.reserve(m_regions.size());
-    for (std::size_t i = 0; i < m_regions.size(); ++i) {
-        const Region& r = m_regions[i];
-        if (r.finite) entries.emplace_back(Box(Point(r.minX, r.minY), Point(r.maxX, r.maxY)), i);
-    }
-    const bgi::rtree<Entry, bgi::rstar<16>> tree(entries.begin(), entries.end());  // bulk loaded
+    std::vector<std::size_t> finite;
+    finite.reserve(m_regions.size());
+    for (std::size_t i = 0; i < m_regions.size(); ++i)
+        if (m_regions[i].finite) finite.push_back(i);
+    const RegionGrid grid(m_regions, finite);
 
     std::vector<_boundInItem> items(m_regions.size());
-    std::vector<Entry> hits;
-    std::vector<std::size_t> order;
+    std::vector<std::size_t> seen(m_regions.size(), kUnseen);  // the last region whose search met each
+    std::vector<std::size_t> found;
     for (std::size_t i = 0; i < m_regions.size(); ++i) {
         const Region& r = m_regions[i];
         items[i].key = r.key;
@@ -43,13 +134,16 @@ std::vector<_boundInItem> CBoundIntersect::GetInBound() const {
             items[i].inKeys.push_back(r.key);
             continue;
         }
-        hits.clear();
-        tree.query(bgi::intersects(Box(Point(r.minX, r.minY), Point(r.maxX, r.maxY))), std::back_inserter(hits));
-        order.clear();
-        for (const Entry& e : hits) order.push_back(e.second);
-        std::sort(order.begin(), order.end());
-        items[i].inKeys.reserve(order.size());
-        for (std::size_t j : order) items[i].inKeys.push_back(m_regions[j].key);
+        found.clear();
+        const auto meet = [&](std::size_t j) {
+            if (seen[j] == i) return;
+            seen[j] = i;
+            if (Overlap(r, m_regions[j])) found.push_back(j);
+        };
+        grid.ForEachNear(r, meet);
+        std::sort(found.begin(), found.end());
+        items[i].inKeys.reserve(found.size());
+        for (std::size_t j : found) items[i].inKeys.push_back(m_regions[j].key);
     }
     return items;
 }

@@ -48,6 +48,32 @@ TEST(BoundIntersect, MatchesBruteForceInAddOrder) {
     }
 }
 
+// Regions far larger than the rest, points, and coordinates near the ends of the double range
+// beside ordinary ones: each still meets exactly the regions it overlaps.
+TEST(BoundIntersect, MatchesBruteForceWithWideTinyAndFarRegions) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<double> pos(0, 1000), size(0, 10);
+    const double big = std::numeric_limits<double>::max() / 4;
+    std::vector<Rect> rects = {{-big, 500, big, 501},   {0, 0, 1000, 1000}, {400, -big, 401, big},
+                               {250, 250, 250, 250},    {big, big, big, big}, {-big, -big, -big / 2, -big / 2},
+                               {999.5, 0, 999.5, 1000}};
+    for (int i = 0; i < 400; ++i) {
+        const double x = pos(rng), y = pos(rng);
+        rects.push_back({x, y, x + size(rng), y + (i % 5 ? size(rng) : 0.0)});
+    }
+    CBoundIntersect index;
+    for (size_t i = 0; i < rects.size(); ++i)
+        index.AddRegion(static_cast<std::int64_t>(i), rects[i].x0, rects[i].y0, rects[i].x1, rects[i].y1);
+    const std::vector<_boundInItem> items = index.GetInBound();
+    ASSERT_EQ(items.size(), rects.size());
+    for (size_t i = 0; i < rects.size(); ++i) {
+        std::vector<std::int64_t> expected;
+        for (size_t j = 0; j < rects.size(); ++j)
+            if (overlap(rects[i], rects[j])) expected.push_back(static_cast<std::int64_t>(j));
+        EXPECT_EQ(items[i].inKeys, expected) << i;
+    }
+}
+
 TEST(BoundIntersect, TouchingCountsAndNonFiniteRegionsStandAlone) {
     CBoundIntersect index;
     index.AddRegion(1, 0, 0, 10, 10);

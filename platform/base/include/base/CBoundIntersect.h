@@ -30,5 +30,8 @@ private:
         double minX, minY, maxX, maxY;
         bool finite;
     };
+    class RegionGrid;
+    static bool Overlap(const Region& a, const Region& b);
+
     std::vector<Region> m_regions;
 };
