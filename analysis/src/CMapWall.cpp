@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <boost/make_shared.hpp>
+
 #include "dbaccess/QdFun.h"
 #include "host/AcDbEntity.h"
 #include "host/CommandLine.h"
@@ -73,7 +75,9 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
         const int* at = m_byId.Find(key);
         if (at == nullptr || !(roles[static_cast<size_t>(*at)] & kKey) || !QdFun::ent::IsObjectValid(key)) continue;
         const CGeWallExtend* r = m_records[*at];
-        auto touching = boost::shared_ptr<AcDbObjectIdArray>(new AcDbObjectIdArray());
+        // One allocation for the list and its count, room for every candidate but the key.
+        auto touching = boost::make_shared<AcDbObjectIdArray>();
+        touching->setPhysicalLength(static_cast<int>(item.inKeys.size()) - 1);
         for (std::int64_t inKey : item.inKeys) {
             const AcDbObjectId w = IdOfKey(inKey);
             if (w == key) continue;
