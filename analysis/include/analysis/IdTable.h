@@ -1,84 +1,45 @@
 #pragma once
 
-// Hash tables for the analysis' per-wall lookups: open addressing with linear probing in one
-// array, so a lookup among a whole floor's walls costs about one cache miss instead of the bucket
-// and node chain of a node-based map, and filling one allocates only when it grows. Entries are
-// never removed one by one.
+// Hash tables for the analysis' per-wall lookups: flat tables (open addressing in one array), so
+// a lookup among a whole floor's walls costs about one cache miss instead of the bucket and node
+// chain of a node-based map. Like any flat table they move their values when they grow: hold no
+// pointer into one across an insertion.
 
-#include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
-#include <vector>
+
+#include <absl/container/flat_hash_map.h>
 
 #include "host/AcDbObjectId.h"
 
-// Values under non-zero 64-bit keys.
+// Values under 64-bit keys.
 template <class V>
 class KeyTable {
 public:
     using Key = std::uint64_t;
 
-    V* Find(Key key) { return const_cast<V*>(std::as_const(*this).Find(key)); }
+    V* Find(Key key) {
+        auto it = m_map.find(key);
+        return it == m_map.end() ? nullptr : &it->second;
+    }
     const V* Find(Key key) const {
-        if (m_slots.empty()) return nullptr;
-        for (std::size_t i = Home(key);; i = (i + 1) & m_mask) {
-            const Slot& slot = m_slots[i];
-            if (slot.key == key) return &slot.value;
-            if (slot.key == kEmpty) return nullptr;
-        }
+        auto it = m_map.find(key);
+        return it == m_map.end() ? nullptr : &it->second;
     }
     // The value under the key, value-initialised when the key is new (second true).
     std::pair<V*, bool> Insert(Key key) {
-        if (2 * (m_size + 1) > m_slots.size()) Rehash(std::max<std::size_t>(16, 2 * m_slots.size()));
-        for (std::size_t i = Home(key);; i = (i + 1) & m_mask) {
-            Slot& slot = m_slots[i];
-            if (slot.key == key) return {&slot.value, false};
-            if (slot.key == kEmpty) {
-                slot.key = key;
-                ++m_size;
-                return {&slot.value, true};
-            }
-        }
+        auto [it, added] = m_map.try_emplace(key);
+        return {&it->second, added};
     }
     // Room for count keys without growing.
-    void Reserve(std::size_t count) {
-        if (2 * count > m_slots.size()) Rehash(std::bit_ceil(std::max<std::size_t>(16, 2 * count)));
-    }
-    std::size_t Size() const { return m_size; }
-    void Clear() {
-        m_slots.clear();
-        m_size = 0;
-    }
+    void Reserve(std::size_t count) { m_map.reserve(count); }
+    std::size_t Size() const { return m_map.size(); }
+    void Clear() { m_map.clear(); }
 
 private:
-    static constexpr Key kEmpty = 0;
-    struct Slot {
-        Key key = kEmpty;
-        V value{};
-    };
-
-    // Fibonacci hashing: the top bits of the key times the golden ratio.
-    std::size_t Home(Key key) const { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> m_shift); }
-
-    void Rehash(std::size_t capacity) {
-        std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(capacity));
-        m_mask = capacity - 1;
-        m_shift = 64 - std::countr_zero(capacity);
-        for (Slot& from : old) {
-            if (from.key == kEmpty) continue;
-            std::size_t i = Home(from.key);
-            while (m_slots[i].key != kEmpty) i = (i + 1) & m_mask;
-            m_slots[i] = std::move(from);
-        }
-    }
-
-    std::vector<Slot> m_slots;  // a power of two in size, at most half full
-    std::size_t m_size = 0;
-    std::size_t m_mask = 0;
-    int m_shift = 64;
+    absl::flat_hash_map<Key, V> m_map;
 };
 
 // Values under object ids, the null id among them.
@@ -101,8 +62,7 @@ public:
     void Clear() { m_table.Clear(); }
 
 private:
-    // The complement of the entry's address: never 0, as no entry lives at the top address.
-    static std::uint64_t KeyOf(const AcDbObjectId& id) { return ~reinterpret_cast<std::uintptr_t>(id.stub()); }
+    static std::uint64_t KeyOf(const AcDbObjectId& id) { return reinterpret_cast<std::uintptr_t>(id.stub()); }
 
     KeyTable<V> m_table;
 };
