@@ -95,10 +95,35 @@ double Track::sortParam(const AcGePoint2d& p) const {
 
 namespace {
 
+// The hypotenuse is dearer than its bounds: max(|x|, |y|) <= hypot <= |x| + |y|. The bounds
+// decide most comparisons, with a margin that covers the rounding of hypot and of the bounds,
+// so each answer is the one hypot would give.
+constexpr double kBoundMargin = 1e-9;
+
+// p.distanceTo(q) <= tol.
+bool withinTol(const AcGePoint2d& p, const AcGePoint2d& q, double tol) {
+    const double dx = std::abs(p.x - q.x), dy = std::abs(p.y - q.y);
+    if (std::max(dx, dy) > tol) return false;
+    if ((dx + dy) * (1.0 + kBoundMargin) <= tol) return true;
+    return p.distanceTo(q) <= tol;
+}
+
+double sumNorm(const AcGeVector2d& v) { return std::abs(v.x) + std::abs(v.y); }
+double maxNorm(const AcGeVector2d& v) { return std::max(std::abs(v.x), std::abs(v.y)); }
+
+// |den| <= 1e-12 * |da| * |db|.
+bool parallel(double den, const AcGeVector2d& da, const AcGeVector2d& db) {
+    constexpr double kRel = 1e-12;
+    const double size = std::abs(den);
+    if (size > kRel * (1.0 + kBoundMargin) * sumNorm(da) * sumNorm(db)) return false;
+    if (size <= kRel * (1.0 - kBoundMargin) * maxNorm(da) * maxNorm(db)) return true;
+    return size <= kRel * da.length() * db.length();
+}
+
 void lineLine(const Track& a, const Track& b, Crossings& out) {
     const AcGeVector2d da = a.e - a.b, db = b.e - b.b;
     const double den = da.crossProduct(db);
-    if (std::abs(den) <= 1e-12 * da.length() * db.length()) return;  // parallel
+    if (parallel(den, da, db)) return;
     const double t = (b.b - a.b).crossProduct(db) / den;
     out.push_back(a.b + da * t);
 }
@@ -158,7 +183,7 @@ Crossings cross(const Track& a, const Track& b, double tol) {
     else circleCircle(a, b, tol, found);
     Crossings kept;
     for (const AcGePoint2d& p : found)
-        if (isFinite(p) && a.distanceTo(p) <= tol && b.distanceTo(p) <= tol) kept.push_back(p);
+        if (isFinite(p) && withinTol(p, a.closestPoint(p), tol) && withinTol(p, b.closestPoint(p), tol)) kept.push_back(p);
     return kept;
 }
 

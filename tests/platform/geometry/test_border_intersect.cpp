@@ -107,3 +107,24 @@ TEST(BorderIntersect, FlagOneAndIntersectExtendUseFullTracks) {
     EXPECT_EQ(a.IntersectExtend(b, 1, 1, pts), 1);
     EXPECT_EQ(b.IntersectExtend(a, 1, 0, pts), 0);
 }
+
+// Crossings beyond the end of a diagonal piece, at a distance of gap * sqrt(2) from it: the
+// tolerance decides on the true distance, not on the distance along either axis or their sum.
+TEST(BorderIntersect, DiagonalNearMissesAreMeasuredByTheirTrueDistance) {
+    const CGeBorder diagonal(P(0, 0, 0), P(10, 10, 0));
+    const struct {
+        double gap;
+        int expected;
+    } cases[] = {{0.4, 1}, {0.5, 1}, {0.7, 1}, {0.7072, 0}, {0.9, 0}, {1.1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gap);
+        const double m = 10.0 + c.gap;
+        const CGeBorder across(P(m - 5, m + 5, 0), P(m + 5, m - 5, 0));
+        AcGePoint3dArray pts;
+        EXPECT_EQ(diagonal.IntersectWith(across, pts, 0, 0, 1.0), c.expected);
+        EXPECT_EQ(across.IntersectWith(diagonal, pts, 0, 0, 1.0), c.expected);
+    }
+    const CGeBorder parallel(P(0, 1, 0), P(10, 11, 0));
+    AcGePoint3dArray pts;
+    EXPECT_EQ(diagonal.IntersectWith(parallel, pts, 3, 3, 1.0), 0);
+}
