@@ -27,14 +27,26 @@ AcGePoint2d movingEnd(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2
 
 int validSide(int ext) { return ext >= 0 && ext <= 3 ? ext : 0; }
 
-// Two straight pieces whose boxes lie further apart than twice the tolerance (and a rounding
-// margin) have no point within the tolerance of both, so their crossing is not computed.
-bool straightPiecesApart(const CGeBorder& a, const CGeBorder& b, double tol) {
-    if (a.GetBulge() != 0.0 || b.GetBulge() != 0.0) return false;
+// How far a piece may leave its chord: a minor arc stays within its sagitta, |bulge| * chord / 2,
+// of the chord, taken here with the chord's bound |dx| + |dy|; a major arc gives no bound (< 0).
+double bowBound(const CGeBorder& b) {
+    const double bulge = std::abs(b.GetBulge());
+    if (bulge == 0.0) return 0.0;
+    if (!(bulge <= 1.0)) return -1.0;
+    const AcGePoint3d p0 = b.GetPointBegin(), p1 = b.GetPointEnd();
+    return bulge * (std::abs(p1.x - p0.x) + std::abs(p1.y - p0.y)) / 2.0 * (1.0 + 1e-9);
+}
+
+// Two pieces whose boxes (a chord's, grown by its bow) lie further apart than twice the tolerance
+// (and a rounding margin) have no point within the tolerance of both, so their crossing is not
+// computed.
+bool piecesApart(const CGeBorder& a, const CGeBorder& b, double tol) {
+    const double bowA = bowBound(a), bowB = bowBound(b);
+    if (bowA < 0.0 || bowB < 0.0) return false;
     const AcGePoint3d a0 = a.GetPointBegin(), a1 = a.GetPointEnd(), b0 = b.GetPointBegin(), b1 = b.GetPointEnd();
     const double scale = std::max({std::abs(a0.x), std::abs(a0.y), std::abs(a1.x), std::abs(a1.y), std::abs(b0.x),
                                    std::abs(b0.y), std::abs(b1.x), std::abs(b1.y)});
-    const double limit = 2.0 * tol + 1e-9 * (1.0 + scale);
+    const double limit = 2.0 * tol + 1e-9 * (1.0 + scale) + bowA + bowB;
     auto apart = [limit](double a0, double a1, double b0, double b1) {
         return std::max(std::min(a0, a1), std::min(b0, b1)) - std::min(std::max(a0, a1), std::max(b0, b1)) > limit;
     };
@@ -45,7 +57,7 @@ gek::Crossings crossings(const CGeBorder& a, const CGeBorder& b, int ext1, int e
     ext1 = validSide(ext1);
     ext2 = validSide(ext2);
     // Pieces apart give nothing, as do null borders and a bad tolerance; the box test is cheaper.
-    if (ext1 == CGeBorder::EXTEND_NONE && ext2 == CGeBorder::EXTEND_NONE && straightPiecesApart(a, b, tol)) return {};
+    if (ext1 == CGeBorder::EXTEND_NONE && ext2 == CGeBorder::EXTEND_NONE && piecesApart(a, b, tol)) return {};
     if (a.IsNull() || b.IsNull() || !(tol >= 0.0)) return {};
     const Track ta = gek::trackOf(a, ext1), tb = gek::trackOf(b, ext2);
     gek::Crossings pts = gek::cross(ta, tb, tol);

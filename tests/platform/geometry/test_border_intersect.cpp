@@ -128,3 +128,20 @@ TEST(BorderIntersect, DiagonalNearMissesAreMeasuredByTheirTrueDistance) {
     AcGePoint3dArray pts;
     EXPECT_EQ(diagonal.IntersectWith(parallel, pts, 3, 3, 1.0), 0);
 }
+
+// A shallow arc (bow 100 on a chord of 4000) meets lines near its apex, far outside its
+// chord's box.
+TEST(BorderIntersect, ShallowArcMeetsLinesBesideItsChord) {
+    const CGeBorder arc(P(0, 0, 0), P(4000, 0, 0), 0.05);  // bows down to y = -100
+    const struct {
+        double y;
+        int expected;
+    } cases[] = {{-99.5, 2}, {-100.9, 1}, {-101.5, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        const CGeBorder line(P(1000, c.y, 0), P(3000, c.y, 0));
+        AcGePoint3dArray pts;
+        EXPECT_EQ(arc.IntersectWith(line, pts, 0, 0, 1.0), c.expected);
+        EXPECT_EQ(line.IntersectWith(arc, pts, 0, 0, 1.0), c.expected);
+    }
+}
