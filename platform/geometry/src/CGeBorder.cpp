@@ -17,8 +17,14 @@ CGeBorder::CGeBorder(const AcGePoint2d& begin, const AcGePoint2d& end, double bu
 bool CGeBorder::IsNullByTrack() const {
     static_assert(kNullLength == gek::kNullLength);
     if (!gek::isFinite(m_begin) || !gek::isFinite(m_end) || !std::isfinite(m_bulge)) return true;
-    // A straight border is never shorter than its longer leg, so most need no length.
-    if (m_bulge == 0.0 && std::max(std::abs(m_end.x - m_begin.x), std::abs(m_end.y - m_begin.y)) >= gek::kNullLength)
+    // No border is shorter than its chord, nor the chord than its longer leg, so most need no
+    // length. On an arc a margin covers the rounding of its length, and the bounds keep its
+    // radius finite.
+    const double leg = std::max(std::abs(m_end.x - m_begin.x), std::abs(m_end.y - m_begin.y));
+    const double bulge = std::abs(m_bulge);
+    if (leg >= gek::kNullLength && bulge == 0.0) return false;
+    constexpr double kBound = 1e100;
+    if (leg >= gek::kNullLength * (1.0 + 1e-9) && leg <= kBound && bulge >= 1.0 / kBound && bulge <= kBound)
         return false;
     const Track t = gek::trackOf(*this);
     return !(t.length() >= gek::kNullLength) || (t.isArc && !std::isfinite(t.r));
