@@ -30,7 +30,14 @@ bool CGeBorder::IsNullByTrack() const {
     return !(t.length() >= gek::kNullLength) || (t.isArc && !std::isfinite(t.r));
 }
 
-bool CGeBorder::IsArcByTrack() const { return !IsNull() && gek::trackOf(*this).isArc; }
+bool CGeBorder::IsArcByTrack() const {
+    if (IsNull()) return false;
+    // The chord is never shorter than the longer leg, so a sagitta taken on that leg that is not
+    // flat proves an arc.
+    const double leg = std::max(std::abs(m_end.x - m_begin.x), std::abs(m_end.y - m_begin.y));
+    if (std::abs(m_bulge) * leg / 2.0 >= gek::kFlatSagitta) return true;
+    return gek::trackOf(*this).isArc;
+}
 double CGeBorder::GetLength() const { return IsNull() ? 0.0 : gek::trackOf(*this).length(); }
 double CGeBorder::GetRadius() const { return IsArc() ? gek::trackOf(*this).r : 0.0; }
 

@@ -25,7 +25,7 @@ Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ex
     if (c <= 0.0) return t;
     const double sweep = 4.0 * std::atan(bulge);
     const double sagitta = std::abs(bulge) * c / 2.0;
-    if (sagitta < 1e-9) return t;  // indistinguishable from the chord
+    if (sagitta < kFlatSagitta) return t;
     const AcGePoint2d mid(b.x + chord.x / 2.0, b.y + chord.y / 2.0);
     const AcGeVector2d left = chord.perpVector() / c;
     const double toCentre = c * (1.0 - bulge * bulge) / (4.0 * bulge);

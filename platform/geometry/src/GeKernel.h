@@ -14,6 +14,7 @@ namespace gek {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
 constexpr double kNullLength = 1e-6;  // a piece shorter than this is null
+constexpr double kFlatSagitta = 1e-9;  // a piece bowing less than this from its chord is straight
 
 inline bool isFinite(const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 double normAngle(double a);  // into [0, 2pi)

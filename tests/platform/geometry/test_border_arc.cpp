@@ -251,3 +251,18 @@ TEST(BorderBadInput, NullByLengthAtTheThreshold) {
     };
     for (const Case& c : cases) EXPECT_EQ(c.border.IsNull(), c.null) << c.name;
 }
+
+// A border bowing less than 1e-9 from its chord is straight; the chord counts, not its legs.
+TEST(BorderArc, NearlyFlatBordersAreArcsByTheirSagittaOnTheChord) {
+    const struct {
+        const char* name;
+        CGeBorder border;
+        bool arc;
+    } cases[] = {
+        {"axis chord, flat", CGeBorder(P(0, 0, 0), P(10, 0, 0), 1e-10), false},
+        {"axis chord, bowed", CGeBorder(P(0, 0, 0), P(10, 0, 0), 3e-10), true},
+        {"diagonal chord, flat", CGeBorder(P(0, 0, 0), P(10, 10, 0), 1e-10), false},
+        {"diagonal chord, bowed only on the chord", CGeBorder(P(0, 0, 0), P(10, 10, 0), 1.6e-10), true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.border.IsArc(), c.arc) << c.name;
+}
