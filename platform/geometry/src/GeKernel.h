@@ -28,6 +28,10 @@ struct Track {
     double sweep = 0.0;  // signed: positive counterclockwise
     int ext = 0;  // 0 the piece, 1 also beyond b, 2 also beyond e, 3 both; on an arc nonzero is the circle
 
+    // Provided, so members are set one by one: the implicit constructor lets the compiler clear
+    // the whole track, padding too, with a slow block store on every track made.
+    Track() {}
+
     double sense() const { return sweep < 0.0 ? -1.0 : 1.0; }
     double length() const;
     // Offset of p's direction from b, in the arc's sense, in [0, 2pi).
