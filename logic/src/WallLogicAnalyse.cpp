@@ -85,11 +85,16 @@ void CWallLogic::AnalyseWithMap(AcDbDatabase* db, AcDbObjectIdArray ids, AcDbObj
     CMapWall map;
     map.AddWalls(ids, old);
     map.BuildMap(tolerance);
-    Lgc_AnalyseByMap(db, ids, old, map, flags);
+    AnalyseByMap(ids, old, map, flags, true);
 }
 
 void CWallLogic::Lgc_AnalyseByMap(AcDbDatabase*, AcDbObjectIdArray ids, AcDbObjectIdArray old, CMapWall& map,
                                   int flags) {
+    AnalyseByMap(ids, old, map, flags, false);
+}
+
+void CWallLogic::AnalyseByMap(AcDbObjectIdArray ids, AcDbObjectIdArray old, CMapWall& map, int flags,
+                              bool mapIsCurrent) {
     if (flags == 0) return;
     AcDbObjectIdArray changed;
     if ((flags & kChangedTouching) != 0) {
@@ -130,7 +135,12 @@ void CWallLogic::Lgc_AnalyseByMap(AcDbDatabase*, AcDbObjectIdArray ids, AcDbObje
         QdFun::ent::RemoveObjIdArray(mine, unchanged);
         CWallTouchMap touch;
         map.GetTouchWalls(mine, unchanged, touch);
+        // Groups share no wall, so the walls of this one are as the map read them, but for the
+        // reset ones.
         CWallAnalyse analyse;
-        analyse.DoAnalyse(mine, unchanged, touch);
+        if (mapIsCurrent)
+            analyse.DoAnalyse(mine, unchanged, touch, map, unchanged);
+        else
+            analyse.DoAnalyse(mine, unchanged, touch);
     }
 }
