@@ -124,10 +124,11 @@ std::vector<std::uint8_t> AcDbDatabase::dump() const {
         stub->object->dwgOutFields(&filer);
     }
     filer.writeInt32(static_cast<std::int32_t>(m_modelSpace.size()));
-    for (const AcDbObjectId& id : m_modelSpace) filer.writeObjectId(id);
+    // Handles rather than ids, so dumps of the same drawing made by two runs compare equal.
+    for (const AcDbObjectId& id : m_modelSpace) filer.writeInt64(static_cast<std::int64_t>(id.handle().value()));
     for (const auto& [key, id] : m_layers) {
         filer.writeString(key);
-        filer.writeObjectId(id);
+        filer.writeInt64(static_cast<std::int64_t>(id.handle().value()));
     }
     filer.writeString(m_clayer);
     return filer.buffer();
