@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "LogicTest.h"
 #include "analysis/CMapWall.h"
 #include "dbaccess/QdFun.h"
@@ -29,6 +31,16 @@ protected:
         CQdAcTrimableEnt* ent = nullptr;
         if (guard.Open(ent, id, AcDb::kForRead) != AcDb::eOk) return -1;
         return atBegin ? ent->IsBeginClose() : ent->IsEndClose();
+    }
+    // Moves the left side of the wall 300 off its centre line, as an outline left stale.
+    static void ShiftLeftSide(const AcDbObjectId& id) {
+        TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
+        CQdAcTrimableEnt* ent = nullptr;
+        ASSERT_EQ(guard.Open(ent, id, AcDb::kForWrite), AcDb::eOk);
+        CGeBorder left = ent->GetLeftBorder();
+        const AcGeVector3d off(0, 300, 0);
+        left.Set(left.GetPointBegin() + off, left.GetPointEnd() + off, left.GetBulge());
+        ent->SetLeftBorder(left);
     }
     CWallLogic& logic = *CWallLogic::Instance();
 };
@@ -71,6 +83,41 @@ TEST_F(AnalyseTest, ReanalysisReachesWhatTouchesTheTouchingWalls) {
     EXPECT_EQ(FreeEndClosed(ids[1]), 0);  // its end meets c
     EXPECT_EQ(FreeEndClosed(ids[1], true), 0);
     EXPECT_EQ(FreeEndClosed(ids[3]), 0);
+}
+
+// A wall the analysis resets is solved from its new outline, not from the one the map read before
+// the reset: the re-analysis that builds its own map trims a stale wall as one given a map does.
+TEST_F(AnalyseTest, ResetWallsAreSolvedFromTheirNewOutlines) {
+    const std::vector<cvt::WallRow> rows{{302, 200, 100, {0, 0, 0}, {2000, 0, 0}},
+                                         {302, 200, 100, {2000, 0, 0}, {2000, 2000, 0}}};
+    std::vector<std::vector<double>> outcomes;
+    for (bool ownMap : {true, false}) {
+        const auto ids = Build(rows);
+        ShiftLeftSide(ids[0]);
+        if (ownMap) {
+            logic.Lgc_AnalyseWall(db(), 0, AcDbObjectIdArray{ids[0]}, 5.0);
+        } else {
+            CMapWall map;
+            map.AddWalls(AcDbObjectIdArray{ids[0]}, ids);
+            map.BuildMap(5.0);
+            logic.Lgc_AnalyseByMap(db(), AcDbObjectIdArray{ids[0]}, ids, map, 3);
+        }
+        std::vector<double> sides;
+        for (const AcDbObjectId& id : ids) {
+            TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
+            CQdAcTrimableEnt* ent = nullptr;
+            ASSERT_EQ(guard.Open(ent, id, AcDb::kForRead), AcDb::eOk);
+            for (const CGeBorder& side : {ent->GetLeftBorder(), ent->GetRightBorder()})
+                for (const AcGePoint3d& pt : {side.GetPointBegin(), side.GetPointEnd()}) {
+                    sides.push_back(pt.x);
+                    sides.push_back(pt.y);
+                }
+        }
+        EXPECT_DOUBLE_EQ(sides[1], 100.0);  // the stale left side is put back on its line
+        outcomes.push_back(sides);
+        QdFun::ent::Erase(ids);
+    }
+    EXPECT_EQ(outcomes[0], outcomes[1]);
 }
 
 TEST_F(AnalyseTest, ComponentThatCannotBeResetStopsTheRun) {
