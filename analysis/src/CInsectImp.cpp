@@ -22,19 +22,25 @@ bool WithinReach(const CGeBorder& b, int ext, const AcGePoint3d& pt, double reac
 }  // namespace
 
 int CInsectImp::CalcInsect() {
-    if (wallA == nullptr || wallB == nullptr) return 1;
-    for (int i = 0; i < 4 && i < wallA->edges.GetSize(); ++i)
-        for (int j = 0; j < 4 && j < wallB->edges.GetSize(); ++j) {
-            EdgePoints& found = points[KeyOf(i, j)];
-            wallB->edges[j].IntersectWith(wallA->edges[i], found.count, found.pt[0], found.pt[1], 0, 0, 1.0);
-        }
+    armed = wallA != nullptr && wallB != nullptr;
+    known = 0;
     return 1;
 }
 
 int CInsectImp::GetAllPtNum() const {
     int total = 0;
-    for (const EdgePoints& found : points) total += found.count;
+    for (int key = 0; key < kEdgePairs; ++key) {
+        if ((known & (1u << key)) == 0) IntersectPair(key);
+        total += points[key].count;
+    }
     return total;
+}
+
+bool CInsectImp::HasAnyPt() const {
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            if (GetPtNum(i, j) > 0) return true;
+    return false;
 }
 
 int CInsectImp::GetPtNum(int i, int j) const {
@@ -51,7 +57,18 @@ int CInsectImp::GetPt(int i, int j, AcGePoint3d& pt) const {
 
 const CInsectImp::EdgePoints* CInsectImp::PointsOf(int i, int j) const {
     const int key = KeyOf(i, j);
-    return key >= 0 && key < kEdgePairs ? &points[key] : nullptr;
+    if (key < 0 || key >= kEdgePairs) return nullptr;
+    if ((known & (1u << key)) == 0) IntersectPair(key);
+    return &points[key];
+}
+
+void CInsectImp::IntersectPair(int key) const {
+    known |= 1u << key;
+    EdgePoints& found = points[key];
+    found.count = 0;
+    const int i = key / 4, j = key % 4;
+    if (armed && i < wallA->edges.GetSize() && j < wallB->edges.GetSize())
+        wallB->edges[j].IntersectWith(wallA->edges[i], found.count, found.pt[0], found.pt[1], 0, 0, 1.0);
 }
 
 int CInsectImp::SidePair(int edgeCode, int first, int& side, int& otherSide) {

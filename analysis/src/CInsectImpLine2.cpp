@@ -14,21 +14,29 @@ AcGePoint3d NearPoint(const CGeBorder& side, int nearEnd) {
 }  // namespace
 
 int CInsectImpLine2::CalcInsect() {
-    ptInfos.RemoveAll();
-    if (wallA == nullptr || wallB == nullptr) return 1;
-    for (int i = 0; i < 4 && i < wallA->edges.GetSize(); ++i)
-        for (int j = 0; j < 4 && j < wallB->edges.GetSize(); ++j) {
-            const CGeBorder& edgeA = wallA->edges[i];
-            const CGeBorder& edgeB = wallB->edges[j];
-            AcGePoint3dArray found;
-            edgeB.IntersectSides(edgeA, CGeBorder::EXTEND_BOTH, CGeBorder::EXTEND_BOTH, found);
-            if (found.isEmpty()) continue;
-            PTInfo info{found[0], 0};
-            if (!edgeA.IsPtOn(info.pt, 1.0)) info.flags |= 1;
-            if (!edgeB.IsPtOn(info.pt, 1.0)) info.flags |= 2;
-            ptInfos.Add(KeyOf(i, j), info);
-        }
+    armed = wallA != nullptr && wallB != nullptr;
+    for (Crossing& c : crossings) c.known = false;
     return 1;
+}
+
+const CInsectImpLine2::Crossing& CInsectImpLine2::CrossingOf(int i, int j) const {
+    static const Crossing none;
+    if (!armed) return none;
+    Crossing& c = crossings[KeyOf(i, j)];
+    if (c.known) return c;
+    c.known = true;
+    c.meets = false;
+    if (i >= wallA->edges.GetSize() || j >= wallB->edges.GetSize()) return c;
+    const CGeBorder& edgeA = wallA->edges[i];
+    const CGeBorder& edgeB = wallB->edges[j];
+    AcGePoint3dArray found;
+    edgeB.IntersectSides(edgeA, CGeBorder::EXTEND_BOTH, CGeBorder::EXTEND_BOTH, found);
+    if (found.isEmpty()) return c;
+    c.meets = true;
+    c.info = PTInfo{found[0], 0};
+    if (!edgeA.IsPtOn(c.info.pt, 1.0)) c.info.flags |= 1;
+    if (!edgeB.IsPtOn(c.info.pt, 1.0)) c.info.flags |= 2;
+    return c;
 }
 
 int CInsectImpLine2::GetAllPtNum() const {
@@ -44,28 +52,35 @@ int CInsectImpLine2::GetPtNum(int i, int j) const {
 }
 
 int CInsectImpLine2::GetPt(int i, int j, AcGePoint3d& pt) const {
-    PTInfo info;
-    if (!ptInfos.Lookup(KeyOf(i, j), info) || info.flags != 0) return 0;
-    pt = info.pt;
+    const int key = KeyOf(i, j);
+    if (key < 0 || key >= kEdgePairs) return 0;
+    const Crossing& c = CrossingOf(key / 4, key % 4);
+    if (!c.meets || c.info.flags != 0) return 0;
+    pt = c.info.pt;
     return 1;
 }
 
 int CInsectImpLine2::Init(CGeWall* a, int codeA, CGeWall* b, int codeB) {
     wallA = a;
     wallB = b;
-    ptInfos.RemoveAll();
+    armed = false;
     if (a == nullptr || b == nullptr || !a->IsBGInsect(b)) return 0;
     // Records of fewer edges cannot be placed against each other.
     if (a->edges.GetSize() < 4 || b->edges.GetSize() < 4) return 0;
     CalcInsect();
+    priority.Judge(a, codeA, b, codeB);
+    return 1;
+}
+
+void CInsectImpLine2::LocateEnds() {
+    CGeWall* a = wallA;
+    CGeWall* b = wallB;
     posABegin = b->GetPtSide(a->lCent.GetPointBegin());
     posAEnd = b->GetPtSide(a->lCent.GetPointEnd());
     posBBegin = a->GetPtSide(b->lCent.GetPointBegin());
     posBEnd = a->GetPtSide(b->lCent.GetPointEnd());
     nearA = a->IsEndNearer(b);
     nearB = b->IsEndNearer(a);
-    priority.Judge(a, codeA, b, codeB);
-    return 1;
 }
 
 int CInsectImpLine2::IsButtShape(int posBegin, int posEnd) {
@@ -76,7 +91,7 @@ int CInsectImpLine2::IsButtShape(int posBegin, int posEnd) {
 int CInsectImpLine2::IsCornerOverlap() const {
     if (wallA == nullptr || wallB == nullptr) return 0;
     for (const int key : {0, 2, 8, 10})
-        if (ptInfos.Find(key) < 0) return 0;
+        if (!CrossingOf(key / 4, key % 4).meets) return 0;
     const CGeWall& a = *wallA;
     const CGeWall& b = *wallB;
     const AcGePoint3d a0 = NearPoint(a.edges[0], nearA), a2 = NearPoint(a.edges[2], nearA);

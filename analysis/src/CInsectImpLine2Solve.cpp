@@ -37,10 +37,12 @@ int CInsectImpLine2::DoInsect(CGeWall* a, int codeA, CGeWall* b, int codeB) {
         return 1;
     }
     if (wallA == nullptr || wallB == nullptr) return 0;
-    const auto n = [this](int i, int j) { return GetPtNum(i, j); };
-    if (GetAllPtNum() == 0) return 1;
+    // Parallel walls with a verdict have nothing to do whether or not their edges meet.
+    if (priority.verdict != 0 && wallA->IsParallel(wallB)) return 1;
+    if (!HasAnyPt()) return 1;
     if (priority.verdict == 0) return 0;
-    if (wallA->IsParallel(wallB)) return 1;
+    LocateEnds();
+    const auto n = [this](int i, int j) { return GetPtNum(i, j); };
     const bool longSides = n(0, 0) || n(0, 2) || n(2, 0) || n(2, 2);
     if (n(0, 0) && n(0, 2) && n(2, 0) && n(2, 2) && !IsCornerOverlap()) return 1;  // a cross
     if ((n(2, 1) || n(2, 3) || n(0, 1) || n(0, 3)) && (posABegin == 2 || posAEnd == 2)) return CornerByVerdict(), 1;

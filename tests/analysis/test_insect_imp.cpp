@@ -167,7 +167,9 @@ TEST(InsectImpCutTest, EdgeIntersectionsByPair) {
     CInsectImp solver;
     solver.wallA = &a;
     solver.wallB = &b;
+    EXPECT_FALSE(solver.HasAnyPt());  // nothing before CalcInsect
     EXPECT_EQ(solver.CalcInsect(), 1);
+    EXPECT_TRUE(solver.HasAnyPt());
     EXPECT_EQ(solver.GetAllPtNum(), 4);  // the four long sides cross
     AcGePoint3d pt;
     EXPECT_EQ(solver.GetPt(0, 0, pt), 1);
@@ -177,6 +179,12 @@ TEST(InsectImpCutTest, EdgeIntersectionsByPair) {
     EXPECT_EQ(solver.GetPt(1, 1, pt), 0);
     EXPECT_EQ(CInsectImp::NearestInsect(a.edges[0], b.edges[2], {0, 0, 0}, pt), 1);
     EXPECT_TRUE(Near(pt, 1050, 50));
+
+    CGeWall apart = Straight({0, 1000, 0}, {2000, 1000, 0}, 100);
+    solver.wallB = &apart;
+    solver.CalcInsect();  // forgets the points of the first pair
+    EXPECT_FALSE(solver.HasAnyPt());
+    EXPECT_EQ(solver.GetAllPtNum(), 0);
 }
 
 class InsectImpDrawingTest : public cvt::ScenarioTest {

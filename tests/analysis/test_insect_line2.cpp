@@ -138,8 +138,12 @@ TEST_F(Line2Test, PairsWithoutAJunctionAreLeftAlone) {
         // lie on opposite sides, so it is no butt, and no other pattern fits.
         {"passes-beyond-the-end", kA, {302, 100, 50, {20, 1000, 0}, {2020, -1000, 0}}, 1, 0, 0},
         {"two-storeys", groundA, upperB, 1, 3, 1},
-        // Under the outer-wall rule two outer walls get no verdict.
+        // Under the outer-wall rule two outer walls get no verdict: that refuses walls whose
+        // edges meet, parallel or not, while walls apart still have nothing to do.
         {"no-verdict", kA, kB, 1, 3, 0, std::nullopt, std::nullopt, 4},
+        {"no-verdict-collinear", kA, {302, 200, 100, {1000, 0, 0}, {2000, 0, 0}}, 1, 3, 0, std::nullopt, std::nullopt, 4},
+        {"no-verdict-parallel-apart", kA, {302, 200, 100, {0, 1000, 0}, {1000, 1000, 0}}, 1, 3, 1, std::nullopt,
+         std::nullopt, 4},
     };
     for (const Junction& j : cases) Check(j);
 }

@@ -26,13 +26,18 @@ public:
     CInsectImp& operator=(const CInsectImp&) = delete;
     virtual ~CInsectImp() = default;
 
-    // Intersects every edge i of the first wall with every edge j of the second (tolerance
-    // 1.0) and keeps the points under key i*4+j (at most two per pair). Always 1.
+    // Makes the points of every edge i of the first wall with every edge j of the second
+    // (tolerance 1.0, at most two per pair, key i*4+j) available. Each pair is intersected when
+    // first asked for, from the walls as they are then: callers read the points before they
+    // change the walls. Always 1.
     virtual int CalcInsect();
     virtual int GetAllPtNum() const;
     virtual int GetPtNum(int i, int j) const;
     // 1 with the first point of the pair, 0 when it has none.
     virtual int GetPt(int i, int j, AcGePoint3d& pt) const;
+    // Whether GetAllPtNum would be above 0; asks the pairs in key order only until one has a
+    // point.
+    bool HasAnyPt() const;
 
     // ---- codes
     // The long sides (0 or 2) of a wall paired at a corner; first 1 for the first wall of a
@@ -83,16 +88,21 @@ public:
     CGeWall* wallB = nullptr;
     CInsectPriority priority{15};
     static constexpr int kEdgePairs = 16;
+
+private:
     // The points of one edge pair, kept in place.
     struct EdgePoints {
         int count = 0;
         AcGePoint3d pt[2];
     };
-    EdgePoints points[kEdgePairs];
-
-private:
-    // The points under key i*4+j, null for a key outside the edge pairs.
+    // The points under key i*4+j, intersected on first use; null for a key outside the edge
+    // pairs.
     const EdgePoints* PointsOf(int i, int j) const;
+    void IntersectPair(int key) const;
+
+    mutable EdgePoints points[kEdgePairs];
+    mutable unsigned known = 0;  // bit k: the pair under key k is intersected
+    bool armed = false;          // CalcInsect ran with both walls
 };
 
 namespace GeWall {

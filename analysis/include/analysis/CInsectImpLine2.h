@@ -5,7 +5,6 @@
 // wall's end at the other's side, or nothing to do (parallel walls, a cross, walls apart).
 
 #include "analysis/CInsectImp.h"
-#include "records/MapA2BArray.h"
 
 class CInsectImpLine2 : public CInsectImp {
 public:
@@ -16,14 +15,15 @@ public:
         int flags = 0;
     };
 
+    // As the base: each pair of edge lines is met when first asked for.
     int CalcInsect() override;
     // Real intersections only.
     int GetAllPtNum() const override;
     int GetPtNum(int i, int j) const override;
     int GetPt(int i, int j, AcGePoint3d& pt) const override;
 
-    // Takes the walls, classifies their edges and ends and judges the priority. 0 for a
-    // missing wall or elevation ranges apart.
+    // Takes the walls and judges the priority; their edges and ends are classified when
+    // DoInsect needs them. 0 for a missing wall or elevation ranges apart.
     virtual int Init(CGeWall* a, int codeA, CGeWall* b, int codeB);
     // 1 when solved or nothing is to be done, 0 when not solved (no junction, no pattern).
     int DoInsect(CGeWall* a, int codeA, CGeWall* b, int codeB);
@@ -48,13 +48,22 @@ public:
     // which 1: the second wall butts against the first; 0: the first against the second.
     int SolveButt(int which);
 
-    CMapA2BArray<int, PTInfo> ptInfos;
     int nearA = 0;
     int posABegin = 0, posAEnd = 0;
     int nearB = 0;
     int posBBegin = 0, posBEnd = 0;
 
 private:
+    // Where one pair of edge lines meets, if it does, found on first use.
+    struct Crossing {
+        bool known = false;
+        bool meets = false;
+        PTInfo info;
+    };
+    const Crossing& CrossingOf(int i, int j) const;
+    // The side positions of both walls' centre-line ends against the other wall and which end
+    // of each is at the node.
+    void LocateEnds();
     int CornerByVerdict();
     // The loser butts against the winner's facing side; the winner runs to the loser's side
     // away from it. Sets flags, closed flags and the loser's corner; writes nothing.
@@ -63,4 +72,7 @@ private:
     // Where the butting wall's centre line, extended at its node end, meets the host's facing
     // side (side position 0 or 1); else the centre line's end at the node.
     static AcGePoint3d ButtCorner(const CGeWall* butting, int buttingNear, const CGeWall* host, int facingPos);
+
+    mutable Crossing crossings[kEdgePairs];
+    bool armed = false;  // CalcInsect ran with both walls
 };
