@@ -144,18 +144,31 @@ void CInsectImp::SortPtsByValue(AcGeDoubleArray& values, AcGePoint3dArray& pts) 
 
 int CInsectImp::IntersectSidesNear(const CGeBorder& b1, const CGeBorder& b2, int ext1, int ext2, AcGePoint3d& pt) {
     const double reach = WallComn::GetMaxExtendLen(b1.IsArc() || b2.IsArc() ? 1 : 0);
-    AcGePoint3dArray found;
-    b1.IntersectSides(b2, ext1, ext2, found);
-    if (found.isEmpty()) return 0;
-    pt = AcGePoint3d(found[0].x, found[0].y, 0.0);
+    AcGePoint3d found;
+    if (!FirstSideCrossing(b1, b2, ext1, ext2, found)) return 0;
+    pt = AcGePoint3d(found.x, found.y, 0.0);
     return WithinReach(b1, ext1, pt, reach) && WithinReach(b2, ext2, pt, reach) ? 1 : 0;
 }
 
 int CInsectImp::NearestInsect(const CGeBorder& b1, const CGeBorder& b2, const AcGePoint3d& ref, AcGePoint3d& pt) {
-    AcGePoint3dArray found;
-    b1.IntersectWith(b2, found, 0, 0, 1.0);
-    if (found.isEmpty()) return 0;
-    QdFun::ent::SortByDist(found, ref);
-    pt = found[0];
-    return 1;
+    return NearestCrossing(b1, b2, 0, 0, 1.0, ref, pt) ? 1 : 0;
+}
+
+bool CInsectImp::FirstSideCrossing(const CGeBorder& b1, const CGeBorder& b2, int ext1, int ext2, AcGePoint3d& pt) {
+    constexpr double kSidesTol = 1e-6;  // IntersectSides' own
+    int count = 0;
+    AcGePoint3d second;
+    b1.IntersectWith(b2, count, pt, second, ext1, ext2, kSidesTol);
+    return count > 0;
+}
+
+bool CInsectImp::NearestCrossing(const CGeBorder& b1, const CGeBorder& b2, int ext1, int ext2, double tol,
+                                 const AcGePoint3d& ref, AcGePoint3d& pt) {
+    int count = 0;
+    AcGePoint3d first, second;
+    b1.IntersectWith(b2, count, first, second, ext1, ext2, tol);
+    if (count == 0) return false;
+    // A crossing has at most two points.
+    pt = count > 1 && second.distanceTo(ref) < first.distanceTo(ref) ? second : first;
+    return true;
 }

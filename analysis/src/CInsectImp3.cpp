@@ -83,10 +83,11 @@ int JoinRankedPair(const Arm& lead, const Arm& other, const Arm& odd) {
 }
 
 bool BothSidesMeet(const CGeWall& arm, const CGeBorder& face) {
-    AcGePoint3dArray pts;
     for (int side : {0, 2}) {
-        arm.GetEdge(side).IntersectWith(face, pts, 3, 0, 1.0);
-        if (pts.isEmpty()) return false;
+        int count = 0;
+        AcGePoint3d p1, p2;
+        arm.GetEdge(side).IntersectWith(face, count, p1, p2, CGeBorder::EXTEND_BOTH, CGeBorder::EXTEND_NONE, 1.0);
+        if (count == 0) return false;
     }
     return true;
 }

@@ -6,7 +6,6 @@
 #include "SolverWrite.h"
 #include "analysis/CInsectImpComplex.h"
 #include "analysis/CInsectNode.h"
-#include "dbaccess/QdFun.h"
 #include "records/WallComnBorder.h"
 #include "records/WallComnLine.h"
 
@@ -37,43 +36,50 @@ AcGePoint3d EndPoint(const CGeBorder& border, int endNumber) {
 
 // Whether X, run from the wall's far end towards the node end e, meets SP before SN.
 int IsPrevMetFirst(const CGeBorder& x, int e, const CGeBorder& sp, const CGeBorder& sn) {
-    AcGePoint3dArray toPrev, toNext;
-    x.IntersectSides(sp, e, 0, toPrev);
-    if (toPrev.isEmpty()) return 0;
-    x.IntersectSides(sn, e, 0, toNext);
-    if (toNext.isEmpty()) return 1;
-    const double atPrev = x.GetSortParamAtPoint(toPrev[0]);
-    const double atNext = x.GetSortParamAtPoint(toNext[0]);
+    AcGePoint3d toPrev, toNext;
+    if (!CInsectImp::FirstSideCrossing(x, sp, e, 0, toPrev)) return 0;
+    if (!CInsectImp::FirstSideCrossing(x, sn, e, 0, toNext)) return 1;
+    const double atPrev = x.GetSortParamAtPoint(toPrev);
+    const double atNext = x.GetSortParamAtPoint(toNext);
     return e == 2 ? (atNext > atPrev) : !(atNext > atPrev);
 }
 
-// The index of the candidate that X, run towards the node end e, meets first; -1 for none.
-int FirstMetBorder(const CGeBorder& x, int e, const std::vector<CGeBorder>& candidates) {
+// The borders a leftover end may be cut to: the neighbours' facing sides and a closed cap.
+using CutCandidates = CGeBorder[3];
+
+// The index of the candidate that X, run towards the node end e, meets first (the earliest
+// point along the run; of equal ones the first found); -1 for none.
+int FirstMetBorder(const CGeBorder& x, int e, const CutCandidates& candidates) {
     CGeBorder run = x;
     if (e == 1) run.Reverse();
-    std::vector<std::pair<double, int>> hits;
-    hits.reserve(2 * candidates.size());
-    AcGePoint3dArray pts;  // emptied by either query, so one buffer serves every candidate
-    for (int k = 0; k < static_cast<int>(candidates.size()); ++k) {
-        if (!run.IsJoinWith(candidates[k], 1e-6, pts) || pts.isEmpty())
-            run.IntersectExtend(candidates[k], 1, 0, pts);
-        for (int p = 0; p < pts.length(); ++p) hits.emplace_back(run.GetSortParamAtPoint(pts[p]), k);
+    int first = -1;
+    double firstParam = 0.0;
+    const auto offer = [&](const AcGePoint3d& p, int k) {
+        const double param = run.GetSortParamAtPoint(p);
+        if (first < 0 || param < firstParam) {
+            first = k;
+            firstParam = param;
+        }
+    };
+    AcGePoint3dArray joints;
+    for (int k = 0; k < 3; ++k) {
+        if (run.IsJoinWith(candidates[k], 1e-6, joints) && !joints.isEmpty()) {
+            for (const AcGePoint3d& p : joints) offer(p, k);
+            continue;
+        }
+        // The run's full line against the candidate as it is, as IntersectExtend(…, 1, 0, …).
+        int count = 0;
+        AcGePoint3d p1, p2;
+        run.IntersectWith(candidates[k], count, p1, p2, CGeBorder::EXTEND_BOTH, CGeBorder::EXTEND_NONE, 1.0);
+        if (count > 0) offer(p1, k);
+        if (count > 1) offer(p2, k);
     }
-    if (hits.empty()) return -1;
-    size_t first = 0;
-    for (size_t h = 1; h < hits.size(); ++h)
-        if (hits[h].first < hits[first].first) first = h;
-    return hits[first].second;
+    return first;
 }
 
 // The crossing of the two borders' full lines nearest to ref.
 int CornerPoint(const CGeBorder& b1, const CGeBorder& b2, const AcGePoint3d& ref, AcGePoint3d& pt) {
-    AcGePoint3dArray pts;
-    b1.IntersectWith(b2, pts, 1, 1.0);
-    if (pts.isEmpty()) return 0;
-    QdFun::ent::SortByDist(pts, ref);
-    pt = pts[0];
-    return 1;
+    return CInsectImp::NearestCrossing(b1, b2, CGeBorder::EXTEND_BOTH, CGeBorder::EXTEND_BOTH, 1.0, ref, pt) ? 1 : 0;
 }
 
 }  // namespace
@@ -166,7 +172,7 @@ static int JoinBetween(const CInsectPriority& priority, Between& b) {
 static int JoinBetweenWithCap(const CInsectPriority& priority, Between& b, const CGeBorder& cap) {
     if (!b.w->changed && !b.p->changed && !b.n->changed) return 0;
     if (!b.w->IsBGInsect(b.p) || !b.w->IsBGInsect(b.n) || !IsEndCode(b.item->code)) return 0;
-    const std::vector<CGeBorder> candidates{b.sp, b.sn, cap};
+    const CutCandidates candidates{b.sp, b.sn, cap};
     const CGeBorder centres[3] = {b.p->GetLCent(), b.n->GetLCent(), cap};
     CGeBorder c = b.w->GetLCent();
     int sides = 0, centre = 0;

@@ -141,11 +141,9 @@ int CInsectImp::ButtToLCent(CGeWall* host, int, CGeWall* butting, int buttingCod
     }
 
     const int ext = EndFlag(atEnd);
-    AcGePoint3dArray cut0, cut2;
-    butting->edges[0].IntersectSides(facing, ext, 0, cut0);
-    butting->edges[2].IntersectSides(facing, ext, 0, cut2);
-    if (cut0.isEmpty() || cut2.isEmpty()) return 0;
-    const AcGePoint3d p0 = cut0[0], p2 = cut2[0];
+    AcGePoint3d p0, p2;
+    if (!FirstSideCrossing(butting->edges[0], facing, ext, 0, p0) || !FirstSideCrossing(butting->edges[2], facing, ext, 0, p2))
+        return 0;
     const AcGePoint3d corner(0.5 * (p0.x + p2.x), 0.5 * (p0.y + p2.y), 0.0);
     WallComn::SetCorner(butting->id, corner, atEnd ? 0 : 1);
     // The record carries the corner too, so that its write-back keeps it.

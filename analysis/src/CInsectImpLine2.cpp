@@ -29,11 +29,10 @@ const CInsectImpLine2::Crossing& CInsectImpLine2::CrossingOf(int i, int j) const
     if (i >= wallA->edges.GetSize() || j >= wallB->edges.GetSize()) return c;
     const CGeBorder& edgeA = wallA->edges[i];
     const CGeBorder& edgeB = wallB->edges[j];
-    AcGePoint3dArray found;
-    edgeB.IntersectSides(edgeA, CGeBorder::EXTEND_BOTH, CGeBorder::EXTEND_BOTH, found);
-    if (found.isEmpty()) return c;
+    AcGePoint3d found;
+    if (!FirstSideCrossing(edgeB, edgeA, CGeBorder::EXTEND_BOTH, CGeBorder::EXTEND_BOTH, found)) return c;
     c.meets = true;
-    c.info = PTInfo{found[0], 0};
+    c.info = PTInfo{found, 0};
     if (!edgeA.IsPtOn(c.info.pt, 1.0)) c.info.flags |= 1;
     if (!edgeB.IsPtOn(c.info.pt, 1.0)) c.info.flags |= 2;
     return c;

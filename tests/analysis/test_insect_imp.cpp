@@ -8,6 +8,7 @@
 
 #include "WallTestUtil.h"
 #include "analysis/CInsectImp.h"
+#include "dbaccess/QdFun.h"
 #include "records/WallComnLine.h"
 
 namespace {
@@ -125,6 +126,40 @@ TEST(InsectImpCutTest, ChoosesThePointNearestTheMovingEnd) {
     EXPECT_TRUE(Near(pt, 0, -1000));
     EXPECT_EQ(CInsectImp::ChoosePt(arc, onCircle, 2, pt), 1);
     EXPECT_TRUE(Near(pt, -1000 / std::sqrt(2.0), -1000 / std::sqrt(2.0)));
+}
+
+TEST(InsectImpCutTest, CrossingsWithoutArraysAgreeWithTheArrayQueries) {
+    // A half circle of radius 1000 about the origin (upper half) and lines crossing it twice,
+    // once, or only when extended.
+    const CGeBorder arc({1000, 0, 0}, {-1000, 0, 0}, 1.0);
+    const CGeBorder twice({-2000, 500, 0}, {2000, 500, 0});
+    const CGeBorder shortOfIt({-200, 500, 0}, {200, 500, 0});
+    const CGeBorder upright({300, -2000, 0}, {300, -1500, 0});
+    const struct {
+        const CGeBorder &b1, &b2;
+        int ext1, ext2;
+        AcGePoint3d ref;
+    } cases[] = {
+        {twice, arc, 0, 0, {-900, 600, 0}}, {twice, arc, 0, 0, {900, 600, 0}}, {arc, twice, 0, 0, {0, 0, 0}},
+        {shortOfIt, arc, 0, 0, {0, 0, 0}},  {shortOfIt, arc, 3, 0, {-900, 0, 0}}, {upright, arc, 2, 0, {0, 0, 0}},
+        {upright, arc, 1, 0, {0, 0, 0}},    {upright, twice, 3, 3, {0, 0, 0}},
+    };
+    const auto same = [](const AcGePoint3d& p, const AcGePoint3d& q) { return p.x == q.x && p.y == q.y && p.z == q.z; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ext1 << c.ext2 << " ref " << c.ref.x);
+        AcGePoint3dArray sides, all;
+        c.b1.IntersectSides(c.b2, c.ext1, c.ext2, sides);
+        AcGePoint3d pt;
+        ASSERT_EQ(CInsectImp::FirstSideCrossing(c.b1, c.b2, c.ext1, c.ext2, pt), !sides.isEmpty());
+        if (!sides.isEmpty()) {
+            EXPECT_TRUE(same(pt, sides[0]));
+        }
+        c.b1.IntersectWith(c.b2, all, c.ext1, c.ext2, 1.0);
+        ASSERT_EQ(CInsectImp::NearestCrossing(c.b1, c.b2, c.ext1, c.ext2, 1.0, c.ref, pt), !all.isEmpty());
+        if (all.isEmpty()) continue;
+        QdFun::ent::SortByDist(all, c.ref);
+        EXPECT_TRUE(same(pt, all[0]));
+    }
 }
 
 TEST(InsectImpCutTest, MeetingsBeyondTheReachAreRefused) {

@@ -64,6 +64,14 @@ public:
     // The intersection of b1 with b2 nearest to ref.
     static int NearestInsect(const CGeBorder& b1, const CGeBorder& b2, const AcGePoint3d& ref, AcGePoint3d& pt);
 
+    // ---- crossings without filling an array
+    // The first point b1.IntersectSides(b2, ext1, ext2, …) gives (tolerance 1e-6); false for none.
+    static bool FirstSideCrossing(const CGeBorder& b1, const CGeBorder& b2, int ext1, int ext2, AcGePoint3d& pt);
+    // Of the points b1.IntersectWith(b2, …, ext1, ext2, tol) gives, the one nearest to ref (the
+    // first of equally near ones), as sorting them by distance would find it; false for none.
+    static bool NearestCrossing(const CGeBorder& b1, const CGeBorder& b2, int ext1, int ext2, double tol,
+                                const AcGePoint3d& ref, AcGePoint3d& pt);
+
     // ---- cuts of records; refused cuts leave the record unchanged
     // Both sides to their meeting point, each at its extended end; both must pass the cut
     // acceptance.
