@@ -10,20 +10,20 @@ constexpr double kReach = 10.0;
 
 bool Near(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) < kReach; }
 
-// The item the other wall gets from a relation code of one of this wall's ends.
-CInsectItem* NewItemOfRelation(int relation, const CGeWall& other) {
+// The item the other wall gets from a relation code of one of this wall's ends; false for none.
+bool ItemOfRelation(int relation, const CGeWall& other, CInsectItem& item) {
     switch (relation) {
-    case 1: return new CInsectItem(other.id, 3, 1);
-    case 2: return new CInsectItem(other.id, 1, 1);
-    case 3: return new CInsectItem(other.id, 0, 0);
-    case 4: return new CInsectItem(other.id, 2, 0);
-    case 5: return new CInsectItem(other.id, 1, 0);
-    case 6: return new CInsectItem(other.id, 3, 0);
-    default: return nullptr;
+    case 1: item = CInsectItem(other.id, 3, 1); return true;
+    case 2: item = CInsectItem(other.id, 1, 1); return true;
+    case 3: item = CInsectItem(other.id, 0, 0); return true;
+    case 4: item = CInsectItem(other.id, 2, 0); return true;
+    case 5: item = CInsectItem(other.id, 1, 0); return true;
+    case 6: item = CInsectItem(other.id, 3, 0); return true;
+    default: return false;
     }
 }
 
-CInsectItem* NewItem(const CGeWall& wall, bool atBegin) { return new CInsectItem(wall.id, atBegin ? 3 : 1, 0); }
+CInsectItem ItemOfEnd(const CGeWall& wall, bool atBegin) { return CInsectItem(wall.id, atBegin ? 3 : 1, 0); }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) {
     if (a == nullptr || b == nullptr) return 0;
     CalcInsect();
     if (GetAllPtNum() == 0) return 1;
-    if (a->IsParallel(b)) return InitParallel(a->GetLCent(), b->GetLCent());
+    if (a->IsParallel(b)) return InitParallel(a->lCent, b->lCent);
     InitCorners();
     InitButts();
     return 1;
@@ -98,8 +98,8 @@ int CInsectImpComplex::InitParallel(const CGeBorder& ca, const CGeBorder& cb) {
 // Corners: caps that cross, then a cap inside the other wall next to one of its ends.
 void CInsectImpComplex::InitCorners() {
     auto n = [this](int i, int j) { return GetPtNum(i, j); };
-    const CGeBorder ca = wallA->GetLCent();
-    const CGeBorder cb = wallB->GetLCent();
+    const CGeBorder& ca = wallA->lCent;
+    const CGeBorder& cb = wallB->lCent;
     if (n(3, 1) > 0) {
         relBeginA = 5;
         relEndB = 6;
@@ -164,8 +164,8 @@ void CInsectImpComplex::InitCorners() {
 // that its long sides cross.
 void CInsectImpComplex::InitButts() {
     auto n = [this](int i, int j) { return GetPtNum(i, j); };
-    const CGeBorder ca = wallA->GetLCent();
-    const CGeBorder cb = wallB->GetLCent();
+    const CGeBorder& ca = wallA->lCent;
+    const CGeBorder& cb = wallB->lCent;
     auto buttOfA = [&](int& relation, const AcGePoint3d& end) {
         if (relation != 0 || !wallB->IsPtIn(end)) return;
         if (n(0, 0) + n(2, 0) > 0)
@@ -206,16 +206,9 @@ void CInsectImpComplex::GetGroups(const PairRelation& relation, CArray<CInsectIm
 }
 
 // The records hold the centre lines the entities have: nothing is written before the rules run.
-void CInsectImpComplex::AppendNode(CArray<CInsectImpGroup*>& groups, CInsectItem* itemA, CInsectItem* itemB) {
+void CInsectImpComplex::AppendNode(CArray<CInsectImpGroup*>& groups, const CInsectItem& itemA, const CInsectItem& itemB) {
     auto* node = new CInsectImpGroup;
-    if (!node->AddItem(itemA, wallA->lCent)) {
-        delete itemA;
-        delete itemB;
-        delete node;
-        return;
-    }
-    if (!node->AddItem(itemB, wallB->lCent)) {
-        delete itemB;
+    if (!node->AddItem(itemA, wallA->lCent) || !node->AddItem(itemB, wallB->lCent)) {
         delete node;
         return;
     }
@@ -223,29 +216,28 @@ void CInsectImpComplex::AppendNode(CArray<CInsectImpGroup*>& groups, CInsectItem
 }
 
 void CInsectImpComplex::GetGroupsLine(CArray<CInsectImpGroup*>& groups) {
-    CInsectItem* itemA = nullptr;
-    CInsectItem* itemB = nullptr;
+    CInsectItem itemA, itemB;
+    bool hasA = false, hasB = false;
     if (relBeginA == 3 || relBeginA == 4) {
-        itemA = NewItem(*wallA, true);
-        itemB = NewItemOfRelation(relBeginA, *wallB);
+        itemA = ItemOfEnd(*wallA, true);
+        hasA = true;
+        hasB = ItemOfRelation(relBeginA, *wallB, itemB);
     } else if (relEndA == 3 || relEndA == 4) {
-        itemA = NewItem(*wallA, false);
-        itemB = NewItemOfRelation(relEndA, *wallB);
+        itemA = ItemOfEnd(*wallA, false);
+        hasA = true;
+        hasB = ItemOfRelation(relEndA, *wallB, itemB);
     } else if (relBeginB == 3 || relBeginB == 4) {
-        itemB = NewItem(*wallB, true);
-        itemA = NewItemOfRelation(relBeginB, *wallA);
+        itemB = ItemOfEnd(*wallB, true);
+        hasB = true;
+        hasA = ItemOfRelation(relBeginB, *wallA, itemA);
     } else if (relEndB == 3 || relEndB == 4) {
-        itemB = NewItem(*wallB, false);
-        itemA = NewItemOfRelation(relEndB, *wallA);
+        itemB = ItemOfEnd(*wallB, false);
+        hasB = true;
+        hasA = ItemOfRelation(relEndB, *wallA, itemA);
     }
-    if (itemB == nullptr) itemB = NewItemOfRelation(relBeginA != 0 ? relBeginA : relEndA, *wallB);
-    if (itemA == nullptr) itemA = NewItemOfRelation(relBeginB != 0 ? relBeginB : relEndB, *wallA);
-    if (itemA != nullptr && itemB != nullptr) {
-        AppendNode(groups, itemA, itemB);
-        return;
-    }
-    delete itemA;
-    delete itemB;
+    if (!hasB) hasB = ItemOfRelation(relBeginA != 0 ? relBeginA : relEndA, *wallB, itemB);
+    if (!hasA) hasA = ItemOfRelation(relBeginB != 0 ? relBeginB : relEndB, *wallA, itemA);
+    if (hasA && hasB) AppendNode(groups, itemA, itemB);
 }
 
 void CInsectImpComplex::GetGroupsArc(CArray<CInsectImpGroup*>& groups) {
@@ -262,8 +254,9 @@ void CInsectImpComplex::GetGroupsArc(CArray<CInsectImpGroup*>& groups) {
     auto node = [&](const End& end) {
         CGeWall& own = end.ofA ? *wallA : *wallB;
         CGeWall& other = end.ofA ? *wallB : *wallA;
-        CInsectItem* mine = NewItem(own, end.atBegin);
-        CInsectItem* theirs = NewItemOfRelation(end.relation, other);
+        const CInsectItem mine = ItemOfEnd(own, end.atBegin);
+        CInsectItem theirs;
+        if (!ItemOfRelation(end.relation, other, theirs)) return;
         if (end.ofA)
             AppendNode(groups, mine, theirs);
         else

@@ -22,64 +22,65 @@ AcGeVector3d LeavingDirection(const CInsectItem& item) {
 
 }  // namespace
 
-int CInsectImpGroup::AddItem(CInsectItem* item) { return Add(item, nullptr); }
-
-int CInsectImpGroup::AddItem(CInsectItem* item, const CGeBorder& centre) { return Add(item, &centre); }
-
-int CInsectImpGroup::Add(CInsectItem* item, const CGeBorder* knownCentre) {
-    if (item == nullptr) return 0;
-    for (CInsectItem* present : m_items)
-        if (present->id == item->id) {
-            if (IsEndCode(item->code) && !IsEndCode(present->code)) present->code = item->code;
-            return 0;
-        }
+int CInsectImpGroup::AddItem(const CInsectItem& item) {
+    if (CInsectItem* present = Find(item.id)) return Refuse(*present, item);
     CGeBorder centre;
-    if (knownCentre != nullptr)
-        centre = *knownCentre;
-    else if (!WallComn::GetLCent(item->id, centre))
-        return 0;
-    if (centre.IsNull()) return 0;
-    m_items.Add(item);
+    if (!WallComn::GetLCent(item.id, centre) || centre.IsNull()) return 0;
+    m_items.push_back(item);
     return 1;
 }
 
-void CInsectImpGroup::GetItems(CArray<CInsectItem*>& out) const {
+int CInsectImpGroup::AddItem(const CInsectItem& item, const CGeBorder& centre) {
+    if (CInsectItem* present = Find(item.id)) return Refuse(*present, item);
+    if (centre.IsNull()) return 0;
+    m_items.push_back(item);
+    return 1;
+}
+
+CInsectItem* CInsectImpGroup::Find(const AcDbObjectId& id) {
+    for (CInsectItem& present : m_items)
+        if (present.id == id) return &present;
+    return nullptr;
+}
+
+int CInsectImpGroup::Refuse(CInsectItem& present, const CInsectItem& item) {
+    if (IsEndCode(item.code) && !IsEndCode(present.code)) present.code = item.code;
+    return 0;
+}
+
+void CInsectImpGroup::GetItems(CArray<CInsectItem*>& out) {
     out.RemoveAll();
-    for (CInsectItem* item : m_items) out.Add(item);
+    for (CInsectItem& item : m_items) out.Add(&item);
 }
 
 void CInsectImpGroup::GetItems(CArray<const CInsectItem*>& out) const {
     out.RemoveAll();
-    for (const CInsectItem* item : m_items) out.Add(item);
+    for (const CInsectItem& item : m_items) out.Add(&item);
 }
 
 void CInsectImpGroup::GetEnds(std::vector<CInsectWallEnd>& out) const {
     out.clear();
-    for (const CInsectItem* item : m_items)
-        if (IsEndCode(item->code)) out.emplace_back(item->id, item->code);
+    for (const CInsectItem& item : m_items)
+        if (IsEndCode(item.code)) out.emplace_back(item.id, item.code);
 }
 
 void CInsectImpGroup::Merge(const CInsectImpGroup* other) {
     if (other == nullptr || other == this) return;
-    for (const CInsectItem* item : other->m_items) {
-        CInsectItem* copy = item->Clone();
-        if (!AddItem(copy)) delete copy;
-    }
+    for (const CInsectItem& item : other->m_items)
+        if (CInsectItem* present = Find(item.id))
+            Refuse(*present, item);
+        else
+            m_items.push_back(item);
 }
 
 void CInsectImpGroup::SortByAngle() {
-    const int count = m_items.GetSize();
-    CArray<double> angles;
-    for (const CInsectItem* item : m_items) angles.Add(qdcommon::GetAngleOnXY(LeavingDirection(*item)));
+    const int count = GetCount();
+    boost::container::small_vector<double, 8> angles;
+    for (const CInsectItem& item : m_items) angles.push_back(qdcommon::GetAngleOnXY(LeavingDirection(item)));
     for (int i = 0; i < count; ++i)
         for (int j = 0; j + 1 < count - i; ++j)
             if (angles[j] > angles[j + 1]) {
                 std::swap(angles[j], angles[j + 1]);
                 std::swap(m_items[j], m_items[j + 1]);
             }
-}
-
-void CInsectImpGroup::RemoveAll() {
-    for (CInsectItem* item : m_items) delete item;
-    m_items.RemoveAll();
 }

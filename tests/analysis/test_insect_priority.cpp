@@ -126,16 +126,13 @@ TEST_F(NodeTest, PartnersOfAWallPreferThinnerCrossingWalls) {
 TEST_F(NodeTest, AddItemKeepsOneItemPerWallWithItsEndCode) {
     const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}}, {302, 200, 100, {500, 0, 0}, {500, 1000, 0}}});
     CInsectImpGroup node;
-    EXPECT_EQ(node.AddItem(nullptr), 0);
-    EXPECT_EQ(node.AddItem(new CInsectItem(ids[0], 0)), 1);
-    CInsectItem again(ids[0], 1);
-    EXPECT_EQ(node.AddItem(&again), 0);  // refused, but the present item takes the end code
-    CInsectItem side(ids[0], 2);
-    EXPECT_EQ(node.AddItem(&side), 0);  // a side code never replaces an end code
-    CInsectItem unreadable(AcDbObjectId(), 3);
-    EXPECT_EQ(node.AddItem(&unreadable), 0);
-    EXPECT_EQ(node.AddItem(&unreadable, CGeBorder()), 0);  // a null centre line the caller holds
-    EXPECT_EQ(node.AddItem(new CInsectItem(ids[1], 3, 1)), 1);
+    EXPECT_EQ(node.AddItem(CInsectItem(ids[0], 0)), 1);
+    EXPECT_EQ(node.AddItem(CInsectItem(ids[0], 1)), 0);  // refused, but the present item takes the end code
+    EXPECT_EQ(node.AddItem(CInsectItem(ids[0], 2)), 0);  // a side code never replaces an end code
+    const CInsectItem unreadable(AcDbObjectId(), 3);
+    EXPECT_EQ(node.AddItem(unreadable), 0);
+    EXPECT_EQ(node.AddItem(unreadable, CGeBorder()), 0);  // a null centre line the caller holds
+    EXPECT_EQ(node.AddItem(CInsectItem(ids[1], 3, 1)), 1);
     CArray<CInsectItem*> items;
     node.GetItems(items);
     ASSERT_EQ(items.GetSize(), 2);
@@ -143,7 +140,7 @@ TEST_F(NodeTest, AddItemKeepsOneItemPerWallWithItsEndCode) {
     EXPECT_EQ(items[0]->code, 1);
     EXPECT_EQ(items[1]->flag, 1);
     // A centre line the caller holds stands for the entity's: the unread wall joins.
-    EXPECT_EQ(node.AddItem(new CInsectItem(AcDbObjectId(), 3), CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 10, 0))), 1);
+    EXPECT_EQ(node.AddItem(CInsectItem(AcDbObjectId(), 3), CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 10, 0))), 1);
     EXPECT_EQ(node.GetCount(), 3);
 }
 
@@ -152,20 +149,22 @@ TEST_F(NodeTest, NodesSharingAWallEndMerge) {
                             {302, 200, 100, {1000, 0, 0}, {1000, 1000, 0}},
                             {302, 200, 100, {1000, 0, 0}, {2000, 0, 0}}});
     CInsectImpGroup first, second, elsewhere;
-    first.AddItem(new CInsectItem(ids[0], 1));
-    first.AddItem(new CInsectItem(ids[1], 3));
-    second.AddItem(new CInsectItem(ids[1], 3));
-    second.AddItem(new CInsectItem(ids[2], 3));
-    elsewhere.AddItem(new CInsectItem(ids[1], 1));  // the other end of the shared wall
-    elsewhere.AddItem(new CInsectItem(ids[0], 0));
+    first.AddItem(CInsectItem(ids[0], 1));
+    first.AddItem(CInsectItem(ids[1], 3));
+    second.AddItem(CInsectItem(ids[1], 3));
+    second.AddItem(CInsectItem(ids[2], 3));
+    elsewhere.AddItem(CInsectItem(ids[1], 1));  // the other end of the shared wall
+    elsewhere.AddItem(CInsectItem(ids[0], 0));
     std::vector<CInsectWallEnd> ends;
     first.GetEnds(ends);
     EXPECT_EQ(ends, (std::vector<CInsectWallEnd>{{ids[0], 1}, {ids[1], 3}}));
     elsewhere.GetEnds(ends);  // same walls, but not the same end; a side is no end
     EXPECT_EQ(ends, (std::vector<CInsectWallEnd>{{ids[1], 1}}));
+    // An item that joined with a centre line its caller held joins the merged node as well.
+    ASSERT_EQ(second.AddItem(CInsectItem(AcDbObjectId(), 1), CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 10, 0))), 1);
     first.Merge(&second);
-    EXPECT_EQ(first.GetCount(), 3);
-    EXPECT_EQ(second.GetCount(), 2);
+    EXPECT_EQ(first.GetCount(), 4);
+    EXPECT_EQ(second.GetCount(), 3);
     first.RemoveAll();
     EXPECT_EQ(first.GetCount(), 0);
 }
@@ -180,7 +179,7 @@ TEST_F(NodeTest, SortByAngleOrdersByLeavingDirection) {
                             {302, 100, 50, {0, 0, 0}, {-800, 0, 0}}});
     CInsectImpGroup node;
     const int codes[] = {1, 3, 2, 3, 3};
-    for (int i = 0; i < 5; ++i) ASSERT_EQ(node.AddItem(new CInsectItem(ids[i], codes[i])), 1);
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(node.AddItem(CInsectItem(ids[i], codes[i])), 1);
     node.SortByAngle();
     CArray<const CInsectItem*> items;
     node.GetItems(items);

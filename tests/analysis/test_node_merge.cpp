@@ -45,7 +45,7 @@ protected:
         CArray<CInsectImpGroup*> groups;
         for (const Node& node : nodes) {
             auto* group = new CInsectImpGroup;
-            for (const auto& [wall, code] : node) EXPECT_EQ(group->AddItem(new CInsectItem(m_ids[wall], code)), 1);
+            for (const auto& [wall, code] : node) EXPECT_EQ(group->AddItem(CInsectItem(m_ids[wall], code)), 1);
             groups.Add(group);
         }
         NodeMerge::MergeSharedEnds(groups);

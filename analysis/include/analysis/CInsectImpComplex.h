@@ -53,5 +53,5 @@ private:
     void InitButts();
     void GetGroupsLine(CArray<CInsectImpGroup*>& groups);
     void GetGroupsArc(CArray<CInsectImpGroup*>& groups);
-    void AppendNode(CArray<CInsectImpGroup*>& groups, CInsectItem* itemA, CInsectItem* itemB);
+    void AppendNode(CArray<CInsectImpGroup*>& groups, const CInsectItem& itemA, const CInsectItem& itemB);
 };

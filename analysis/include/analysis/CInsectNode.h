@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "geometry/CGeBorder.h"
 #include "host/AcDbObjectId.h"
 #include "mfc/CArray.h"
@@ -15,8 +17,6 @@ class CInsectItem {
 public:
     CInsectItem() = default;
     CInsectItem(const AcDbObjectId& wallId, int edgeCode, int itemFlag = 0) : id(wallId), code(edgeCode), flag(itemFlag) {}
-    // A new copy owned by the caller.
-    CInsectItem* Clone() const { return new CInsectItem(*this); }
 
     AcDbObjectId id;
     int code = 3;
@@ -26,35 +26,40 @@ public:
 // A wall end at a node: the wall and its end code.
 using CInsectWallEnd = std::pair<AcDbObjectId, int>;
 
+// A node keeps its items in place: most nodes hold few walls, so they need no allocation of
+// their own.
 class CInsectImpGroup {
 public:
     CInsectImpGroup() = default;
     CInsectImpGroup(const CInsectImpGroup&) = delete;
     CInsectImpGroup& operator=(const CInsectImpGroup&) = delete;
-    ~CInsectImpGroup() { RemoveAll(); }
 
-    // 1 when the node took the item and owns it now; 0 for a null item, a wall already in the
-    // node (whose item takes the new code when that is an end code and its own a side code)
-    // or a wall whose centre line cannot be read: the caller keeps the item.
-    int AddItem(CInsectItem* item);
+    // 1 when the node took a copy of the item; 0 for a wall already in the node (whose item
+    // takes the new code when that is an end code and its own a side code) or a wall whose
+    // centre line cannot be read.
+    int AddItem(const CInsectItem& item);
     // The same with the wall's centre line as the caller holds it, instead of reading it.
-    int AddItem(CInsectItem* item, const CGeBorder& centre);
-    // out is emptied, then gets the node's items in order; the node keeps them.
-    void GetItems(CArray<CInsectItem*>& out) const;
+    int AddItem(const CInsectItem& item, const CGeBorder& centre);
+    // out is emptied, then gets the node's items in order; they live in the node and stay valid
+    // until it changes.
+    void GetItems(CArray<CInsectItem*>& out);
     void GetItems(CArray<const CInsectItem*>& out) const;
-    int GetCount() const { return m_items.GetSize(); }
+    int GetCount() const { return static_cast<int>(m_items.size()); }
     // out is emptied, then gets the wall and code of each item with an end code (1 or 3), in
     // item order. Two nodes share a wall end when their lists have an entry in common.
     void GetEnds(std::vector<CInsectWallEnd>& out) const;
-    // Offers a copy of each of the other node's items; the other node is not changed.
+    // Offers the other node's items, which join as by AddItem but with the centre lines they
+    // joined that node with, unread; the other node is not changed.
     void Merge(const CInsectImpGroup* other);
     // Orders the items by the direction in which their walls leave the node, ascending angle;
     // equal angles keep their order.
     void SortByAngle();
-    void RemoveAll();
+    void RemoveAll() { m_items.clear(); }
 
 private:
-    int Add(CInsectItem* item, const CGeBorder* knownCentre);
+    CInsectItem* Find(const AcDbObjectId& id);
+    // The present item of the item's wall takes its end code over a side code; always 0.
+    static int Refuse(CInsectItem& present, const CInsectItem& item);
 
-    CArray<CInsectItem*> m_items;
+    boost::container::small_vector<CInsectItem, 4> m_items;
 };
