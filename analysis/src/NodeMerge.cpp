@@ -22,61 +22,75 @@ std::uint64_t KeyOf(const WallEnd& end) {
              static_cast<std::uint64_t>(end.second & 3));
 }
 
-// The live nodes that hold each wall end, by ascending index. A wall end is held by few nodes,
-// so a small sorted vector kept in place serves. The lists lie in the order their ends were
-// first met, which is about the order of the nodes, and the table maps an end to its list.
+// The live nodes that hold each wall end, by ascending index, and the ends each node holds.
+// Every end a node gains by a merge is an end of the node it took, so all ends are met when
+// the index is built and a merge only moves list entries; no end is looked up again.
 class EndIndex {
 public:
-    explicit EndIndex(const CArray<CInsectImpGroup*>& nodes) {
-        m_holders.reserve(static_cast<std::size_t>(nodes.GetSize()));
-        for (int n = 0; n < nodes.GetSize(); ++n) Add(n, *nodes[n]);
+    explicit EndIndex(const CArray<CInsectImpGroup*>& nodes) : m_endsOf(static_cast<std::size_t>(nodes.GetSize())) {
+        KeyTable<int> listOf;  // an end's place in m_holders
+        listOf.Reserve(2 * static_cast<std::size_t>(nodes.GetSize()));
+        for (int n = 0; n < nodes.GetSize(); ++n) {
+            nodes[n]->GetEnds(m_ends);
+            for (const WallEnd& end : m_ends) {
+                const auto [list, fresh] = listOf.Insert(KeyOf(end));
+                if (fresh) {
+                    *list = static_cast<int>(m_holders.size());
+                    m_holders.emplace_back();
+                    m_endOfList.push_back(end);
+                }
+                Holders& holders = m_holders[static_cast<std::size_t>(*list)];
+                holders.push_back(n);  // a node holds each end once, and n only grows
+                if (holders.size() == 2) ++m_shared;
+                m_endsOf[static_cast<std::size_t>(n)].push_back(*list);
+            }
+        }
     }
 
-    // Indexes the node's present ends; ends indexed before stay.
-    void Add(int n, const CInsectImpGroup& node) {
-        for (const WallEnd& end : EndsOf(node)) {
-            const auto [list, fresh] = m_listOf.Insert(KeyOf(end));
-            if (fresh) {
-                *list = static_cast<int>(m_holders.size());
-                m_holders.emplace_back();
-            }
-            Holders& holders = m_holders[static_cast<std::size_t>(*list)];
-            const auto at = std::lower_bound(holders.begin(), holders.end(), n);
-            if (at == holders.end() || *at != n) holders.insert(at, n);
-        }
-    }
-    void Remove(int n, const CInsectImpGroup& node) {
-        for (const WallEnd& end : EndsOf(node)) {
-            Holders& holders = At(end);
-            holders.erase(std::lower_bound(holders.begin(), holders.end(), n));
-        }
-    }
-    // The first node at index from or later sharing an end with the node; none gives none.
-    int NextSharing(const CInsectImpGroup& node, int from, int none) {
+    // Whether two live nodes share an end.
+    bool AnyShared() const { return m_shared > 0; }
+
+    // The first node at index from or later sharing an end with node n; none gives none.
+    int NextSharing(int n, int from, int none) const {
         int next = none;
-        for (const WallEnd& end : EndsOf(node)) {
-            const Holders& holders = At(end);
+        for (const int list : m_endsOf[static_cast<std::size_t>(n)]) {
+            const Holders& holders = m_holders[static_cast<std::size_t>(list)];
             const auto found = std::lower_bound(holders.begin(), holders.end(), from);
             if (found != holders.end()) next = std::min(next, *found);
         }
         return next;
     }
 
-private:
-    // The node's wall ends, in a buffer reused by every call.
-    const std::vector<WallEnd>& EndsOf(const CInsectImpGroup& node) {
+    // Node taken was merged into node n: it leaves the index, and n is indexed under the ends
+    // it now holds of those taken held.
+    void Merged(int n, const CInsectImpGroup& node, int taken) {
         node.GetEnds(m_ends);
-        return m_ends;
+        Lists& takenLists = m_endsOf[static_cast<std::size_t>(taken)];
+        for (const int list : takenLists) {
+            Holders& holders = m_holders[static_cast<std::size_t>(list)];
+            const std::size_t before = holders.size();
+            holders.erase(std::lower_bound(holders.begin(), holders.end(), taken));
+            if (std::find(m_ends.begin(), m_ends.end(), m_endOfList[static_cast<std::size_t>(list)]) != m_ends.end()) {
+                const auto at = std::lower_bound(holders.begin(), holders.end(), n);
+                if (at == holders.end() || *at != n) {
+                    holders.insert(at, n);
+                    m_endsOf[static_cast<std::size_t>(n)].push_back(list);
+                }
+            }
+            if (before >= 2 && holders.size() < 2) --m_shared;
+        }
+        takenLists.clear();
     }
 
+private:
     using Holders = boost::container::small_vector<int, 4>;
+    using Lists = boost::container::small_vector<int, 4>;
 
-    // The holders of an end of a node that was indexed.
-    Holders& At(const WallEnd& end) { return m_holders[static_cast<std::size_t>(*m_listOf.Find(KeyOf(end)))]; }
-
-    KeyTable<int> m_listOf;  // the end's place in m_holders
     std::vector<Holders> m_holders;
-    std::vector<WallEnd> m_ends;
+    std::vector<WallEnd> m_endOfList;
+    std::vector<Lists> m_endsOf;  // per node, the lists that hold it
+    int m_shared = 0;             // lists of two or more nodes
+    std::vector<WallEnd> m_ends;  // a buffer reused by every call
 };
 
 }  // namespace
@@ -86,19 +100,15 @@ namespace NodeMerge {
 void MergeSharedEnds(CArray<CInsectImpGroup*>& nodes) {
     const int count = nodes.GetSize();
     EndIndex index(nodes);
-    bool merged = true;
-    while (merged) {
-        merged = false;
+    // A sweep over nodes of which two share an end merges at least once.
+    while (index.AnyShared()) {
         for (int i = 0; i < count; ++i) {
             if (nodes[i] == nullptr) continue;
-            for (int j = index.NextSharing(*nodes[i], i + 1, count); j < count;
-                 j = index.NextSharing(*nodes[i], j + 1, count)) {
+            for (int j = index.NextSharing(i, i + 1, count); j < count; j = index.NextSharing(i, j + 1, count)) {
                 nodes[i]->Merge(nodes[j]);
-                index.Remove(j, *nodes[j]);
-                index.Add(i, *nodes[i]);
+                index.Merged(i, *nodes[i], j);
                 delete nodes[j];
                 nodes[j] = nullptr;
-                merged = true;
             }
         }
     }
