@@ -1,6 +1,7 @@
 // The complex solver as the finisher of a node: leftover wall ends cut between their solved
 // angular neighbours, and the general treatment of a node pair by pair.
 
+#include <cmath>
 #include <vector>
 
 #include "SolverWrite.h"
@@ -47,6 +48,19 @@ int IsPrevMetFirst(const CGeBorder& x, int e, const CGeBorder& sp, const CGeBord
 // The borders a leftover end may be cut to: the neighbours' facing sides and a closed cap.
 using CutCandidates = CGeBorder[3];
 
+constexpr double kJointTol = 1e-6;
+
+// Whether every end of one border lies further than twice the joint tolerance from every end of
+// the other along x or y: then IsJoinWith finds no joint, and its distances are spared.
+bool EndsApart(const CGeBorder& a, const CGeBorder& b) {
+    const AcGePoint3d ends[2] = {a.GetPointBegin(), a.GetPointEnd()};
+    const AcGePoint3d others[2] = {b.GetPointBegin(), b.GetPointEnd()};
+    for (const AcGePoint3d& p : ends)
+        for (const AcGePoint3d& q : others)
+            if (!(std::abs(p.x - q.x) > 2.0 * kJointTol || std::abs(p.y - q.y) > 2.0 * kJointTol)) return false;
+    return true;
+}
+
 // The index of the candidate that X, run towards the node end e, meets first (the earliest
 // point along the run; of equal ones the first found); -1 for none.
 int FirstMetBorder(const CGeBorder& x, int e, const CutCandidates& candidates) {
@@ -63,7 +77,7 @@ int FirstMetBorder(const CGeBorder& x, int e, const CutCandidates& candidates) {
     };
     AcGePoint3dArray joints;
     for (int k = 0; k < 3; ++k) {
-        if (run.IsJoinWith(candidates[k], 1e-6, joints) && !joints.isEmpty()) {
+        if (!EndsApart(run, candidates[k]) && run.IsJoinWith(candidates[k], kJointTol, joints) && !joints.isEmpty()) {
             for (const AcGePoint3d& p : joints) offer(p, k);
             continue;
         }
