@@ -25,6 +25,45 @@ bool ItemOfRelation(int relation, const CGeWall& other, CInsectItem& item) {
 
 CInsectItem ItemOfEnd(const CGeWall& wall, bool atBegin) { return CInsectItem(wall.id, atBegin ? 3 : 1, 0); }
 
+// The records hold the centre lines the entities have: nothing is written before the rules run.
+void AppendNode(CArray<CInsectImpGroup*>& groups, const CGeWall& a, const CInsectItem& itemA, const CGeWall& b,
+                const CInsectItem& itemB) {
+    auto* node = new CInsectImpGroup;
+    if (!node->AddItem(itemA, a.lCent) || !node->AddItem(itemB, b.lCent)) {
+        delete node;
+        return;
+    }
+    groups.Add(node);
+}
+
+// The one node of a straight pair: a butting end first, else the first related end of each wall.
+void AppendLineNode(const CInsectImpComplex::PairRelation& pair, CArray<CInsectImpGroup*>& groups) {
+    const CGeWall& wallA = *pair.a;
+    const CGeWall& wallB = *pair.b;
+    CInsectItem itemA, itemB;
+    bool hasA = false, hasB = false;
+    if (pair.beginA == 3 || pair.beginA == 4) {
+        itemA = ItemOfEnd(wallA, true);
+        hasA = true;
+        hasB = ItemOfRelation(pair.beginA, wallB, itemB);
+    } else if (pair.endA == 3 || pair.endA == 4) {
+        itemA = ItemOfEnd(wallA, false);
+        hasA = true;
+        hasB = ItemOfRelation(pair.endA, wallB, itemB);
+    } else if (pair.beginB == 3 || pair.beginB == 4) {
+        itemB = ItemOfEnd(wallB, true);
+        hasB = true;
+        hasA = ItemOfRelation(pair.beginB, wallA, itemA);
+    } else if (pair.endB == 3 || pair.endB == 4) {
+        itemB = ItemOfEnd(wallB, false);
+        hasB = true;
+        hasA = ItemOfRelation(pair.endB, wallA, itemA);
+    }
+    if (!hasB) hasB = ItemOfRelation(pair.beginA != 0 ? pair.beginA : pair.endA, wallB, itemB);
+    if (!hasA) hasA = ItemOfRelation(pair.beginB != 0 ? pair.beginB : pair.endB, wallA, itemA);
+    if (hasA && hasB) AppendNode(groups, wallA, itemA, wallB, itemB);
+}
+
 }  // namespace
 
 int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) {
@@ -191,10 +230,16 @@ void CInsectImpComplex::GetGroups(CArray<CInsectImpGroup*>& groups) {
     if (wallA->IsArc() || wallB->IsArc())
         GetGroupsArc(groups);
     else
-        GetGroupsLine(groups);
+        AppendLineNode(GetRelation(), groups);
 }
 
+// A straight pair needs no solver for its node.
 void CInsectImpComplex::GetGroups(const PairRelation& relation, CArray<CInsectImpGroup*>& groups) {
+    if (relation.a == nullptr || relation.b == nullptr) return;
+    if (!relation.a->IsArc() && !relation.b->IsArc()) {
+        AppendLineNode(relation, groups);
+        return;
+    }
     CInsectImpComplex solver;
     solver.wallA = relation.a;
     solver.wallB = relation.b;
@@ -202,42 +247,7 @@ void CInsectImpComplex::GetGroups(const PairRelation& relation, CArray<CInsectIm
     solver.relEndA = relation.endA;
     solver.relBeginB = relation.beginB;
     solver.relEndB = relation.endB;
-    solver.GetGroups(groups);
-}
-
-// The records hold the centre lines the entities have: nothing is written before the rules run.
-void CInsectImpComplex::AppendNode(CArray<CInsectImpGroup*>& groups, const CInsectItem& itemA, const CInsectItem& itemB) {
-    auto* node = new CInsectImpGroup;
-    if (!node->AddItem(itemA, wallA->lCent) || !node->AddItem(itemB, wallB->lCent)) {
-        delete node;
-        return;
-    }
-    groups.Add(node);
-}
-
-void CInsectImpComplex::GetGroupsLine(CArray<CInsectImpGroup*>& groups) {
-    CInsectItem itemA, itemB;
-    bool hasA = false, hasB = false;
-    if (relBeginA == 3 || relBeginA == 4) {
-        itemA = ItemOfEnd(*wallA, true);
-        hasA = true;
-        hasB = ItemOfRelation(relBeginA, *wallB, itemB);
-    } else if (relEndA == 3 || relEndA == 4) {
-        itemA = ItemOfEnd(*wallA, false);
-        hasA = true;
-        hasB = ItemOfRelation(relEndA, *wallB, itemB);
-    } else if (relBeginB == 3 || relBeginB == 4) {
-        itemB = ItemOfEnd(*wallB, true);
-        hasB = true;
-        hasA = ItemOfRelation(relBeginB, *wallA, itemA);
-    } else if (relEndB == 3 || relEndB == 4) {
-        itemB = ItemOfEnd(*wallB, false);
-        hasB = true;
-        hasA = ItemOfRelation(relEndB, *wallA, itemA);
-    }
-    if (!hasB) hasB = ItemOfRelation(relBeginA != 0 ? relBeginA : relEndA, *wallB, itemB);
-    if (!hasA) hasA = ItemOfRelation(relBeginB != 0 ? relBeginB : relEndB, *wallA, itemA);
-    if (hasA && hasB) AppendNode(groups, itemA, itemB);
+    solver.GetGroupsArc(groups);
 }
 
 void CInsectImpComplex::GetGroupsArc(CArray<CInsectImpGroup*>& groups) {
@@ -258,9 +268,9 @@ void CInsectImpComplex::GetGroupsArc(CArray<CInsectImpGroup*>& groups) {
         CInsectItem theirs;
         if (!ItemOfRelation(end.relation, other, theirs)) return;
         if (end.ofA)
-            AppendNode(groups, mine, theirs);
+            AppendNode(groups, *wallA, mine, *wallB, theirs);
         else
-            AppendNode(groups, theirs, mine);
+            AppendNode(groups, *wallA, theirs, *wallB, mine);
     };
     for (End& end : ends) {
         if (end.done != 0 || (end.relation != 5 && end.relation != 6)) continue;

@@ -96,9 +96,10 @@ void CWallAnalyse::AddChangedWall(const AcDbObjectId& id) {
 
 void CWallAnalyse::AddNearWalls(const AcDbObjectIdArray& ids) {
     for (int i = 0; i < ids.length(); ++i) {
-        if (GetWall(ids[i]) != nullptr) continue;
+        CGeWall*& slot = walls[ids[i]];
+        if (slot != nullptr) continue;
         if (CGeWall* wall = MakeWall(ids[i])) {
-            walls[ids[i]] = wall;
+            slot = wall;
             made.push_back(wall);
         }
     }
@@ -107,14 +108,16 @@ void CWallAnalyse::AddNearWalls(const AcDbObjectIdArray& ids) {
 void CWallAnalyse::BuildInsects(const AcDbObjectId& key, const AcDbObjectIdArray& others) {
     Relation relation;
     relation.reserve(static_cast<size_t>(others.length()));
-    for (int i = 0; i < others.length(); ++i) BuildInsect(key, others[i], relation);
+    if (CGeWall* wall = GetWall(key))
+        for (int i = 0; i < others.length(); ++i) BuildInsect(*wall, others[i], relation);
     relations[key] = std::move(relation);
 }
 
-void CWallAnalyse::BuildInsect(const AcDbObjectId& key, const AcDbObjectId& other, Relation& relation) {
-    CGeWall* a = GetWall(key);
+void CWallAnalyse::BuildInsect(CGeWall& keyWall, const AcDbObjectId& other, Relation& relation) {
+    CGeWall* a = &keyWall;
+    const AcDbObjectId& key = keyWall.id;
     CGeWall* b = GetWall(other);
-    if (a == nullptr || b == nullptr || !HeightsOverlap(*a, *b)) return;
+    if (b == nullptr || !HeightsOverlap(*a, *b)) return;
     if (const int known = FindInsect(other, key); known >= 0) {
         SetInsect(relation, other, known);
         return;

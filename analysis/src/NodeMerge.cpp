@@ -28,8 +28,12 @@ std::uint64_t KeyOf(const WallEnd& end) {
 class EndIndex {
 public:
     explicit EndIndex(const CArray<CInsectImpGroup*>& nodes) : m_endsOf(static_cast<std::size_t>(nodes.GetSize())) {
+        // Most nodes are a pair's and hold up to two ends.
+        const std::size_t ends = 2 * static_cast<std::size_t>(nodes.GetSize());
         KeyTable<int> listOf;  // an end's place in m_holders
-        listOf.Reserve(2 * static_cast<std::size_t>(nodes.GetSize()));
+        listOf.Reserve(ends);
+        m_holders.reserve(ends);
+        m_endOfList.reserve(ends);
         for (int n = 0; n < nodes.GetSize(); ++n) {
             nodes[n]->GetEnds(m_ends);
             for (const WallEnd& end : m_ends) {

@@ -51,7 +51,5 @@ private:
     int InitParallel(const CGeBorder& ca, const CGeBorder& cb);
     void InitCorners();
     void InitButts();
-    void GetGroupsLine(CArray<CInsectImpGroup*>& groups);
     void GetGroupsArc(CArray<CInsectImpGroup*>& groups);
-    void AppendNode(CArray<CInsectImpGroup*>& groups, const CInsectItem& itemA, const CInsectItem& itemB);
 };

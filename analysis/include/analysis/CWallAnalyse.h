@@ -44,7 +44,7 @@ private:
     void AddChangedWall(const AcDbObjectId& id);
     void AddNearWalls(const AcDbObjectIdArray& ids);
     void BuildInsects(const AcDbObjectId& key, const AcDbObjectIdArray& others);
-    void BuildInsect(const AcDbObjectId& key, const AcDbObjectId& other, Relation& relation);
+    void BuildInsect(CGeWall& keyWall, const AcDbObjectId& other, Relation& relation);
     void BuildGroups();
     void DropOppositeNodes();
     void DoRules();
