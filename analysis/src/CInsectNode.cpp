@@ -48,11 +48,6 @@ int CInsectImpGroup::Refuse(CInsectItem& present, const CInsectItem& item) {
     return 0;
 }
 
-void CInsectImpGroup::GetItems(CArray<CInsectItem*>& out) {
-    out.RemoveAll();
-    for (CInsectItem& item : m_items) out.Add(&item);
-}
-
 void CInsectImpGroup::GetItems(CArray<const CInsectItem*>& out) const {
     out.RemoveAll();
     for (const CInsectItem& item : m_items) out.Add(&item);

@@ -141,12 +141,10 @@ void CWallAnalyse::DropOppositeNodes() {
         AcDbObjectIdArray left, right;
     };
     std::map<AcDbObjectId, Abuts> abuts;
-    CArray<CInsectItem*> items;
-    for (CInsectImpGroup* node : nodes) {
-        node->GetItems(items);
-        if (items.GetSize() != 2) continue;
-        const CInsectItem& a = *items[0];
-        const CInsectItem& b = *items[1];
+    for (const CInsectImpGroup* node : nodes) {
+        if (node->GetCount() != 2) continue;
+        const CInsectItem& a = node->GetItem(0);
+        const CInsectItem& b = node->GetItem(1);
         if (a.code == 0 && IsEndCode(b.code))
             abuts[a.id].left.append(b.id);
         else if (a.code == 2 && IsEndCode(b.code))
@@ -167,9 +165,10 @@ void CWallAnalyse::DropOppositeNodes() {
         return found != opposites.end() && Holds(found->second, y);
     };
     for (CInsectImpGroup*& node : nodes) {
-        node->GetItems(items);
-        if (items.GetSize() != 2) continue;
-        if (!opposite(items[0]->id, items[1]->id) && !opposite(items[1]->id, items[0]->id)) continue;
+        if (node->GetCount() != 2) continue;
+        const AcDbObjectId& a = node->GetItem(0).id;
+        const AcDbObjectId& b = node->GetItem(1).id;
+        if (!opposite(a, b) && !opposite(b, a)) continue;
         delete node;
         node = nullptr;
     }

@@ -133,7 +133,7 @@ TEST_F(NodeTest, AddItemKeepsOneItemPerWallWithItsEndCode) {
     EXPECT_EQ(node.AddItem(unreadable), 0);
     EXPECT_EQ(node.AddItem(unreadable, CGeBorder()), 0);  // a null centre line the caller holds
     EXPECT_EQ(node.AddItem(CInsectItem(ids[1], 3, 1)), 1);
-    CArray<CInsectItem*> items;
+    CArray<const CInsectItem*> items;
     node.GetItems(items);
     ASSERT_EQ(items.GetSize(), 2);
     EXPECT_EQ(items[0]->id, ids[0]);

@@ -142,7 +142,7 @@ TEST_F(RecordTest, PairRelationAndItsNode) {
         if (c.init) pair.GetGroups(nodes);
         ASSERT_EQ(nodes.GetSize(), c.node.empty() ? 0 : 1);
         if (c.node.empty()) continue;
-        CArray<CInsectItem*> items;
+        CArray<const CInsectItem*> items;
         nodes[0]->GetItems(items);
         ASSERT_EQ(items.GetSize(), 2);
         EXPECT_TRUE(items[0]->id == w[0]->id);

@@ -42,9 +42,10 @@ public:
     int AddItem(const CInsectItem& item, const CGeBorder& centre);
     // out is emptied, then gets the node's items in order; they live in the node and stay valid
     // until it changes.
-    void GetItems(CArray<CInsectItem*>& out);
     void GetItems(CArray<const CInsectItem*>& out) const;
     int GetCount() const { return static_cast<int>(m_items.size()); }
+    // The item at index i (0 to GetCount() - 1) in order.
+    const CInsectItem& GetItem(int i) const { return m_items[static_cast<std::size_t>(i)]; }
     // out is emptied, then gets the wall and code of each item with an end code (1 or 3), in
     // item order. Two nodes share a wall end when their lists have an entry in common.
     void GetEnds(std::vector<CInsectWallEnd>& out) const;
