@@ -72,7 +72,7 @@ int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) {
     relBeginA = relEndA = relBeginB = relEndB = 0;
     if (a == nullptr || b == nullptr) return 0;
     CalcInsect();
-    if (GetAllPtNum() == 0) return 1;
+    if (!HasAnyPt()) return 1;
     if (a->IsParallel(b)) return InitParallel(a->lCent, b->lCent);
     InitCorners();
     InitButts();
