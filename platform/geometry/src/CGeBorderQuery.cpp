@@ -37,36 +37,64 @@ double bowBound(const CGeBorder& b) {
     return bulge * (std::abs(p1.x - p0.x) + std::abs(p1.y - p0.y)) / 2.0 * (1.0 + 1e-9);
 }
 
-// Two pieces whose boxes (a chord's, grown by its bow) lie further apart than twice the tolerance
-// (and a rounding margin) have no point within the tolerance of both, so their crossing is not
-// computed.
-bool piecesApart(const CGeBorder& a, const CGeBorder& b, double tol) {
-    const double bowA = bowBound(a), bowB = bowBound(b);
-    if (bowA < 0.0 || bowB < 0.0) return false;
-    const AcGePoint3d a0 = a.GetPointBegin(), a1 = a.GetPointEnd(), b0 = b.GetPointBegin(), b1 = b.GetPointEnd();
-    const double scale = std::max({std::abs(a0.x), std::abs(a0.y), std::abs(a1.x), std::abs(a1.y), std::abs(b0.x),
-                                   std::abs(b0.y), std::abs(b1.x), std::abs(b1.y)});
-    const double limit = 2.0 * tol + 1e-9 * (1.0 + scale) + bowA + bowB;
-    auto apart = [limit](double a0, double a1, double b0, double b1) {
-        return std::max(std::min(a0, a1), std::min(b0, b1)) - std::min(std::max(a0, a1), std::max(b0, b1)) > limit;
-    };
-    return apart(a0.x, a1.x, b0.x, b1.x) || apart(a0.y, a1.y, b0.y, b1.y);
+// A piece's chord box, how far it may bow out of it and the largest coordinate of its ends.
+struct PieceBox {
+    double minX, maxX, minY, maxY;
+    double bow;
+    double scale;
+};
+
+[[gnu::always_inline]] inline PieceBox boxOf(const CGeBorder& b) {
+    const AcGePoint3d p0 = b.GetPointBegin(), p1 = b.GetPointEnd();
+    return {std::min(p0.x, p1.x), std::max(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.y, p1.y), bowBound(b),
+            std::max({std::abs(p0.x), std::abs(p0.y), std::abs(p1.x), std::abs(p1.y)})};
 }
 
-gek::Crossings crossings(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2, double tol) {
-    ext1 = validSide(ext1);
-    ext2 = validSide(ext2);
-    // Pieces apart give nothing, as do null borders and a bad tolerance; the box test is cheaper.
-    if (ext1 == CGeBorder::EXTEND_NONE && ext2 == CGeBorder::EXTEND_NONE && piecesApart(a, b, tol)) return {};
-    if (a.IsNull() || b.IsNull() || !(tol >= 0.0)) return {};
+// Two pieces whose boxes (a chord's, grown by its bow) lie further apart than twice the tolerance
+// (and a rounding margin) have no point within the tolerance of both, so their crossing is not
+// computed. (A piece with a coordinate that is not finite is null: it has no crossing either way.)
+bool boxesApart(const PieceBox& a, const PieceBox& b, double tol) {
+    if (a.bow < 0.0 || b.bow < 0.0) return false;
+    const double limit = 2.0 * tol + 1e-9 * (1.0 + std::max(a.scale, b.scale)) + a.bow + b.bow;
+    return std::max(a.minX, b.minX) - std::min(a.maxX, b.maxX) > limit ||
+           std::max(a.minY, b.minY) - std::min(a.maxY, b.maxY) > limit;
+}
+
+// The crossings of the two borders' parts named by the (valid) sides, put in pts (empty before),
+// once their boxes are known not to be apart.
+void crossingsNear(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2, double tol, gek::Crossings& pts) {
+    // Null borders and a bad tolerance give nothing.
+    if (a.IsNull() || b.IsNull() || !(tol >= 0.0)) return;
+    // Two straight borders cross at most once and need no tracks.
+    if (a.GetBulge() == 0.0 && b.GetBulge() == 0.0) {
+        AcGePoint2d p;
+        if (gek::crossLines(a.GetPointBegin().convert2d(), a.GetPointEnd().convert2d(), ext1,
+                            b.GetPointBegin().convert2d(), b.GetPointEnd().convert2d(), ext2, tol, p))
+            pts.push_back(p);
+        return;
+    }
     const Track ta = gek::trackOf(a, ext1), tb = gek::trackOf(b, ext2);
-    gek::Crossings pts = gek::cross(ta, tb, tol);
-    if (pts.size() < 2) return pts;
+    pts = gek::cross(ta, tb, tol);
+    if (pts.size() < 2) return;
     // The point nearer the moving end first; at equal distances the earlier along the track.
     const AcGePoint2d ref = movingEnd(a, b, ext1, ext2);
     const double d0 = pts[0].distanceTo(ref), d1 = pts[1].distanceTo(ref);
     const bool secondFirst = std::abs(d1 - d0) > 1e-9 * std::max(1.0, d1) ? d1 < d0 : ta.sortParam(pts[1]) < ta.sortParam(pts[0]);
     if (secondFirst) std::swap(pts[0], pts[1]);
+}
+
+// The crossings of the two borders' parts named by the sides, put in pts (empty before).
+void crossings(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2, double tol, gek::Crossings& pts) {
+    ext1 = validSide(ext1);
+    ext2 = validSide(ext2);
+    // Pieces apart give nothing; the box test is cheaper than the crossing.
+    if (ext1 == CGeBorder::EXTEND_NONE && ext2 == CGeBorder::EXTEND_NONE && boxesApart(boxOf(a), boxOf(b), tol)) return;
+    crossingsNear(a, b, ext1, ext2, tol, pts);
+}
+
+gek::Crossings crossings(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2, double tol) {
+    gek::Crossings pts;
+    crossings(a, b, ext1, ext2, tol, pts);
     return pts;
 }
 
@@ -91,7 +119,8 @@ int CGeBorder::IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, int 
 
 int CGeBorder::IntersectWith(const CGeBorder& other, int& count, AcGePoint3d& p1, AcGePoint3d& p2, int ext1,
                              int ext2, double tol) const {
-    const gek::Crossings pts = crossings(*this, other, ext1, ext2, tol);
+    gek::Crossings pts;
+    crossings(*this, other, ext1, ext2, tol, pts);
     count = static_cast<int>(pts.size());
     if (count > 0) p1 = to3d(pts[0]);
     if (count > 1) p2 = to3d(pts[1]);

@@ -65,15 +65,23 @@ AcGeVector2d Track::tangentAt(const AcGePoint2d& p) const {
     return sweep > 0.0 ? tan : -tan;
 }
 
+namespace {
+
+// The foot of p on the straight track from b to e, on the part named by ext. Inlined, as the
+// crossings of straight pieces take two per crossing.
+[[gnu::always_inline]] inline AcGePoint2d footOnLine(const AcGePoint2d& b, const AcGePoint2d& e, int ext, const AcGePoint2d& p) {
+    const AcGeVector2d d = e - b;
+    const double len2 = d.lengthSqrd();
+    double t = len2 > 0.0 ? (p - b).dotProduct(d) / len2 : 0.0;
+    if (ext == 0 || ext == 2) t = std::max(t, 0.0);
+    if (ext == 0 || ext == 1) t = std::min(t, 1.0);
+    return b + d * t;
+}
+
+}  // namespace
+
 AcGePoint2d Track::closestPoint(const AcGePoint2d& p) const {
-    if (!isArc) {
-        const AcGeVector2d d = e - b;
-        const double len2 = d.lengthSqrd();
-        double t = len2 > 0.0 ? (p - b).dotProduct(d) / len2 : 0.0;
-        if (ext == 0 || ext == 2) t = std::max(t, 0.0);
-        if (ext == 0 || ext == 1) t = std::min(t, 1.0);
-        return b + d * t;
-    }
+    if (!isArc) return footOnLine(b, e, ext, p);
     const AcGeVector2d v = p - c;
     const double len = v.length();
     const AcGePoint2d onCircle = len > 0.0 ? c + v * (r / len) : b;
@@ -120,12 +128,15 @@ bool parallel(double den, const AcGeVector2d& da, const AcGeVector2d& db) {
     return size <= kRel * da.length() * db.length();
 }
 
-void lineLine(const Track& a, const Track& b, Crossings& out) {
-    const AcGeVector2d da = a.e - a.b, db = b.e - b.b;
+// Where the lines through ab, ae and bb, be meet; false for parallel lines.
+bool lineLine(const AcGePoint2d& ab, const AcGePoint2d& ae, const AcGePoint2d& bb, const AcGePoint2d& be,
+              AcGePoint2d& at) {
+    const AcGeVector2d da = ae - ab, db = be - bb;
     const double den = da.crossProduct(db);
-    if (parallel(den, da, db)) return;
-    const double t = (b.b - a.b).crossProduct(db) / den;
-    out.push_back(a.b + da * t);
+    if (parallel(den, da, db)) return false;
+    const double t = (bb - ab).crossProduct(db) / den;
+    at = ab + da * t;
+    return true;
 }
 
 void lineCircle(const Track& line, const Track& arc, double tol, Crossings& out) {
@@ -175,10 +186,25 @@ void circleCircle(const Track& a, const Track& b, double tol, Crossings& out) {
 
 }  // namespace
 
+bool crossLines(const AcGePoint2d& ab, const AcGePoint2d& ae, int extA, const AcGePoint2d& bb, const AcGePoint2d& be,
+                int extB, double tol, AcGePoint2d& at) {
+    AcGePoint2d p;
+    if (!lineLine(ab, ae, bb, be, p) || !isFinite(p) || !withinTol(p, footOnLine(ab, ae, extA, p), tol) ||
+        !withinTol(p, footOnLine(bb, be, extB, p), tol))
+        return false;
+    at = p;
+    return true;
+}
+
 Crossings cross(const Track& a, const Track& b, double tol) {
+    if (!a.isArc && !b.isArc) {
+        Crossings kept;
+        AcGePoint2d p;
+        if (crossLines(a.b, a.e, a.ext, b.b, b.e, b.ext, tol, p)) kept.push_back(p);
+        return kept;
+    }
     Crossings found;
-    if (!a.isArc && !b.isArc) lineLine(a, b, found);
-    else if (!a.isArc) lineCircle(a, b, tol, found);
+    if (!a.isArc) lineCircle(a, b, tol, found);
     else if (!b.isArc) lineCircle(b, a, tol, found);
     else circleCircle(a, b, tol, found);
     Crossings kept;

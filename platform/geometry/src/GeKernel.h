@@ -58,4 +58,9 @@ using Crossings = boost::container::static_vector<AcGePoint2d, 2>;
 // concentric circles give none.
 Crossings cross(const Track& a, const Track& b, double tol);
 
+// The crossing cross() finds for the straight tracks from ab to ae and from bb to be (with
+// their ext), without building them: false when it finds none.
+bool crossLines(const AcGePoint2d& ab, const AcGePoint2d& ae, int extA, const AcGePoint2d& bb, const AcGePoint2d& be,
+                int extB, double tol, AcGePoint2d& at);
+
 }  // namespace gek
