@@ -24,12 +24,5 @@ void CGeWallExtend::ExtendOutline(double distance) {
 }
 
 int CGeWallExtend::IsInsectWith(const CGeWallExtend& other, int useExtended) const {
-    const CArray<CGeBorder>& mine = useExtended ? extEdges : edges;
-    const CArray<CGeBorder>& theirs = useExtended ? other.extEdges : other.edges;
-    int count = 0;
-    AcGePoint3d first, second;
-    for (const CGeBorder& a : mine)
-        for (const CGeBorder& b : theirs)
-            if (a.IntersectWith(b, count, first, second, 0, 0, 1.0) > 0) return 1;
-    return 0;
+    return CGeBorder::AnyCrossing(useExtended ? extEdges : edges, useExtended ? other.extEdges : other.edges, 1.0) ? 1 : 0;
 }

@@ -127,6 +127,27 @@ int CGeBorder::IntersectWith(const CGeBorder& other, int& count, AcGePoint3d& p1
     return count;
 }
 
+bool CGeBorder::AnyCrossing(const CArray<CGeBorder>& first, const CArray<CGeBorder>& second, double tol) {
+    // The second list a few at a time, an outline's four edges at once, their boxes in place.
+    constexpr int kChunk = 4;
+    PieceBox boxes[kChunk];
+    const CGeBorder* others = second.GetData();
+    gek::Crossings pts;
+    for (int from = 0; from < second.GetSize(); from += kChunk) {
+        const int count = std::min(kChunk, second.GetSize() - from);
+        for (int j = 0; j < count; ++j) boxes[j] = boxOf(others[from + j]);
+        for (const CGeBorder& a : first) {
+            const PieceBox box = boxOf(a);
+            for (int j = 0; j < count; ++j) {
+                if (boxesApart(box, boxes[j], tol)) continue;
+                crossingsNear(a, others[from + j], EXTEND_NONE, EXTEND_NONE, tol, pts);
+                if (!pts.empty()) return true;
+            }
+        }
+    }
+    return false;
+}
+
 int CGeBorder::IntersectSides(const CGeBorder& other, int ext1, int ext2, AcGePoint2dArray& pts) const {
     pts.removeAll();
     for (const AcGePoint2d& p : crossings(*this, other, ext1, ext2, kSidesTol)) pts.append(p);

@@ -145,3 +145,55 @@ TEST(BorderIntersect, ShallowArcMeetsLinesBesideItsChord) {
         EXPECT_EQ(line.IntersectWith(arc, pts, 0, 0, 1.0), c.expected);
     }
 }
+
+namespace {
+
+CArray<CGeBorder> ListOf(std::initializer_list<CGeBorder> borders) {
+    CArray<CGeBorder> list;
+    for (const CGeBorder& b : borders) list.Add(b);
+    return list;
+}
+
+}  // namespace
+
+// Every pair of a pool of borders (lines, near misses either side of the tolerance, arcs bowing
+// out of their chord's box, a major arc, a null border): the test of two lists answers what the
+// pair's own crossing gives.
+TEST(BorderIntersect, AnyCrossingAnswersWhatThePairsCrossingsGive) {
+    const std::vector<CGeBorder> pool = {
+        CGeBorder(P(0, 0, 0), P(10, 0, 0)),
+        CGeBorder(P(4, -5, 0), P(4, 5, 0)),
+        CGeBorder(P(11.6, 0.65, 0), P(15, 4.05, 0)),  // within the tolerance of the first
+        CGeBorder(P(12, 1.05, 0), P(15, 4.05, 0)),    // just beyond it
+        CGeBorder(P(5, 0, 0), P(15, 0, 0)),           // collinear with the first
+        CGeBorder(P(0, 2, 0), P(10, 2, 0)),
+        CGeBorder(P(0, 0, 0), P(10, 0, 0), -kHalf),
+        CGeBorder(P(-10, 5.5, 0), P(20, 5.5, 0)),     // misses the half circle within the tolerance
+        CGeBorder(P(0, 0, 0), P(4000, 0, 0), 0.05),   // bows down to y = -100
+        CGeBorder(P(1000, -100.9, 0), P(3000, -100.9, 0)),
+        CGeBorder(P(1000, -101.5, 0), P(3000, -101.5, 0)),
+        CGeBorder(P(0, 0, 0), P(0, 10, 0), 3.0),      // a major arc
+        CGeBorder(P(3, 3, 0), P(3, 3, 0)),            // null
+    };
+    for (size_t i = 0; i < pool.size(); ++i)
+        for (size_t j = 0; j < pool.size(); ++j) {
+            SCOPED_TRACE(testing::Message() << i << " with " << j);
+            int count = 0;
+            AcGePoint3d p1, p2;
+            const bool crosses = pool[i].IntersectWith(pool[j], count, p1, p2, 0, 0, 1.0) > 0;
+            EXPECT_EQ(CGeBorder::AnyCrossing(ListOf({pool[i]}), ListOf({pool[j]}), 1.0), crosses);
+        }
+}
+
+TEST(BorderIntersect, AnyCrossingLooksAtEveryPairOfLongLists) {
+    const CGeBorder line(P(0, 0, 0), P(10, 0, 0));
+    const CGeBorder apart(P(0, 50, 0), P(10, 50, 0));
+    const CGeBorder across(P(4, -5, 0), P(4, 5, 0));
+    const CArray<CGeBorder> five = ListOf({apart, apart, apart, apart, across});
+    EXPECT_TRUE(CGeBorder::AnyCrossing(ListOf({apart, line}), five, 1.0));
+    EXPECT_TRUE(CGeBorder::AnyCrossing(five, ListOf({apart, line}), 1.0));
+    EXPECT_FALSE(CGeBorder::AnyCrossing(ListOf({apart}), five, 1.0));
+    EXPECT_FALSE(CGeBorder::AnyCrossing(CArray<CGeBorder>(), five, 1.0));
+    EXPECT_FALSE(CGeBorder::AnyCrossing(five, CArray<CGeBorder>(), 1.0));
+    EXPECT_FALSE(CGeBorder::AnyCrossing(ListOf({line}), ListOf({CGeBorder(P(10.5, -5, 0), P(10.5, 5, 0))}), 1e-6));
+}

@@ -93,6 +93,9 @@ public:
     // Count and the first two points; the result is the count. Nothing is allocated.
     int IntersectWith(const CGeBorder& other, int& count, AcGePoint3d& p1, AcGePoint3d& p2, int ext1 = 0,
                       int ext2 = 0, double tol = 1.0) const;
+    // Whether some border of first and some of second cross, as IntersectWith(other, count, p1, p2,
+    // 0, 0, tol) of that pair would find; pairs whose boxes lie apart are told without a crossing.
+    static bool AnyCrossing(const CArray<CGeBorder>& first, const CArray<CGeBorder>& second, double tol = 1.0);
     // Sides as above, with a tolerance of 1e-6.
     int IntersectSides(const CGeBorder& other, int ext1, int ext2, AcGePoint2dArray& pts) const;
     int IntersectSides(const CGeBorder& other, int ext1, int ext2, AcGePoint3dArray& pts) const;
