@@ -25,12 +25,82 @@ int CGeWall::UpdateSidesByCode(int edgeCode) {
     return 0;
 }
 
+namespace {
+
+// The centre line's end moved along the entity's present line or circle to the record's end; the
+// entity takes the moved line's bulge.
+void WriteLCent(CQdAcTrimableEnt& ent, CGeBorder present, const CGeBorder& lCent, int endIndex) {
+    if (endIndex == 0)
+        present.Extend(1, lCent.GetPointBegin());
+    else
+        present.Extend(0, lCent.GetPointEnd());
+    if (endIndex == 0)
+        ent.setStartPoint(present.GetPointBegin());
+    else
+        ent.setEndPoint(present.GetPointEnd());
+    ent.SetBulge(present.GetBulge());
+}
+
+// One side (0 or 2) of the record written at the flagged ends of an entity open for write.
+int WriteSide(const CGeWall& wall, CQdAcTrimableEnt& ent, int side, int endFlags) {
+    if (side >= wall.edges.GetSize()) return 0;
+    CGeBorder b = wall.edges.GetAt(side);
+    const CGeBorder present = side == 0 ? ent.GetLeftBorder() : ent.GetRightBorder();
+    if (present.IsNull()) return 0;
+    const double centreLength = wall.lCent.GetLength();
+    // The end that is not written keeps the entity's present point.
+    if (endFlags & 1) b.Extend(0, present.GetPointEnd());
+    if (endFlags & 2) b.Extend(1, present.GetPointBegin());
+    if (b.IsNull()) return 1;
+    if (endFlags & 1) ent.SetBeginClose(0);
+    if (endFlags & 2) ent.SetEndClose(0);
+    if (centreLength > kMinCentreLength && b.GetLength() < kMaxSideFactor * centreLength) {
+        if (side == 0)
+            ent.SetLeftBorder(b);
+        else
+            ent.SetRightBorder(b);
+    }
+    return 1;
+}
+
+int EndFlags(int endIndex) { return endIndex == 0 ? 1 : 2; }
+
+// Whether the write-back of the end writes any side: both of a changed wall, else those whose
+// mask has the end's bit.
+bool WritesSides(const CGeWall& wall, int endIndex) {
+    return wall.changed || ((wall.sideFlag0 | wall.sideFlag2) & EndFlags(endIndex));
+}
+
+int WriteSides(const CGeWall& wall, CQdAcTrimableEnt& ent, int endIndex) {
+    const int flags = EndFlags(endIndex);
+    if (wall.changed) {
+        WriteSide(wall, ent, 0, flags);
+        return WriteSide(wall, ent, 2, flags);
+    }
+    int result = 0;
+    if (wall.sideFlag0 & flags) result = WriteSide(wall, ent, 0, flags);
+    if (wall.sideFlag2 & flags) result = WriteSide(wall, ent, 2, flags);
+    return result;
+}
+
+// The entity open for write as a trimmable entity through the plain open action, as the side
+// write-back opens it; null when either fails.
+CQdAcTrimableEnt* OpenForSides(CQdAcDbOpenAction& action, const AcDbObjectId& id) {
+    AcDbEntity* raw = nullptr;
+    if (action.OpenEntity(raw, id, AcDb::kForWrite, false, L".\\GeWall.cpp", 1110) != AcDb::eOk) return nullptr;
+    return CQdAcTrimableEnt::cast(raw);
+}
+
+}  // namespace
+
+// One open for write serves the centre line, the sides and the end: an entity that takes one of
+// them takes all, and each step reads only what the steps before it leave unchanged.
 int CGeWall::UpdateEndToEnt(int endIndex) {
-    UpdateLCentToEnt(endIndex);
-    UpdateSidesToEnt(endIndex);
     TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
     CQdAcTrimableEnt* ent = nullptr;
     if (guard.Open(ent, id, AcDb::kForWrite) != AcDb::eOk) return 0;
+    WriteLCent(*ent, ent->GetLCent(), lCent, endIndex);
+    WriteSides(*this, *ent, endIndex);
     if (endIndex == 0) {
         ent->SetCornerBegin(cornerBegin);
         ent->SetBeginClose(beginClose);
@@ -44,56 +114,23 @@ int CGeWall::UpdateEndToEnt(int endIndex) {
 int CGeWall::UpdateLCentToEnt(int endIndex) {
     CGeBorder present;
     if (!WallComn::GetLCent(id, present)) return 0;
-    if (endIndex == 0)
-        present.Extend(1, lCent.GetPointBegin());
-    else
-        present.Extend(0, lCent.GetPointEnd());
     TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
     CQdAcTrimableEnt* ent = nullptr;
     if (guard.Open(ent, id, AcDb::kForWrite) != AcDb::eOk) return 0;
-    if (endIndex == 0)
-        ent->setStartPoint(present.GetPointBegin());
-    else
-        ent->setEndPoint(present.GetPointEnd());
-    ent->SetBulge(present.GetBulge());
+    WriteLCent(*ent, present, lCent, endIndex);
     return 1;
 }
 
 int CGeWall::UpdateSidesToEnt(int endIndex) {
-    const int flags = endIndex == 0 ? 1 : 2;
-    if (changed) {
-        UpdateSideToEnt(0, flags);
-        return UpdateSideToEnt(2, flags);
-    }
-    int result = 0;
-    if (sideFlag0 & flags) result = UpdateSideToEnt(0, flags);
-    if (sideFlag2 & flags) result = UpdateSideToEnt(2, flags);
-    return result;
+    if (!WritesSides(*this, endIndex)) return 0;
+    CQdAcDbOpenAction action;
+    CQdAcTrimableEnt* ent = OpenForSides(action, id);
+    return ent == nullptr ? 0 : WriteSides(*this, *ent, endIndex);
 }
 
 int CGeWall::UpdateSideToEnt(int side, int endFlags) {
     if (side != 0 && side != 2) return 0;
     CQdAcDbOpenAction action;
-    AcDbEntity* raw = nullptr;
-    if (action.OpenEntity(raw, id, AcDb::kForWrite, false, L".\\GeWall.cpp", 1110) != AcDb::eOk) return 0;
-    auto* ent = CQdAcTrimableEnt::cast(raw);
-    if (ent == nullptr) return 0;
-    if (side >= edges.GetSize()) return 0;
-    CGeBorder b = edges.GetAt(side);
-    const CGeBorder present = side == 0 ? ent->GetLeftBorder() : ent->GetRightBorder();
-    if (present.IsNull()) return 0;
-    const double centreLength = lCent.GetLength();
-    // The end that is not written keeps the entity's present point.
-    if (endFlags & 1) b.Extend(0, present.GetPointEnd());
-    if (endFlags & 2) b.Extend(1, present.GetPointBegin());
-    if (b.IsNull()) return 1;
-    if (endFlags & 1) ent->SetBeginClose(0);
-    if (endFlags & 2) ent->SetEndClose(0);
-    if (centreLength > kMinCentreLength && b.GetLength() < kMaxSideFactor * centreLength) {
-        if (side == 0)
-            ent->SetLeftBorder(b);
-        else
-            ent->SetRightBorder(b);
-    }
-    return 1;
+    CQdAcTrimableEnt* ent = OpenForSides(action, id);
+    return ent == nullptr ? 0 : WriteSide(*this, *ent, side, endFlags);
 }

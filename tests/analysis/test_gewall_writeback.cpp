@@ -118,6 +118,30 @@ TEST_F(WriteBackTest, EndWriteBackSetsCentreLineCornerAndClosedFlag) {
     EXPECT_EQ(Closed(id, true), 0);
 }
 
+// A neighbour's end write-back writes the centre line, the end's corner and flag, and only the
+// sides whose mask has the end's bit.
+TEST_F(WriteBackTest, NeighbourEndWriteBackWritesOnlyTheMaskedSides) {
+    for (const int endIndex : {0, 1}) {
+        SCOPED_TRACE(endIndex);
+        const AcDbObjectId id = Wall(1000);
+        CGeWall wall(id);
+        const bool atBegin = endIndex == 0;
+        wall.SetSideFlag(2, atBegin ? 1 : 2);
+        wall.SetSideFlag(0, atBegin ? 2 : 1);
+        wall.lCent = CGeBorder(AcGePoint3d(-100, 0, 0), AcGePoint3d(1100, 0, 0));
+        wall.edges[0] = CGeBorder(AcGePoint3d(-100, 100, 0), AcGePoint3d(1100, 100, 0));
+        wall.edges[2] = CGeBorder(AcGePoint3d(-50, -100, 0), AcGePoint3d(1050, -100, 0));
+        wall.SetCorner(endIndex, AcGePoint3d(atBegin ? -100 : 1100, -100, 0));
+        wall.SetClose(atBegin ? 1 : 2, 0);
+        EXPECT_EQ(wall.UpdateEndToEnt(endIndex), 1);
+        EXPECT_TRUE(SideIs(anatest::CentreOf(id), {{atBegin ? -100.0 : 0.0, 0, 0}, {atBegin ? 1000.0 : 1100.0, 0, 0}}));
+        EXPECT_TRUE(SideIs(LeftOf(id), {{0, 100, 0}, {1000, 100, 0}}));
+        EXPECT_TRUE(SideIs(RightOf(id), {{atBegin ? -50.0 : 0.0, -100, 0}, {atBegin ? 1000.0 : 1050.0, -100, 0}}));
+        EXPECT_EQ(Closed(id, atBegin), 0);
+        EXPECT_EQ(Closed(id, !atBegin), 1);
+    }
+}
+
 TEST_F(WriteBackTest, ArcCentreLineTakesTheBulgeOfItsNewEnd) {
     // A half circle below the chord, cut back to its quarter.
     const AcDbObjectId id = Wall(1000, 1.0);
