@@ -129,18 +129,25 @@ int CWallGJData::ReadFromEnt(const AcDbObjectId& id) {
     return ReadElevations(id);
 }
 
+// One open serves the component and the elevation fields; the record's further value is no
+// elevation and is not read.
 int CWallGJData::ReadElevationsFromEnt(const AcDbObjectId& id) {
     {
         TQdAcDbOpenAcTion<CQdAcWall> guard;
         CQdAcWall* wall = nullptr;
         if (guard.Open(wall, id, AcDb::kForRead) != AcDb::eOk) return 0;
         m_comId = wall->GetComId();
+        m_data.ReadBGFrom(*wall);
     }
-    return ReadElevations(id);
+    return ReadComponentDefaults();
 }
 
 int CWallGJData::ReadElevations(const AcDbObjectId& id) {
     m_data.ReadFromEnt(id);
+    return ReadComponentDefaults();
+}
+
+int CWallGJData::ReadComponentDefaults() {
     int kind = 0;
     double bottom = 0.0, top = 0.0;
     if (!ProjectDefaults(m_comId, kind, bottom, top)) return 0;

@@ -39,14 +39,18 @@ int CWallData::WriteToEnt(const AcDbObjectId& id) {
 int CWallData::ReadBGFromEnt(const AcDbObjectId& id) {
     CQdAcTrimableEnt* ent = nullptr;
     if (acdbOpenObject(ent, id, AcDb::kForRead, false) != AcDb::eOk) return 0;
-    m_mode = SwapModeBits(ent->GetBGMode());
-    m_startTop = ent->GetStartDingbg();
-    m_endTop = ent->GetEndDingbg();
-    m_startBottom = ent->GetStartDibg();
-    m_endBottom = ent->GetEndDibg();
-    if (const CQdAcTiaoJi* footing = CQdAcTiaoJi::cast(ent)) m_pianXiang = footing->IsPianXiang();
+    ReadBGFrom(*ent);
     ent->close();
     return 1;
+}
+
+void CWallData::ReadBGFrom(const CQdAcTrimableEnt& ent) {
+    m_mode = SwapModeBits(ent.GetBGMode());
+    m_startTop = ent.GetStartDingbg();
+    m_endTop = ent.GetEndDingbg();
+    m_startBottom = ent.GetStartDibg();
+    m_endBottom = ent.GetEndDibg();
+    if (const CQdAcTiaoJi* footing = CQdAcTiaoJi::cast(&ent)) m_pianXiang = footing->IsPianXiang();
 }
 
 int CWallData::WriteBGToEnt(const AcDbObjectId& id) {

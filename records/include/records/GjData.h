@@ -47,6 +47,7 @@ public:
 
 private:
     int ReadElevations(const AcDbObjectId& id);  // the record and the component's defaults
+    int ReadComponentDefaults();  // the component's defaults; 0 when the project has none
 
     CWallData m_data;
     int m_comId = 0;

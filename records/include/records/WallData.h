@@ -14,6 +14,8 @@
 // The name of the per-entity named record of walls and strip footings.
 extern const CString kWallDataRecordName;
 
+class CQdAcTrimableEnt;
+
 class CWallData {
 public:
     enum Mode { kOwnTop = 1, kOwnBottom = 2 };
@@ -41,6 +43,8 @@ public:
     int WriteToEnt(const AcDbObjectId& id);
     // The elevation fields of the entity (a trimmable line entity); 0 when it cannot be opened.
     int ReadBGFromEnt(const AcDbObjectId& id);
+    // The same from an entity the caller holds open.
+    void ReadBGFrom(const CQdAcTrimableEnt& ent);
     int WriteBGToEnt(const AcDbObjectId& id);
     // The further value in the named record; 1 when the entity holds the record (read) or the
     // record was stored (write).
