@@ -62,7 +62,9 @@ void CMapWall::BuildMap(double reach) {
 
 void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& others, CWallTouchMap& out) const {
     // Per record: bit 1 a key, bit 2 one of the others; walls without a record take no part.
-    constexpr unsigned char kKey = 1, kOther = 2;
+    // Bit 4 once the wall is known to be valid, bit 8 once known not to be: nothing is written
+    // here, so each wall is asked once.
+    constexpr unsigned char kKey = 1, kOther = 2, kValid = 4, kInvalid = 8;
     std::vector<unsigned char> roles(static_cast<size_t>(m_records.GetSize()), 0);
     const auto mark = [this, &roles](const AcDbObjectIdArray& ids, unsigned char role) {
         for (const AcDbObjectId& id : ids)
@@ -70,10 +72,15 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
     };
     mark(keys, kKey);
     mark(others, kOther);
+    const auto valid = [&roles](int at, const AcDbObjectId& id) {
+        unsigned char& role = roles[static_cast<size_t>(at)];
+        if (!(role & (kValid | kInvalid))) role |= QdFun::ent::IsObjectValid(id) ? kValid : kInvalid;
+        return (role & kValid) != 0;
+    };
     for (const _boundInItem& item : m_pairs) {
         const AcDbObjectId key = IdOfKey(item.key);
         const int* at = m_byId.Find(key);
-        if (at == nullptr || !(roles[static_cast<size_t>(*at)] & kKey) || !QdFun::ent::IsObjectValid(key)) continue;
+        if (at == nullptr || !(roles[static_cast<size_t>(*at)] & kKey) || !valid(*at, key)) continue;
         const CGeWallExtend* r = m_records[*at];
         // One allocation for the list and its count, room for every candidate but the key.
         auto touching = boost::make_shared<AcDbObjectIdArray>();
@@ -82,7 +89,7 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
             const AcDbObjectId w = IdOfKey(inKey);
             if (w == key) continue;
             const int* found = m_byId.Find(w);
-            if (found == nullptr || roles[static_cast<size_t>(*found)] == 0 || !QdFun::ent::IsObjectValid(w)) continue;
+            if (found == nullptr || !(roles[static_cast<size_t>(*found)] & (kKey | kOther)) || !valid(*found, w)) continue;
             const CGeWallExtend* s = m_records[*found];
             if (r->IsInsectWith(*s, 1) || r->area.IsCover(s->area, 1e-6) || s->area.IsCover(r->area, 1e-6))
                 touching->append(w);
