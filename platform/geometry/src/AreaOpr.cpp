@@ -12,13 +12,17 @@ using gek::Track;
 namespace AreaOpr {
 
 int GetBorderFrom(const CGePolyline& poly, CArray<CGeBorder>& borders) {
+    // Room for every segment at once, cut back to the non-null ones.
     borders.RemoveAll();
+    borders.SetSize(poly.numSegments());
     const int n = poly.numVerts();
+    int kept = 0;
     for (int i = 0; i < poly.numSegments(); ++i) {
         const CGeBorder b(poly.pointAt(i), poly.pointAt((i + 1) % n), poly.bulgeAt(i));
-        if (!b.IsNull()) borders.Add(b);
+        if (!b.IsNull()) borders[kept++] = b;
     }
-    return borders.GetSize();
+    borders.SetSize(kept);
+    return kept;
 }
 
 namespace {
