@@ -50,11 +50,13 @@ AcDb::ErrorStatus AcDbDwgFiler::readTypedValues(AcDbTypedValueList* values) {
     return filerStatus();
 }
 
-void AcDbMemoryFiler::put(Tag tag, const void* data, size_t size) {
+template <typename T>
+void AcDbMemoryFiler::put(Tag tag, const T& value) {
     const size_t at = m_bytes.size();
-    m_bytes.resize(at + 1 + size);
-    m_bytes[at] = static_cast<std::uint8_t>(tag);
-    std::memcpy(m_bytes.data() + at + 1, data, size);
+    m_bytes.resize(at + 1 + sizeof(T));
+    std::uint8_t* out = m_bytes.data() + at;
+    *out = static_cast<std::uint8_t>(tag);
+    std::memcpy(out + 1, &value, sizeof(T));
 }
 
 AcDb::ErrorStatus AcDbMemoryFiler::take(Tag tag, void* data, size_t size) {
@@ -67,12 +69,12 @@ AcDb::ErrorStatus AcDbMemoryFiler::take(Tag tag, void* data, size_t size) {
 }
 
 // Each value tagged as put() would tag it, the room for all of them made once.
-void AcDbMemoryFiler::putDoubles(const double* v, int n) {
-    if (n <= 0) return;
+template <int N>
+void AcDbMemoryFiler::putDoubles(const double (&v)[N]) {
     const size_t at = m_bytes.size();
-    m_bytes.resize(at + static_cast<size_t>(n) * (1 + sizeof(double)));
+    m_bytes.resize(at + N * (1 + sizeof(double)));
     std::uint8_t* out = m_bytes.data() + at;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < N; ++i) {
         *out++ = static_cast<std::uint8_t>(Tag::kDouble);
         std::memcpy(out, &v[i], sizeof(double));
         out += sizeof(double);
@@ -87,41 +89,45 @@ AcDb::ErrorStatus AcDbMemoryFiler::takeDoubles(double* out, int n) {
     return AcDb::eOk;
 }
 
-AcDb::ErrorStatus AcDbMemoryFiler::writeBool(bool v) { const std::uint8_t b = v; put(Tag::kBool, &b, 1); return AcDb::eOk; }
-AcDb::ErrorStatus AcDbMemoryFiler::writeInt16(std::int16_t v) { put(Tag::kInt16, &v, sizeof v); return AcDb::eOk; }
-AcDb::ErrorStatus AcDbMemoryFiler::writeInt32(std::int32_t v) { put(Tag::kInt32, &v, sizeof v); return AcDb::eOk; }
-AcDb::ErrorStatus AcDbMemoryFiler::writeInt64(std::int64_t v) { put(Tag::kInt64, &v, sizeof v); return AcDb::eOk; }
-AcDb::ErrorStatus AcDbMemoryFiler::writeDouble(double v) { putDoubles(&v, 1); return AcDb::eOk; }
+AcDb::ErrorStatus AcDbMemoryFiler::writeBool(bool v) { put(Tag::kBool, static_cast<std::uint8_t>(v)); return AcDb::eOk; }
+AcDb::ErrorStatus AcDbMemoryFiler::writeInt16(std::int16_t v) { put(Tag::kInt16, v); return AcDb::eOk; }
+AcDb::ErrorStatus AcDbMemoryFiler::writeInt32(std::int32_t v) { put(Tag::kInt32, v); return AcDb::eOk; }
+AcDb::ErrorStatus AcDbMemoryFiler::writeInt64(std::int64_t v) { put(Tag::kInt64, v); return AcDb::eOk; }
+AcDb::ErrorStatus AcDbMemoryFiler::writeDouble(double v) {
+    const double one[1] = {v};
+    putDoubles(one);
+    return AcDb::eOk;
+}
 AcDb::ErrorStatus AcDbMemoryFiler::writePoint2d(const AcGePoint2d& p) {
     const double v[2] = {p.x, p.y};
-    putDoubles(v, 2);
+    putDoubles(v);
     return AcDb::eOk;
 }
 AcDb::ErrorStatus AcDbMemoryFiler::writePoint3d(const AcGePoint3d& p) {
     const double v[3] = {p.x, p.y, p.z};
-    putDoubles(v, 3);
+    putDoubles(v);
     return AcDb::eOk;
 }
 AcDb::ErrorStatus AcDbMemoryFiler::writeVector3d(const AcGeVector3d& p) {
     const double v[3] = {p.x, p.y, p.z};
-    putDoubles(v, 3);
+    putDoubles(v);
     return AcDb::eOk;
 }
 AcDb::ErrorStatus AcDbMemoryFiler::writeString(const std::wstring& s) {
     const std::uint64_t n = s.size();
-    put(Tag::kString, &n, sizeof n);
+    put(Tag::kString, n);
     const auto* p = reinterpret_cast<const std::uint8_t*>(s.data());
     m_bytes.insert(m_bytes.end(), p, p + n * sizeof(wchar_t));
     return AcDb::eOk;
 }
 AcDb::ErrorStatus AcDbMemoryFiler::writeHandle(AcDbHandle h) {
     const std::uint64_t v = h.value();
-    put(Tag::kHandle, &v, sizeof v);
+    put(Tag::kHandle, v);
     return AcDb::eOk;
 }
 AcDb::ErrorStatus AcDbMemoryFiler::writeObjectId(const AcDbObjectId& id) {
     AcDbStub* stub = id.stub();
-    put(Tag::kId, &stub, sizeof stub);
+    put(Tag::kId, stub);
     return AcDb::eOk;
 }
 

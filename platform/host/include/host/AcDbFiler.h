@@ -120,10 +120,13 @@ public:
 
 private:
     enum class Tag : std::uint8_t { kBool = 1, kInt16, kInt32, kInt64, kDouble, kString, kHandle, kId };
-    void put(Tag tag, const void* data, size_t size);
+    // One tagged value of a fixed size, so its bytes are copied without a call.
+    template <typename T>
+    void put(Tag tag, const T& value);
     AcDb::ErrorStatus take(Tag tag, void* data, size_t size);
     AcDb::ErrorStatus takeDoubles(double* out, int n);
-    void putDoubles(const double* v, int n);
+    template <int N>
+    void putDoubles(const double (&v)[N]);
 
     AcDb::FilerType m_type;
     std::vector<std::uint8_t> m_bytes;
