@@ -250,9 +250,29 @@ double CGeBorder::GetSortParamAtPoint(const AcGePoint3d& p) const {
     return full.sortParam(full.closestPoint(p.convert2d()));
 }
 
+namespace {
+
+// Chords whose angle is clearly between angTol and pi - angTol (0 <= angTol < 1.5): the squared
+// cosine of their angle, taken without roots, stays below cos(angTol) by a margin far above the
+// rounding of the angle the directions give, so that angle would not be parallel either.
+bool clearlyAcross(const AcGeVector2d& u, const AcGeVector2d& v, double angTol) {
+    if (!(angTol >= 0.0 && angTol < 1.5)) return false;
+    thread_local double keptTol = -1.0, keptBound = 0.0;
+    if (angTol != keptTol) {
+        const double c = std::cos(angTol) - 1e-9;
+        keptTol = angTol;
+        keptBound = c * c;
+    }
+    const double dot = u.dotProduct(v), lengths = u.lengthSqrd() * v.lengthSqrd();
+    return std::isfinite(lengths) && dot * dot < keptBound * lengths * (1.0 - 1e-12);
+}
+
+}  // namespace
+
 bool CGeBorder::IsParallelTo(const CGeBorder& other, double angTol, double distTol) const {
     if (IsNull() || other.IsNull() || IsArc() != other.IsArc()) return false;
     if (IsArc()) return GetPointCent().distanceTo(other.GetPointCent()) <= distTol;
+    if (clearlyAcross(m_end - m_begin, other.m_end - other.m_begin, angTol)) return false;
     const double a = GetDirectVct().angleTo(other.GetDirectVct());
     return a <= angTol || gek::kPi - a <= angTol;
 }

@@ -168,6 +168,23 @@ TEST(BorderArc, SplitReverseAndCurves) {
     EXPECT_EQ(poly.bulgeAt(0), b.GetBulge());
 }
 
+// Straight borders at angles just inside and just outside the tolerance, either way round and
+// anti-parallel too, for tolerances from none to beyond a right angle.
+TEST(BorderArc, StraightBordersAreParallelWithinTheAngleTolerance) {
+    const CGeBorder a(P(0, 0, 0), P(1000, 0, 0));
+    for (const double tol : {0.0, 1e-3, 0.087, 1.4, 1.6}) {
+        for (const double angle : {tol * (1 - 1e-6), tol * (1 + 1e-6) + 1e-6, 0.3, 1.2, std::acos(-1.0) / 2}) {
+            const bool within = angle <= tol;
+            for (const double turn : {angle, -angle, std::acos(-1.0) - angle}) {
+                SCOPED_TRACE(testing::Message() << "tolerance " << tol << ", angle " << turn);
+                const CGeBorder b(P(5, 7, 0), P(5 + 300 * std::cos(turn), 7 + 300 * std::sin(turn), 0));
+                EXPECT_EQ(a.IsParallelTo(b, tol, 1.0), within || tol >= std::acos(-1.0) / 2);
+                EXPECT_EQ(b.IsParallelTo(a, tol, 1.0), within || tol >= std::acos(-1.0) / 2);
+            }
+        }
+    }
+}
+
 TEST(BorderArc, RelationsOfBorders) {
     const CGeBorder a(P(0, 0, 0), P(10, 0, 0));
     const CGeBorder back(P(10, 1, 0), P(0, 1.1, 0));
