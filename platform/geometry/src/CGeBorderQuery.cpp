@@ -129,19 +129,32 @@ int CGeBorder::IntersectWith(const CGeBorder& other, int& count, AcGePoint3d& p1
 
 bool CGeBorder::AnyCrossing(const CArray<CGeBorder>& first, const CArray<CGeBorder>& second, double tol) {
     // The second list a few at a time, an outline's four edges at once, their boxes in place.
+    // Any crossing answers, so with arcs about, the pairs of straight borders, the cheap ones,
+    // go first and pairs with an arc only when no straight pair crosses.
     constexpr int kChunk = 4;
     PieceBox boxes[kChunk];
     const CGeBorder* others = second.GetData();
+    const auto isArc = [](const CGeBorder& b) { return b.GetBulge() != 0.0; };
+    const bool firstArcs = std::any_of(first.begin(), first.end(), isArc);
     gek::Crossings pts;
     for (int from = 0; from < second.GetSize(); from += kChunk) {
         const int count = std::min(kChunk, second.GetSize() - from);
-        for (int j = 0; j < count; ++j) boxes[j] = boxOf(others[from + j]);
-        for (const CGeBorder& a : first) {
-            const PieceBox box = boxOf(a);
-            for (int j = 0; j < count; ++j) {
-                if (boxesApart(box, boxes[j], tol)) continue;
-                crossingsNear(a, others[from + j], EXTEND_NONE, EXTEND_NONE, tol, pts);
-                if (!pts.empty()) return true;
+        bool arcs = firstArcs;
+        for (int j = 0; j < count; ++j) {
+            boxes[j] = boxOf(others[from + j]);
+            arcs = arcs || isArc(others[from + j]);
+        }
+        // Pass 0 takes every pair without arcs about; with arcs, pass 0 the straight pairs and
+        // pass 1 the others.
+        for (int pass = 0; pass < (arcs ? 2 : 1); ++pass) {
+            for (const CGeBorder& a : first) {
+                const PieceBox box = boxOf(a);
+                for (int j = 0; j < count; ++j) {
+                    if (arcs && (isArc(a) || isArc(others[from + j])) != (pass == 1)) continue;
+                    if (boxesApart(box, boxes[j], tol)) continue;
+                    crossingsNear(a, others[from + j], EXTEND_NONE, EXTEND_NONE, tol, pts);
+                    if (!pts.empty()) return true;
+                }
             }
         }
     }

@@ -196,4 +196,10 @@ TEST(BorderIntersect, AnyCrossingLooksAtEveryPairOfLongLists) {
     EXPECT_FALSE(CGeBorder::AnyCrossing(CArray<CGeBorder>(), five, 1.0));
     EXPECT_FALSE(CGeBorder::AnyCrossing(five, CArray<CGeBorder>(), 1.0));
     EXPECT_FALSE(CGeBorder::AnyCrossing(ListOf({line}), ListOf({CGeBorder(P(10.5, -5, 0), P(10.5, 5, 0))}), 1e-6));
+    // Only a pair with an arc crosses, in either list.
+    const CGeBorder arc(P(0, 40, 0), P(10, 40, 0), -kHalf);  // up to y = 45
+    const CGeBorder high(P(-10, 44, 0), P(20, 44, 0));
+    EXPECT_TRUE(CGeBorder::AnyCrossing(ListOf({line, arc}), ListOf({apart, high}), 1.0));
+    EXPECT_TRUE(CGeBorder::AnyCrossing(ListOf({apart, high}), ListOf({line, arc}), 1.0));
+    EXPECT_FALSE(CGeBorder::AnyCrossing(ListOf({line, arc}), ListOf({CGeBorder(P(-10, 47, 0), P(20, 47, 0))}), 1.0));
 }
