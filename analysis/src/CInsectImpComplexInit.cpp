@@ -10,6 +10,13 @@ constexpr double kReach = 10.0;
 
 bool Near(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) < kReach; }
 
+// The edge pairs in the order the classification of the pair reads them, so that the search for
+// any meeting asks first the pairs that are read anyway (keys i*4+j). Parallel walls: the long
+// sides against the caps. Other walls: the caps against each other, then the caps against the
+// long sides, then the long sides against each other.
+constexpr int kParallelOrder[CInsectImp::kEdgePairs] = {3, 11, 1, 9, 12, 14, 4, 6, 0, 2, 8, 10, 5, 7, 13, 15};
+constexpr int kCornerOrder[CInsectImp::kEdgePairs] = {13, 15, 5, 7, 12, 14, 4, 6, 3, 11, 1, 9, 0, 8, 2, 10};
+
 // The item the other wall gets from a relation code of one of this wall's ends; false for none.
 bool ItemOfRelation(int relation, const CGeWall& other, CInsectItem& item) {
     switch (relation) {
@@ -72,8 +79,9 @@ int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) {
     relBeginA = relEndA = relBeginB = relEndB = 0;
     if (a == nullptr || b == nullptr) return 0;
     CalcInsect();
-    if (!HasAnyPt()) return 1;
-    if (a->IsParallel(b)) return InitParallel(a->lCent, b->lCent);
+    const bool parallel = a->IsParallel(b) != 0;
+    if (!HasAnyPt(parallel ? kParallelOrder : kCornerOrder)) return 1;
+    if (parallel) return InitParallel(a->lCent, b->lCent);
     InitCorners();
     InitButts();
     return 1;
@@ -82,9 +90,9 @@ int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) {
 // Parallel walls: only a collinear continuation counts. The first pair of edges that meet
 // decides.
 int CInsectImpComplex::InitParallel(const CGeBorder& ca, const CGeBorder& cb) {
-    auto n = [this](int i, int j) { return GetPtNum(i, j); };
+    auto meets = [this](int i, int j) { return GetPtNum(i, j) > 0; };
     const bool same = ca.IsSameDirc(cb);
-    if (n(0, 3) + n(2, 3) > 0) {
+    if (meets(0, 3) || meets(2, 3)) {
         const AcGePoint3d q = ca.GetClosestPoint(cb.GetPointBegin(), 1);
         if (same && Near(q, ca.GetPointEnd())) {
             relEndA = 1;
@@ -95,7 +103,7 @@ int CInsectImpComplex::InitParallel(const CGeBorder& ca, const CGeBorder& cb) {
         } else {
             return 0;
         }
-    } else if (n(0, 1) + n(2, 1) > 0) {
+    } else if (meets(0, 1) || meets(2, 1)) {
         const AcGePoint3d q = ca.GetClosestPoint(cb.GetPointEnd(), 1);
         if (same && Near(q, ca.GetPointBegin())) {
             relBeginA = 2;
@@ -106,7 +114,7 @@ int CInsectImpComplex::InitParallel(const CGeBorder& ca, const CGeBorder& cb) {
         } else {
             return 0;
         }
-    } else if (n(3, 0) + n(3, 2) > 0) {
+    } else if (meets(3, 0) || meets(3, 2)) {
         const AcGePoint3d q = cb.GetClosestPoint(ca.GetPointBegin(), 1);
         if (same && Near(q, cb.GetPointEnd())) {
             relBeginA = 2;
@@ -117,7 +125,7 @@ int CInsectImpComplex::InitParallel(const CGeBorder& ca, const CGeBorder& cb) {
         } else {
             return 0;
         }
-    } else if (n(1, 0) + n(1, 2) > 0) {
+    } else if (meets(1, 0) || meets(1, 2)) {
         const AcGePoint3d q = cb.GetClosestPoint(ca.GetPointEnd(), 1);
         if (same && Near(q, cb.GetPointBegin())) {
             relEndA = 1;
@@ -136,26 +144,26 @@ int CInsectImpComplex::InitParallel(const CGeBorder& ca, const CGeBorder& cb) {
 
 // Corners: caps that cross, then a cap inside the other wall next to one of its ends.
 void CInsectImpComplex::InitCorners() {
-    auto n = [this](int i, int j) { return GetPtNum(i, j); };
+    auto meets = [this](int i, int j) { return GetPtNum(i, j) > 0; };
     const CGeBorder& ca = wallA->lCent;
     const CGeBorder& cb = wallB->lCent;
-    if (n(3, 1) > 0) {
+    if (meets(3, 1)) {
         relBeginA = 5;
         relEndB = 6;
-    } else if (n(3, 3) > 0) {
+    } else if (meets(3, 3)) {
         relBeginA = 6;
         relBeginB = 6;
     }
-    if (n(1, 1) > 0) {
+    if (meets(1, 1)) {
         relEndA = 5;
         relEndB = 5;
-    } else if (n(1, 3) > 0) {
+    } else if (meets(1, 3)) {
         relEndA = 6;
         relBeginB = 5;
     }
 
-    if (relBeginA != 0 || (n(3, 0) < 1 && n(3, 2) < 1)) {
-        if (relEndA == 0 && (n(1, 0) > 0 || n(1, 2) > 0)) {
+    if (relBeginA != 0 || (!meets(3, 0) && !meets(3, 2))) {
+        if (relEndA == 0 && (meets(1, 0) || meets(1, 2))) {
             const int side = cb.GetClosestSide(ca.GetPointEnd());
             if (side == 1 && wallA->IsPtIn(cb.GetPointBegin())) {
                 relEndA = 6;
@@ -176,8 +184,8 @@ void CInsectImpComplex::InitCorners() {
         }
     }
 
-    if (relBeginB != 0 || (n(0, 3) < 1 && n(2, 3) < 1)) {
-        if (relEndB == 0 && (n(0, 1) > 0 || n(2, 1) > 0)) {
+    if (relBeginB != 0 || (!meets(0, 3) && !meets(2, 3))) {
+        if (relEndB == 0 && (meets(0, 1) || meets(2, 1))) {
             const int side = ca.GetClosestSide(cb.GetPointEnd());
             if (side == 1 && wallB->IsPtIn(ca.GetPointBegin())) {
                 relBeginA = 5;
@@ -202,21 +210,21 @@ void CInsectImpComplex::InitCorners() {
 // Butts of the ends still unrelated: an end inside the other wall, by the side of the other wall
 // that its long sides cross.
 void CInsectImpComplex::InitButts() {
-    auto n = [this](int i, int j) { return GetPtNum(i, j); };
+    auto meets = [this](int i, int j) { return GetPtNum(i, j) > 0; };
     const CGeBorder& ca = wallA->lCent;
     const CGeBorder& cb = wallB->lCent;
     auto buttOfA = [&](int& relation, const AcGePoint3d& end) {
         if (relation != 0 || !wallB->IsPtIn(end)) return;
-        if (n(0, 0) + n(2, 0) > 0)
+        if (meets(0, 0) || meets(2, 0))
             relation = 3;
-        else if (n(0, 2) + n(2, 2) > 0)
+        else if (meets(0, 2) || meets(2, 2))
             relation = 4;
     };
     auto buttOfB = [&](int& relation, const AcGePoint3d& end) {
         if (relation != 0 || !wallA->IsPtIn(end)) return;
-        if (n(0, 0) + n(0, 2) > 0)
+        if (meets(0, 0) || meets(0, 2))
             relation = 3;
-        else if (n(2, 0) + n(2, 2) > 0)
+        else if (meets(2, 0) || meets(2, 2))
             relation = 4;
     };
     buttOfA(relBeginA, ca.GetPointBegin());

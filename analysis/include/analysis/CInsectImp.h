@@ -26,6 +26,8 @@ public:
     CInsectImp& operator=(const CInsectImp&) = delete;
     virtual ~CInsectImp() = default;
 
+    static constexpr int kEdgePairs = 16;
+
     // Makes the points of every edge i of the first wall with every edge j of the second
     // (tolerance 1.0, at most two per pair, key i*4+j) available. Each pair is intersected when
     // first asked for, from the walls as they are then: callers read the points before they
@@ -38,6 +40,9 @@ public:
     // Whether GetAllPtNum would be above 0; asks the pairs in key order only until one has a
     // point.
     bool HasAnyPt() const;
+    // The same, asking the pairs in the given order of keys (every key once), so that a caller
+    // may first ask the pairs it reads next.
+    bool HasAnyPt(const int (&order)[kEdgePairs]) const;
 
     // ---- codes
     // The long sides (0 or 2) of a wall paired at a corner; first 1 for the first wall of a
@@ -95,7 +100,6 @@ public:
     CGeWall* wallA = nullptr;
     CGeWall* wallB = nullptr;
     CInsectPriority priority{15};
-    static constexpr int kEdgePairs = 16;
 
 private:
     // The points of one edge pair, kept in place.
