@@ -61,6 +61,20 @@ bool EndsApart(const CGeBorder& a, const CGeBorder& b) {
     return true;
 }
 
+// Whether the straight candidate lies wholly on one side of the straight run's full line, further
+// than twice the tolerance and a margin: then no point lies within the tolerance of both, and
+// their crossing is spared.
+bool ClearOfLine(const CGeBorder& run, const CGeBorder& candidate, double tol) {
+    constexpr double kMargin = 1.0;
+    if (run.GetBulge() != 0.0 || candidate.GetBulge() != 0.0) return false;
+    const AcGePoint3d b = run.GetPointBegin(), e = run.GetPointEnd();
+    const double dx = e.x - b.x, dy = e.y - b.y;
+    const double limit = (2.0 * tol + kMargin) * std::hypot(dx, dy);
+    const auto side = [&](const AcGePoint3d& p) { return dx * (p.y - b.y) - dy * (p.x - b.x); };
+    const double s0 = side(candidate.GetPointBegin()), s1 = side(candidate.GetPointEnd());
+    return (s0 > limit && s1 > limit) || (s0 < -limit && s1 < -limit);
+}
+
 // The index of the candidate that X, run towards the node end e, meets first (the earliest
 // point along the run; of equal ones the first found); -1 for none.
 int FirstMetBorder(const CGeBorder& x, int e, const CutCandidates& candidates) {
@@ -82,6 +96,7 @@ int FirstMetBorder(const CGeBorder& x, int e, const CutCandidates& candidates) {
             continue;
         }
         // The run's full line against the candidate as it is, as IntersectExtend(…, 1, 0, …).
+        if (ClearOfLine(run, candidates[k], 1.0)) continue;
         int count = 0;
         AcGePoint3d p1, p2;
         run.IntersectWith(candidates[k], count, p1, p2, CGeBorder::EXTEND_BOTH, CGeBorder::EXTEND_NONE, 1.0);
