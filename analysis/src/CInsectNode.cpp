@@ -9,14 +9,18 @@ namespace {
 
 bool IsEndCode(int code) { return code == 1 || code == 3; }
 
-// The direction in which the wall leaves the node.
-AcGeVector3d LeavingDirection(const CInsectItem& item) {
-    CGeBorder centre;
-    WallComn::GetLCent(item.id, centre);
+// The direction in which the wall leaves the node, along the centre line the caller holds or,
+// without one, the entity's.
+AcGeVector3d LeavingDirection(const CInsectItem& item, const CGeBorder* held) {
+    CGeBorder read;
+    if (held == nullptr) {
+        WallComn::GetLCent(item.id, read);
+        held = &read;
+    }
     switch (item.code) {
-        case 3: return centre.GetVectorBegin();
-        case 1: return -centre.GetVectorEnd();
-        default: return centre.GetVectorLCent();
+        case 3: return held->GetVectorBegin();
+        case 1: return -held->GetVectorEnd();
+        default: return held->GetVectorLCent();
     }
 }
 
@@ -69,9 +73,14 @@ void CInsectImpGroup::Merge(const CInsectImpGroup* other) {
 }
 
 void CInsectImpGroup::SortByAngle() {
+    SortByAngle([](const AcDbObjectId&) -> const CGeBorder* { return nullptr; });
+}
+
+void CInsectImpGroup::SortByAngle(absl::FunctionRef<const CGeBorder*(const AcDbObjectId&)> heldCentre) {
     const int count = GetCount();
     boost::container::small_vector<double, 8> angles;
-    for (const CInsectItem& item : m_items) angles.push_back(qdcommon::GetAngleOnXY(LeavingDirection(item)));
+    for (const CInsectItem& item : m_items)
+        angles.push_back(qdcommon::GetAngleOnXY(LeavingDirection(item, heldCentre(item.id))));
     for (int i = 0; i < count; ++i)
         for (int j = 0; j + 1 < count - i; ++j)
             if (angles[j] > angles[j + 1]) {

@@ -175,12 +175,22 @@ void CWallAnalyse::DropOppositeNodes() {
     NodeMerge::Compact(nodes);
 }
 
+// A record's centre line is the entity's until the rules of a node holding the wall have run:
+// nothing before changes either, and the rules change only the walls of their node.
 void CWallAnalyse::DoRules() {
     CInsectItemList list;
+    IdSet ruled;
+    ruled.Reserve(walls.Size());
+    auto heldCentre = [this, &ruled](const AcDbObjectId& id) -> const CGeBorder* {
+        if (ruled.Contains(id)) return nullptr;
+        const CGeWall* wall = GetWall(id);
+        return wall != nullptr ? &wall->lCent : nullptr;
+    };
     for (CInsectImpGroup* node : nodes) {
-        node->SortByAngle();
+        node->SortByAngle(heldCentre);
         node->GetItems(list);
         CInsectRule::DoRule(&walls, list);
+        for (const CInsectItem* item : list) ruled.Add(item->id);
     }
 }
 

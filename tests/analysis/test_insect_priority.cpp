@@ -188,4 +188,17 @@ TEST_F(NodeTest, SortByAngleOrdersByLeavingDirection) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(items[i]->id, ids[expected[i]]) << i;
 }
 
+TEST_F(NodeTest, SortByAngleTakesTheCentreLinesHeldForItsWalls) {
+    // North and west leave the node at the origin; a held line turns the north wall south, past
+    // west, while the west wall, with none held, is read.
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {0, 1000, 0}}, {302, 200, 100, {0, 0, 0}, {-1000, 0, 0}}});
+    CInsectImpGroup node;
+    for (const AcDbObjectId& id : ids) ASSERT_EQ(node.AddItem(CInsectItem(id, 3)), 1);
+    const CGeBorder south(AcGePoint3d(0, 0, 0), AcGePoint3d(0, -1000, 0), 0.0);
+    node.SortByAngle([&](const AcDbObjectId& id) { return id == ids[0] ? &south : nullptr; });
+    EXPECT_EQ(node.GetItem(0).id, ids[1]);
+    node.SortByAngle();
+    EXPECT_EQ(node.GetItem(0).id, ids[0]);
+}
+
 }  // namespace

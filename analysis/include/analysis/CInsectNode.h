@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <absl/functional/function_ref.h>
 #include <boost/container/small_vector.hpp>
 
 #include "geometry/CGeBorder.h"
@@ -53,8 +54,11 @@ public:
     // joined that node with, unread; the other node is not changed.
     void Merge(const CInsectImpGroup* other);
     // Orders the items by the direction in which their walls leave the node, ascending angle;
-    // equal angles keep their order.
+    // equal angles keep their order. The centre lines are read from the drawing.
     void SortByAngle();
+    // The same with the centre line heldCentre gives for a wall, which must be the entity's as
+    // it is now; where it gives null the centre line is read.
+    void SortByAngle(absl::FunctionRef<const CGeBorder*(const AcDbObjectId&)> heldCentre);
     void RemoveAll() { m_items.clear(); }
 
 private:
