@@ -15,6 +15,16 @@ namespace {
 
 using WallEnd = CInsectWallEnd;
 
+bool IsEndCode(int code) { return code == 1 || code == 3; }
+
+bool HoldsEnd(const CInsectImpGroup& node, const WallEnd& end) {
+    for (int k = 0; k < node.GetCount(); ++k) {
+        const CInsectItem& item = node.GetItem(k);
+        if (item.id == end.first && item.code == end.second) return true;
+    }
+    return false;
+}
+
 // Nodes hold only end codes 1 and 3, told apart by the low bits; entry addresses leave the top
 // bits free. The complement is never 0, the table's empty key.
 std::uint64_t KeyOf(const WallEnd& end) {
@@ -35,8 +45,11 @@ public:
         m_holders.reserve(ends);
         m_endOfList.reserve(ends);
         for (int n = 0; n < nodes.GetSize(); ++n) {
-            nodes[n]->GetEnds(m_ends);
-            for (const WallEnd& end : m_ends) {
+            const CInsectImpGroup& node = *nodes[n];
+            for (int k = 0; k < node.GetCount(); ++k) {
+                const CInsectItem& item = node.GetItem(k);
+                if (!IsEndCode(item.code)) continue;
+                const WallEnd end(item.id, item.code);
                 const auto [list, fresh] = listOf.Insert(KeyOf(end));
                 if (fresh) {
                     *list = static_cast<int>(m_holders.size());
@@ -68,13 +81,12 @@ public:
     // Node taken was merged into node n: it leaves the index, and n is indexed under the ends
     // it now holds of those taken held.
     void Merged(int n, const CInsectImpGroup& node, int taken) {
-        node.GetEnds(m_ends);
         Lists& takenLists = m_endsOf[static_cast<std::size_t>(taken)];
         for (const int list : takenLists) {
             Holders& holders = m_holders[static_cast<std::size_t>(list)];
             const std::size_t before = holders.size();
             holders.erase(std::lower_bound(holders.begin(), holders.end(), taken));
-            if (std::find(m_ends.begin(), m_ends.end(), m_endOfList[static_cast<std::size_t>(list)]) != m_ends.end()) {
+            if (HoldsEnd(node, m_endOfList[static_cast<std::size_t>(list)])) {
                 const auto at = std::lower_bound(holders.begin(), holders.end(), n);
                 if (at == holders.end() || *at != n) {
                     holders.insert(at, n);
@@ -94,7 +106,6 @@ private:
     std::vector<WallEnd> m_endOfList;
     std::vector<Lists> m_endsOf;  // per node, the lists that hold it
     int m_shared = 0;             // lists of two or more nodes
-    std::vector<WallEnd> m_ends;  // a buffer reused by every call
 };
 
 }  // namespace
