@@ -87,26 +87,47 @@ double windingAngle(const CGeBorder& b, const AcGePoint2d& p) {
     return angle;
 }
 
-// A point further than tol (and a rounding margin) beyond the box of a closed loop of straight
-// borders is neither on the outline nor inside, so its winding need not be summed. A loop that
-// is not closed exactly keeps the winding's answer.
-bool beyondStraightLoop(const CArray<CGeBorder>& borders, const AcGePoint2d& q, double tol) {
+// Bound on how far a border strays from its chord: none for a straight border, the sagitta for an
+// arc of at most half a turn, one and a half sagittas for a longer arc (it overhangs the chord's
+// ends by less than its radius, which is below the sagitta, so it stays within the square root of
+// two sagittas squared). Infinite for a bulge that is not finite.
+double strayFromChord(const CGeBorder& border) {
+    const double bulge = std::abs(border.GetBulge());
+    if (bulge == 0.0) return 0.0;
+    if (!std::isfinite(bulge)) return std::numeric_limits<double>::infinity();
+    const double chord = border.GetPointBegin().convert2d().distanceTo(border.GetPointEnd().convert2d());
+    const double sagitta = bulge * chord / 2.0;
+    return bulge <= 1.0 ? sagitta : 1.5 * sagitta;
+}
+
+// A point further than tol (and a rounding margin) beyond the box of a closed loop's borders,
+// each the box of its ends grown by how far it strays from its chord, is neither on the outline
+// nor inside, so its winding need not be summed. A loop that is not closed exactly keeps the
+// winding's answer.
+bool beyondLoop(const CArray<CGeBorder>& borders, const AcGePoint2d& q, double tol) {
     const double inf = std::numeric_limits<double>::infinity();
-    double minX = inf, maxX = -inf, minY = inf, maxY = -inf;
+    double minX = inf, maxX = -inf, minY = inf, maxY = -inf, stray = 0.0;
     const int count = borders.GetSize();
     for (int k = 0; k < count; ++k) {
         const CGeBorder& border = borders[k];
         const AcGePoint3d begin = border.GetPointBegin(), end = border.GetPointEnd();
         const AcGePoint3d next = borders[(k + 1) % count].GetPointBegin();
-        if (border.GetBulge() != 0.0 || end.x != next.x || end.y != next.y || !gek::isFinite(begin.convert2d()))
-            return false;
-        minX = std::min(minX, begin.x);
-        maxX = std::max(maxX, begin.x);
-        minY = std::min(minY, begin.y);
-        maxY = std::max(maxY, begin.y);
+        if (end.x != next.x || end.y != next.y || !gek::isFinite(begin.convert2d())) return false;
+        const double grow = strayFromChord(border);
+        if (!std::isfinite(grow)) return false;
+        stray = std::max(stray, grow);
+        // The end is the next border's begin, but grown by this border's stray.
+        const double loX = grow == 0.0 ? begin.x : std::min(begin.x, end.x) - grow;
+        const double hiX = grow == 0.0 ? begin.x : std::max(begin.x, end.x) + grow;
+        const double loY = grow == 0.0 ? begin.y : std::min(begin.y, end.y) - grow;
+        const double hiY = grow == 0.0 ? begin.y : std::max(begin.y, end.y) + grow;
+        minX = std::min(minX, loX);
+        maxX = std::max(maxX, hiX);
+        minY = std::min(minY, loY);
+        maxY = std::max(maxY, hiY);
     }
     const double scale = std::max({std::abs(minX), std::abs(maxX), std::abs(minY), std::abs(maxY), std::abs(q.x), std::abs(q.y)});
-    const double margin = tol + 1e-9 * (1.0 + scale);
+    const double margin = tol + 1e-9 * (1.0 + scale + stray);
     return q.x < minX - margin || q.x > maxX + margin || q.y < minY - margin || q.y > maxY + margin;
 }
 
@@ -121,7 +142,7 @@ bool CGeArea::IsPtOnOutline(const AcGePoint3d& p, double tol) const {
 bool CGeArea::IsPtIn(const AcGePoint3d& p, double tol) const {
     const AcGePoint2d q = p.convert2d();
     if (!gek::isFinite(q) || m_borders.IsEmpty()) return false;
-    if (beyondStraightLoop(m_borders, q, std::max(tol, 0.0))) return false;
+    if (beyondLoop(m_borders, q, std::max(tol, 0.0))) return false;
     if (IsPtOnOutline(p, std::max(tol, 0.0))) return true;
     double total = 0.0;
     for (const CGeBorder& b : m_borders)

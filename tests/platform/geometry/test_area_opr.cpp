@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "geometry/AcGeCurve2d.h"
 #include "geometry/AreaOpr.h"
@@ -137,6 +138,39 @@ TEST(GeArea, PointsInsideOnAndBeyondTheOutline) {
     apart.Add(CGeBorder(P(1, -10, 0), P(1, 10, 0)));
     apart.Add(CGeBorder(P(2, -10, 0), P(2, 10, 0)));
     EXPECT_TRUE(CGeArea(apart).IsPtIn(P(0, 0, 0), 0.1));
+}
+
+// A chord closed by an arc of more than half a turn, level and turned by 45 degrees, either way
+// round: points just inside the circle at those of its four extremes that lie on the arc, all
+// beyond the box of the loop's corners, are inside; just outside they are not, unless the
+// tolerance reaches the outline.
+TEST(GeArea, PointsAboutALoopWithALongArc) {
+    for (double turn : {0.0, kPi / 4}) {
+        CGePolyline poly;
+        poly.addVertex(AcGePoint2d(0, 0));
+        poly.addVertex(AcGePoint2d(10 * std::cos(turn), 10 * std::sin(turn)), 1.2);
+        CGeArea loop;
+        ASSERT_EQ(loop.ResignFrom(poly), 2);
+        CArray<CGeBorder> borders;
+        loop.Get(borders);
+        const P centre = borders[1].GetPointCent();
+        const double r = borders[1].GetRadius();
+        std::vector<AcGeVector3d> onArc;
+        for (const AcGeVector3d& d :
+             {AcGeVector3d(1, 0, 0), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(0, -1, 0)})
+            if (borders[1].IsPtOn(centre + d * r, 1e-9)) onArc.push_back(d);
+        ASSERT_GE(onArc.size(), 2u);
+        for (bool reversed : {false, true}) {
+            if (reversed) loop.Reverse();
+            for (const AcGeVector3d& d : onArc) {
+                SCOPED_TRACE(::testing::Message() << "turn " << turn << " reversed " << reversed << " towards " << d.x
+                                                  << " " << d.y);
+                EXPECT_TRUE(loop.IsPtIn(centre + d * (r - 0.05), 1e-6));
+                EXPECT_FALSE(loop.IsPtIn(centre + d * (r + 0.05), 1e-6));
+                EXPECT_TRUE(loop.IsPtIn(centre + d * (r + 0.05), 0.1));
+            }
+        }
+    }
 }
 
 TEST(PolylineHelpers, FarPointAndVertexCleanUp) {
