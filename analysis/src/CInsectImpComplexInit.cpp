@@ -49,22 +49,19 @@ void AppendLineNode(const CInsectImpComplex::PairRelation& pair, CArray<CInsectI
     const CGeWall& wallB = *pair.b;
     CInsectItem itemA, itemB;
     bool hasA = false, hasB = false;
-    if (pair.beginA == 3 || pair.beginA == 4) {
-        itemA = ItemOfEnd(wallA, true);
-        hasA = true;
-        hasB = ItemOfRelation(pair.beginA, wallB, itemB);
-    } else if (pair.endA == 3 || pair.endA == 4) {
-        itemA = ItemOfEnd(wallA, false);
-        hasA = true;
-        hasB = ItemOfRelation(pair.endA, wallB, itemB);
-    } else if (pair.beginB == 3 || pair.beginB == 4) {
-        itemB = ItemOfEnd(wallB, true);
-        hasB = true;
-        hasA = ItemOfRelation(pair.beginB, wallA, itemA);
-    } else if (pair.endB == 3 || pair.endB == 4) {
-        itemB = ItemOfEnd(wallB, false);
-        hasB = true;
-        hasA = ItemOfRelation(pair.endB, wallA, itemA);
+    struct End {
+        int relation;
+        bool ofA, atBegin;
+    };
+    for (const End& end : {End{pair.beginA, true, true}, End{pair.endA, true, false}, End{pair.beginB, false, true},
+                           End{pair.endB, false, false}}) {
+        if (end.relation != 3 && end.relation != 4) continue;
+        CInsectItem& ownItem = end.ofA ? itemA : itemB;
+        CInsectItem& otherItem = end.ofA ? itemB : itemA;
+        ownItem = ItemOfEnd(end.ofA ? wallA : wallB, end.atBegin);
+        (end.ofA ? hasA : hasB) = true;
+        (end.ofA ? hasB : hasA) = ItemOfRelation(end.relation, end.ofA ? wallB : wallA, otherItem);
+        break;
     }
     if (!hasB) hasB = ItemOfRelation(pair.beginA != 0 ? pair.beginA : pair.endA, wallB, itemB);
     if (!hasA) hasA = ItemOfRelation(pair.beginB != 0 ? pair.beginB : pair.endB, wallA, itemA);

@@ -29,9 +29,7 @@ AcGeVector3d LeavingDirection(const CInsectItem& item, const CGeBorder* held) {
 int CInsectImpGroup::AddItem(const CInsectItem& item) {
     if (CInsectItem* present = Find(item.id)) return Refuse(*present, item);
     CGeBorder centre;
-    if (!WallComn::GetLCent(item.id, centre) || centre.IsNull()) return 0;
-    m_items.push_back(item);
-    return 1;
+    return WallComn::GetLCent(item.id, centre) ? AddItem(item, centre) : 0;
 }
 
 int CInsectImpGroup::AddItem(const CInsectItem& item, const CGeBorder& centre) {

@@ -26,10 +26,10 @@ bool HoldsEnd(const CInsectImpGroup& node, const WallEnd& end) {
 }
 
 // Nodes hold only end codes 1 and 3, told apart by the low bits; entry addresses leave the top
-// bits free. The complement is never 0, the table's empty key.
+// bits free.
 std::uint64_t KeyOf(const WallEnd& end) {
-    return ~((static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(end.first.stub())) << 2) |
-             static_cast<std::uint64_t>(end.second & 3));
+    return (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(end.first.stub())) << 2) |
+           static_cast<std::uint64_t>(end.second & 3);
 }
 
 // The live nodes that hold each wall end, by ascending index, and the ends each node holds.

@@ -93,11 +93,7 @@ AcDb::ErrorStatus AcDbMemoryFiler::writeBool(bool v) { put(Tag::kBool, static_ca
 AcDb::ErrorStatus AcDbMemoryFiler::writeInt16(std::int16_t v) { put(Tag::kInt16, v); return AcDb::eOk; }
 AcDb::ErrorStatus AcDbMemoryFiler::writeInt32(std::int32_t v) { put(Tag::kInt32, v); return AcDb::eOk; }
 AcDb::ErrorStatus AcDbMemoryFiler::writeInt64(std::int64_t v) { put(Tag::kInt64, v); return AcDb::eOk; }
-AcDb::ErrorStatus AcDbMemoryFiler::writeDouble(double v) {
-    const double one[1] = {v};
-    putDoubles(one);
-    return AcDb::eOk;
-}
+AcDb::ErrorStatus AcDbMemoryFiler::writeDouble(double v) { put(Tag::kDouble, v); return AcDb::eOk; }
 AcDb::ErrorStatus AcDbMemoryFiler::writePoint2d(const AcGePoint2d& p) {
     const double v[2] = {p.x, p.y};
     putDoubles(v);
