@@ -87,19 +87,6 @@ double windingAngle(const CGeBorder& b, const AcGePoint2d& p) {
     return angle;
 }
 
-// Bound on how far a border strays from its chord: none for a straight border, the sagitta for an
-// arc of at most half a turn, one and a half sagittas for a longer arc (it overhangs the chord's
-// ends by less than its radius, which is below the sagitta, so it stays within the square root of
-// two sagittas squared). Infinite for a bulge that is not finite.
-double strayFromChord(const CGeBorder& border) {
-    const double bulge = std::abs(border.GetBulge());
-    if (bulge == 0.0) return 0.0;
-    if (!std::isfinite(bulge)) return std::numeric_limits<double>::infinity();
-    const double chord = border.GetPointBegin().convert2d().distanceTo(border.GetPointEnd().convert2d());
-    const double sagitta = bulge * chord / 2.0;
-    return bulge <= 1.0 ? sagitta : 1.5 * sagitta;
-}
-
 // A point further than tol (and a rounding margin) beyond the box of a closed loop's borders,
 // each the box of its ends grown by how far it strays from its chord, is neither on the outline
 // nor inside, so its winding need not be summed. A loop that is not closed exactly keeps the
@@ -113,7 +100,7 @@ bool beyondLoop(const CArray<CGeBorder>& borders, const AcGePoint2d& q, double t
         const AcGePoint3d begin = border.GetPointBegin(), end = border.GetPointEnd();
         const AcGePoint3d next = borders[(k + 1) % count].GetPointBegin();
         if (end.x != next.x || end.y != next.y || !gek::isFinite(begin.convert2d())) return false;
-        const double grow = strayFromChord(border);
+        const double grow = gek::strayFromChord(begin.convert2d(), end.convert2d(), border.GetBulge());
         if (!std::isfinite(grow)) return false;
         stray = std::max(stray, grow);
         // The end is the next border's begin, but grown by this border's stray.

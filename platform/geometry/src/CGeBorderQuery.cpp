@@ -27,16 +27,6 @@ AcGePoint2d movingEnd(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2
 
 int validSide(int ext) { return ext >= 0 && ext <= 3 ? ext : 0; }
 
-// How far a piece may leave its chord: a minor arc stays within its sagitta, |bulge| * chord / 2,
-// of the chord, taken here with the chord's bound |dx| + |dy|; a major arc gives no bound (< 0).
-double bowBound(const CGeBorder& b) {
-    const double bulge = std::abs(b.GetBulge());
-    if (bulge == 0.0) return 0.0;
-    if (!(bulge <= 1.0)) return -1.0;
-    const AcGePoint3d p0 = b.GetPointBegin(), p1 = b.GetPointEnd();
-    return bulge * (std::abs(p1.x - p0.x) + std::abs(p1.y - p0.y)) / 2.0 * (1.0 + 1e-9);
-}
-
 // A piece's chord box, how far it may bow out of it and the largest coordinate of its ends.
 struct PieceBox {
     double minX, maxX, minY, maxY;
@@ -46,7 +36,8 @@ struct PieceBox {
 
 [[gnu::always_inline]] inline PieceBox boxOf(const CGeBorder& b) {
     const AcGePoint3d p0 = b.GetPointBegin(), p1 = b.GetPointEnd();
-    return {std::min(p0.x, p1.x), std::max(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.y, p1.y), bowBound(b),
+    return {std::min(p0.x, p1.x), std::max(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.y, p1.y),
+            gek::strayFromChord(p0.convert2d(), p1.convert2d(), b.GetBulge()),
             std::max({std::abs(p0.x), std::abs(p0.y), std::abs(p1.x), std::abs(p1.y)})};
 }
 
@@ -54,7 +45,7 @@ struct PieceBox {
 // (and a rounding margin) have no point within the tolerance of both, so their crossing is not
 // computed. (A piece with a coordinate that is not finite is null: it has no crossing either way.)
 bool boxesApart(const PieceBox& a, const PieceBox& b, double tol) {
-    if (a.bow < 0.0 || b.bow < 0.0) return false;
+    if (!std::isfinite(a.bow) || !std::isfinite(b.bow)) return false;
     const double limit = 2.0 * tol + 1e-9 * (1.0 + std::max(a.scale, b.scale)) + a.bow + b.bow;
     return std::max(a.minX, b.minX) - std::min(a.maxX, b.maxX) > limit ||
            std::max(a.minY, b.minY) - std::min(a.maxY, b.maxY) > limit;

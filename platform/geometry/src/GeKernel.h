@@ -17,6 +17,18 @@ constexpr double kNullLength = 1e-6;  // a piece shorter than this is null
 constexpr double kFlatSagitta = 1e-9;  // a piece bowing less than this from its chord is straight
 
 inline bool isFinite(const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// A bound, rounded up, on how far the piece from b to e with that bulge strays from its chord:
+// 0 when straight, the sagitta |bulge| * chord / 2 for an arc of at most half a turn, one and a
+// half sagittas for a longer arc (it overhangs the chord's ends by less than its radius, which is
+// below the sagitta, so it stays within the square root of two sagittas squared). The chord is
+// taken as |dx| + |dy|, never below it. Not finite for a bulge that is not.
+inline double strayFromChord(const AcGePoint2d& b, const AcGePoint2d& e, double bulge) {
+    const double k = std::abs(bulge);
+    if (k == 0.0) return 0.0;
+    const double sagitta = k * (std::abs(e.x - b.x) + std::abs(e.y - b.y)) / 2.0 * (1.0 + 1e-9);
+    return k <= 1.0 ? sagitta : 1.5 * sagitta;
+}
 double normAngle(double a);  // into [0, 2pi)
 
 struct Track {
