@@ -146,6 +146,20 @@ TEST(BorderIntersect, ShallowArcMeetsLinesBesideItsChord) {
     }
 }
 
+// A major arc (bulge 3 on a chord of 10: sagitta 15, radius 8.33) meets a line near its far
+// side, 15 off its chord, on one side only; a line beyond the tolerance meets it on neither.
+TEST(BorderIntersect, MajorArcMeetsLinesFarBesideItsChord) {
+    const CGeBorder arc(P(0, 0, 0), P(0, 10, 0), 3.0);
+    const auto crossings = [&arc](double x) {
+        const CGeBorder line(P(x, -20, 0), P(x, 30, 0));
+        AcGePoint3dArray pts;
+        return arc.IntersectWith(line, pts, 0, 0, 1.0) + line.IntersectWith(arc, pts, 0, 0, 1.0);
+    };
+    EXPECT_GT(crossings(15.5) + crossings(-15.5), 0);
+    EXPECT_EQ(crossings(15.5) * crossings(-15.5), 0);
+    EXPECT_EQ(crossings(16.5) + crossings(-16.5), 0);
+}
+
 namespace {
 
 CArray<CGeBorder> ListOf(std::initializer_list<CGeBorder> borders) {
