@@ -1,6 +1,8 @@
 // The solver base's cuts of wall records: sides and centre lines moved to their meetings under
 // the cut acceptance, butts, corners.
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "analysis/CInsectImp.h"
@@ -30,17 +32,48 @@ int ChooseAmong(const CGeBorder& x, int extX, const CGeBorder& y, int extY, cons
     return 0;
 }
 
+// Whether the meeting search surely finds the borders not parallel: a straight border and an
+// arc never are, nor two straight borders more than 45 degrees apart, far outside its 0.087 rad.
+bool SurelyAcross(const CGeBorder& x, const CGeBorder& y) {
+    if (x.IsArc() != y.IsArc()) return true;
+    if (x.GetBulge() != 0.0 || y.GetBulge() != 0.0) return false;
+    const AcGeVector3d u = x.GetPointEnd() - x.GetPointBegin(), v = y.GetPointEnd() - y.GetPointBegin();
+    const double cross = u.x * v.y - u.y * v.x, dot = u.x * v.x + u.y * v.y;
+    return std::isfinite(cross) && std::isfinite(dot) && std::abs(cross) > std::abs(dot);
+}
+
+// The (at most two) points WallComn::GetBorderInsectPts gives, without filling an array for
+// borders that surely are not parallel; the count is the result.
+int Meetings(const CGeBorder& x, int extX, const CGeBorder& y, int extY, AcGePoint3d (&pts)[2]) {
+    if (SurelyAcross(x, y)) {
+        AcGePoint2d p1, p2;
+        const int count = std::min(x.IntersectExtensions(y, extX, extY, p1, p2), 2);
+        if (count >= 1) pts[0] = AcGePoint3d(p1.x, p1.y, 0.0);
+        if (count >= 2) pts[1] = AcGePoint3d(p2.x, p2.y, 0.0);
+        return count;
+    }
+    AcGePoint3dArray found;
+    WallComn::GetBorderInsectPts(x, y, extX, extY, found);
+    const int count = std::min(found.length(), 2);
+    for (int k = 0; k < count; ++k) pts[k] = found[k];
+    return count;
+}
+
 // The point both borders move to: the single meeting, or the chosen one of several. 0 when
 // they do not meet; 1 with moves 0 when no point could be chosen.
 int MeetingOf(const CGeBorder& x, int extX, const CGeBorder& y, int extY, AcGePoint3d& pt, bool& moves) {
-    AcGePoint3dArray pts;
-    WallComn::GetBorderInsectPts(x, y, extX, extY, pts);
-    if (pts.isEmpty()) return 0;
+    AcGePoint3d found[2];
+    const int count = Meetings(x, extX, y, extY, found);
+    if (count == 0) return 0;
     moves = true;
-    if (pts.length() == 1)
-        pt = pts[0];
-    else
+    if (count == 1) {
+        pt = found[0];
+    } else {
+        AcGePoint3dArray pts;
+        pts.append(found[0]);
+        pts.append(found[1]);
         moves = ChooseAmong(x, extX, y, extY, pts, pt) != 0;
+    }
     return 1;
 }
 

@@ -9,6 +9,7 @@
 #include "WallTestUtil.h"
 #include "analysis/CInsectImp.h"
 #include "dbaccess/QdFun.h"
+#include "records/WallComnBorder.h"
 #include "records/WallComnLine.h"
 
 namespace {
@@ -159,6 +160,79 @@ TEST(InsectImpCutTest, CrossingsWithoutArraysAgreeWithTheArrayQueries) {
         if (all.isEmpty()) continue;
         QdFun::ent::SortByDist(all, c.ref);
         EXPECT_TRUE(same(pt, all[0]));
+    }
+}
+
+TEST(InsectImpCutTest, SideCutsMoveToTheMeetingPointsOfTheBorderRecords) {
+    // The side is moved by the points WallComn::GetBorderInsectPts gives (the one nearest its
+    // moving end of two), whatever the angle: across, about 45 degrees either way, nearly and
+    // truly parallel (a flexed end), against an arc, as an arc, or against a null border.
+    const auto atAngle = [](double degrees) {
+        const double a = degrees * M_PI / 180.0;
+        return CGeBorder({1500 - 300 * std::cos(a), 50 - 300 * std::sin(a), 0},
+                         {1500 + 300 * std::cos(a), 50 + 300 * std::sin(a), 0});
+    };
+    const CGeBorder straightSide({0, 50, 0}, {1000, 50, 0});
+    const CGeBorder arcSide({0, 50, 0}, {1000, 50, 0}, 0.2);
+    // 200 degrees of a circle of radius 300 about (1500, 50), from -10 to 190 degrees.
+    const auto onCircle = [](double degrees) {
+        const double a = degrees * M_PI / 180.0;
+        return AcGePoint3d(1500 + 300 * std::cos(a), 50 + 300 * std::sin(a), 0);
+    };
+    const CGeBorder crossedTwice(onCircle(-10), onCircle(190), std::tan(50 * M_PI / 180.0));
+    const struct {
+        const char* name;
+        CGeBorder side, target;
+        int pointsAtEnd;  // the points the side's end meets
+    } cases[] = {
+        {"across", straightSide, atAngle(90), 1},
+        {"44 degrees", straightSide, atAngle(44), 1},
+        {"46 degrees", straightSide, atAngle(46), 1},
+        {"136 degrees", straightSide, atAngle(136), 1},
+        {"6 degrees", straightSide, atAngle(6), 1},
+        {"parallel", straightSide, CGeBorder({1200, 50, 0}, {2000, 50, 0}), 1},
+        {"arc crossed twice", straightSide, crossedTwice, 2},
+        {"arc side", arcSide, CGeBorder({1100, -500, 0}, {1100, 500, 0}), 1},
+        {"arc side crossing a line twice", arcSide, CGeBorder({1100, 3000, 0}, {1100, -3000, 0}), 2},
+        {"arc against arc", arcSide, crossedTwice, 2},
+        {"null target", straightSide, CGeBorder({1500, 0, 0}, {1500, 0, 0}), 0},
+    };
+    const auto same = [](const CGeBorder& a, const CGeBorder& b) {
+        return a.GetPointBegin() == b.GetPointBegin() && a.GetPointEnd() == b.GetPointEnd() &&
+               a.GetBulge() == b.GetBulge();
+    };
+    const CGeWall wall = Straight({0, 0, 0}, {1000, 0, 0}, 100);
+    for (const auto& c : cases) {
+        for (const int ext : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << c.name << " ext " << ext);
+            AcGePoint3dArray pts;
+            WallComn::GetBorderInsectPts(c.side, c.target, ext, 0, pts);
+            CGeBorder expected = c.side;
+            int expectedResult = 0;
+            if (!pts.isEmpty()) {
+                AcGePoint3d pt = pts[0];
+                if (pts.length() > 1) CInsectImp::ChoosePt(expected, pts, ext, pt);
+                CInsectImp::MoveEnd(expected, pt, ext);
+                expectedResult = CInsectImp::CheckLen(&wall, expected);
+                if (!expectedResult) expected = c.side;
+            }
+            if (ext == 2) {
+                EXPECT_EQ(pts.length(), c.pointsAtEnd);
+            }
+
+            CGeWall copy = wall;
+            CGeBorder side = c.side;
+            EXPECT_EQ(CInsectImp::ExtendSideTo(&copy, side, c.target, ext, 0), expectedResult);
+            EXPECT_TRUE(same(side, expected));
+            // A host along the target, so that the unmoved target passes its length check.
+            CGeWall host;
+            host.width = 100;
+            host.lCent = c.target;
+            CGeBorder joined = c.side, target = c.target;
+            EXPECT_EQ(CInsectImp::JoinSides(&copy, &host, joined, target, ext, 0), expectedResult);
+            EXPECT_TRUE(same(joined, expected));
+            EXPECT_TRUE(same(target, c.target));
+        }
     }
 }
 
