@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <boost/container/small_vector.hpp>
+
 #include "analysis/CInsectImpLine2.h"
 #include "analysis/CInsectNode.h"
 #include "base/qdcommon.h"
@@ -9,15 +11,26 @@
 namespace {
 
 using ItemList = CArray<const CInsectItem*>;
+using Records = boost::container::small_vector<CGeWall*, 4>;
 
 // The records of every item, all straight and all ending at the node; false otherwise.
-bool StraightEnds(CGeWallMap* walls, const ItemList& items, CArray<CGeWall*>& records) {
+bool StraightEnds(CGeWallMap* walls, const ItemList& items, Records& records) {
     for (const CInsectItem* item : items) {
         CGeWall* wall = GeWall::FindWall(walls, item->id);
         if (wall == nullptr || wall->IsArc() || (item->code != 1 && item->code != 3)) return false;
-        records.Add(wall);
+        records.push_back(wall);
     }
     return true;
+}
+
+// Whether an end of one border lies within tol of an end of the other, as CGeBorder::IsJoinWith
+// answers, without collecting the joints.
+bool EndsJoin(const CGeBorder& a, const CGeBorder& b, double tol) {
+    if (a.IsNull() || b.IsNull()) return false;
+    for (const AcGePoint3d& mine : {a.GetPointBegin(), a.GetPointEnd()})
+        for (const AcGePoint3d& theirs : {b.GetPointBegin(), b.GetPointEnd()})
+            if (mine.distanceTo(theirs) <= tol) return true;
+    return false;
 }
 
 AcGePoint3d NodePoint(const CGeWall& wall, int code) {
@@ -40,14 +53,14 @@ int CInsectImp4::DoInsect(CGeWallMap* walls, const ItemList& items) {
 }
 
 int CInsectImp4::DoCross(CGeWallMap* walls, const ItemList& items) {
-    CArray<CGeWall*> w;
+    Records w;
     if (items.GetSize() != 4 || !StraightEnds(walls, items, w)) return 0;
     const bool p02 = w[0]->IsParallel(w[2]) != 0;
     const bool p13 = w[1]->IsParallel(w[3]) != 0;
     bool through02 = false;
     if (p02 && p13) {
-        const bool j02 = w[0]->GetLCent().IsJoinWith(w[2]->GetLCent(), 1e-6);
-        const bool j13 = w[1]->GetLCent().IsJoinWith(w[3]->GetLCent(), 1e-6);
+        const bool j02 = EndsJoin(w[0]->lCent, w[2]->lCent, 1e-6);
+        const bool j13 = EndsJoin(w[1]->lCent, w[3]->lCent, 1e-6);
         const double w02 = std::max(w[0]->width, w[2]->width);
         const double w13 = std::max(w[1]->width, w[3]->width);
         through02 = !(j13 && !j02) && ((j02 && !j13) || !(w13 > w02));
@@ -57,13 +70,14 @@ int CInsectImp4::DoCross(CGeWallMap* walls, const ItemList& items) {
         return 0;
     }
     ItemList leftover;
-    leftover.Add(items[through02 ? 1 : 0]);
-    leftover.Add(items[through02 ? 3 : 2]);
+    leftover.SetSize(2);
+    leftover[0] = items[through02 ? 1 : 0];
+    leftover[1] = items[through02 ? 3 : 2];
     return CInsectImpComplex::DoInsect(walls, items, leftover);
 }
 
 int CInsectImp4::DoOppositePair(CGeWallMap* walls, const ItemList& items) {
-    CArray<CGeWall*> w;
+    Records w;
     if (!StraightEnds(walls, items, w)) return 0;
     const int n = items.GetSize();
     const AcGePoint3d first = NodePoint(*w[0], items[0]->code);

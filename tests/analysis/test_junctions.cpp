@@ -67,6 +67,31 @@ TEST_F(JunctionTest, CrossOfFourPiecesKeepsTheThroughPairAndButtsTheOthersOnItsF
                                 P(1500, 900, 0), P(1500, -500, 0), 0, 1}));
 }
 
+TEST_F(JunctionTest, CrossKeepsThePairJoinedEndToEndThroughElseTheWiderPair) {
+    // A horizontal pair of width 200 joined at the node and a vertical pair whose ends may stand
+    // apart by twice off.
+    const struct {
+        double off, verticalWidth;
+        bool horizontalThrough;
+    } cases[] = {{0, 200, true}, {0, 300, false}, {0.5, 300, true}, {0.5, 200, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "off " << c.off << " width " << c.verticalWidth);
+        const double w = c.verticalWidth;
+        const auto ids = BuildAndAnalyse({W(1500, 1000, 0, 1000), W(1500, 1000 + c.off, 1500, 2500, 0, 305, w),
+                                          W(1500, 1000, 3000, 1000), W(1500, 1000 - c.off, 1500, -500, 0, 305, w)});
+        const cvt::WallExpect plain[4] = {Plain(1500, 1000, 0, 1000), Plain(1500, 1000 + c.off, 1500, 2500, w),
+                                          Plain(1500, 1000, 3000, 1000), Plain(1500, 1000 - c.off, 1500, -500, w)};
+        for (int k = 0; k < 4; ++k) {
+            const bool through = (k % 2 == 0) == c.horizontalThrough;
+            SCOPED_TRACE(k);
+            if (through)
+                EXPECT_TRUE(WallIs(ids[k], plain[k]));
+            else
+                EXPECT_EQ(StateOf(ids[k]).beginClose, 0);  // cut at the through pair's face
+        }
+    }
+}
+
 TEST_F(JunctionTest, RunWithABranch) {
     // Equal run walls: cut at the branch's centre line, the branch at the run's face, all three
     // ends stay closed.
@@ -277,3 +302,4 @@ TEST_F(JunctionTest, BadInputIsLeftAsItWasAndTheRestSolved) {
 }
 
 }  // namespace
+
