@@ -1,5 +1,6 @@
 #include "analysis/CMapWall.h"
 
+#include <cmath>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -20,6 +21,59 @@ void Widen(double& lo, double& hi, double reach) {
         lo -= reach;
         hi += reach;
     }
+}
+
+// A straight edge as the sure-crossing test reads it: its begin, its run and the sum of the
+// run's absolute coordinates (never below its length).
+struct Leg {
+    AcGePoint2d from;
+    AcGeVector2d run;
+    double size = 0.0;
+};
+
+// The straight edges of a record's lengthened outline, up to four, of a size from 1 up and with
+// ends within 1e9 of the origin; the touch test proper looks at every edge.
+struct Legs {
+    Leg legs[4];
+    int count = -1;  // -1 until made
+
+    void Make(const CArray<CGeBorder>& edges) {
+        count = 0;
+        for (const CGeBorder& edge : edges) {
+            if (count == 4) return;
+            if (edge.GetBulge() != 0.0) continue;
+            const AcGePoint3d p = edge.GetPointBegin(), q = edge.GetPointEnd();
+            const auto near = [](double v) { return std::abs(v) <= 1e9; };  // false for NaN
+            if (!near(p.x) || !near(p.y) || !near(q.x) || !near(q.y)) continue;
+            Leg& leg = legs[count];
+            leg.from = {p.x, p.y};
+            leg.run = {q.x - p.x, q.y - p.y};
+            leg.size = std::abs(leg.run.x) + std::abs(leg.run.y);
+            if (leg.size >= 1.0) ++count;
+        }
+    }
+};
+
+// Whether the crossing test of the touch test (tolerance 1.0) is sure to find the two edges
+// crossing, in either order: their lines meet at a sine of 1/16 or more, and where they meet
+// lies within a quarter of the tolerance of both edges. At that angle the rounding moves either
+// order's meeting point by less than 1e-4 for ends within 1e9 of the origin, which leaves it
+// well within the tolerance of both edges and their boxes not apart.
+bool SurelyCross(const Leg& a, const Leg& b) {
+    const double den = a.run.crossProduct(b.run);
+    if (!(std::abs(den) * 16.0 >= a.size * b.size)) return false;
+    const AcGeVector2d gap = b.from - a.from;
+    const double t = gap.crossProduct(b.run) / den, s = gap.crossProduct(a.run) / den;
+    constexpr double kReach = 0.25;
+    const auto within = [](double at, double size) { return at * size >= -kReach && (at - 1.0) * size <= kReach; };
+    return within(t, a.size) && within(s, b.size);
+}
+
+bool SurelyMeet(const Legs& first, const Legs& second) {
+    for (int i = 0; i < first.count; ++i)
+        for (int j = 0; j < second.count; ++j)
+            if (SurelyCross(first.legs[i], second.legs[j])) return true;
+    return false;
 }
 
 }  // namespace
@@ -77,11 +131,18 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
         if (!(role & (kValid | kInvalid))) role |= QdFun::ent::IsObjectValid(id) ? kValid : kInvalid;
         return (role & kValid) != 0;
     };
+    std::vector<Legs> legs(roles.size());
+    const auto legsOf = [this, &legs](int at) -> const Legs& {
+        Legs& made = legs[static_cast<size_t>(at)];
+        if (made.count < 0) made.Make(m_records[at]->extEdges);
+        return made;
+    };
     for (const _boundInItem& item : m_pairs) {
         const AcDbObjectId key = IdOfKey(item.key);
         const int* at = m_byId.Find(key);
         if (at == nullptr || !(roles[static_cast<size_t>(*at)] & kKey) || !valid(*at, key)) continue;
         const CGeWallExtend* r = m_records[*at];
+        const Legs& rLegs = legsOf(*at);
         // One allocation for the list and its count, room for every candidate but the key.
         auto touching = boost::make_shared<AcDbObjectIdArray>();
         touching->setPhysicalLength(static_cast<int>(item.inKeys.size()) - 1);
@@ -91,7 +152,10 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
             const int* found = m_byId.Find(w);
             if (found == nullptr || !(roles[static_cast<size_t>(*found)] & (kKey | kOther)) || !valid(*found, w)) continue;
             const CGeWallExtend* s = m_records[*found];
-            if (r->IsInsectWith(*s, 1) || r->area.IsCover(s->area, 1e-6) || s->area.IsCover(r->area, 1e-6))
+            // Most touching walls have a pair of straight edges plainly across each other,
+            // which needs no crossing point.
+            if (SurelyMeet(rLegs, legsOf(*found)) || r->IsInsectWith(*s, 1) || r->area.IsCover(s->area, 1e-6) ||
+                s->area.IsCover(r->area, 1e-6))
                 touching->append(w);
         }
         out.Add(key, touching);

@@ -61,6 +61,37 @@ TEST_F(MapWallTest, AGapOfFourTouchesOnlyAfterLengthening) {
     EXPECT_EQ(ListOf(after, ids[0]), List({ids[1]}));
 }
 
+TEST_F(MapWallTest, EdgesTouchWithinTheToleranceAsTheirCrossingsGiveIt) {
+    // a runs from (0, y) to (1000, y), its left side at y + 100. b stands upright a gap above
+    // it: in the middle, its begin cap facing a's side; or past a's end, diagonally, so that
+    // each wall's side crosses the other's side line the gap beyond its end.
+    const struct {
+        bool corner;
+        double gap;
+        bool touch;
+    } cases[] = {{false, 0.0, true},  {false, 0.25, true},  {false, 0.3, true},  {false, 0.999, true},
+                 {false, 1.0, true},  {false, 1.001, false}, {true, 0.25, true},  {true, 0.3, true},
+                 {true, 0.999, true}, {true, 1.001, false}};
+    double y = 0.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.corner ? "corner" : "middle") << " gap " << c.gap);
+        y += 5000.0;
+        const double x = c.corner ? 1100.0 + c.gap : 500.0;
+        const auto ids = Build({{302, 200, 100, {0, y, 0}, {1000, y, 0}},
+                                {302, 200, 100, {x, y + 100 + c.gap, 0}, {x, y + 1000, 0}}});
+        CMapWall map;
+        map.AddWalls(Ids({ids[0], ids[1]}), AcDbObjectIdArray());
+        map.BuildMap(5.0);
+        const CWallTouchMap touches = Touches(map, Ids({ids[0], ids[1]}), AcDbObjectIdArray());
+        EXPECT_EQ(ListOf(touches, ids[0]), c.touch ? List({ids[1]}) : List());
+        EXPECT_EQ(ListOf(touches, ids[1]), c.touch ? List({ids[0]}) : List());
+        const CArray<CGeBorder>& a = map.GetRecord(ids[0])->extEdges;
+        const CArray<CGeBorder>& b = map.GetRecord(ids[1])->extEdges;
+        EXPECT_EQ(CGeBorder::AnyCrossing(a, b, 1.0), c.touch);
+        EXPECT_EQ(CGeBorder::AnyCrossing(b, a, 1.0), c.touch);
+    }
+}
+
 TEST_F(MapWallTest, ReachDecidesWhichWallsAreTested) {
     const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}}, {302, 200, 100, {500, 104, 0}, {500, 1000, 0}}});
     CMapWall map;
