@@ -1,6 +1,7 @@
 #include "analysis/CMapWall.h"
 
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -12,8 +13,6 @@
 #include "kernel/NQPubFun.h"
 
 namespace {
-
-AcDbObjectId IdOfKey(std::int64_t key) { return AcDbObjectId(reinterpret_cast<AcDbStub*>(key)); }
 
 // Widens [lo, hi] by reach on both sides unless that would not leave lo below hi.
 void Widen(double& lo, double& hi, double reach) {
@@ -107,11 +106,11 @@ void CMapWall::BuildMap(double reach) {
         double minY = extents.minPoint().y, maxY = extents.maxPoint().y;
         Widen(minX, maxX, reach);
         Widen(minY, maxY, reach);
-        auto* record = new CGeWallExtend(wall);
-        m_byId[wall] = m_records.Add(record);
-        index.AddRegion(wall.asOldId(), minX, minY, maxX, maxY);
+        const int at = m_records.Add(new CGeWallExtend(wall));
+        m_byId[wall] = at;
+        index.AddRegion(at, minX, minY, maxX, maxY);
     }
-    m_pairs = index.GetInBound();
+    m_near = index.GetInBoundLists();
 }
 
 void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& others, CWallTouchMap& out) const {
@@ -126,39 +125,37 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
     };
     mark(keys, kKey);
     mark(others, kOther);
-    const auto valid = [&roles](int at, const AcDbObjectId& id) {
-        unsigned char& role = roles[static_cast<size_t>(at)];
-        if (!(role & (kValid | kInvalid))) role |= QdFun::ent::IsObjectValid(id) ? kValid : kInvalid;
+    const auto valid = [this, &roles](std::size_t at) {
+        unsigned char& role = roles[at];
+        if (!(role & (kValid | kInvalid)))
+            role |= QdFun::ent::IsObjectValid(m_records[static_cast<int>(at)]->id) ? kValid : kInvalid;
         return (role & kValid) != 0;
     };
     std::vector<Legs> legs(roles.size());
-    const auto legsOf = [this, &legs](int at) -> const Legs& {
-        Legs& made = legs[static_cast<size_t>(at)];
-        if (made.count < 0) made.Make(m_records[at]->extEdges);
+    const auto legsOf = [this, &legs](std::size_t at) -> const Legs& {
+        Legs& made = legs[at];
+        if (made.count < 0) made.Make(m_records[static_cast<int>(at)]->extEdges);
         return made;
     };
-    for (const _boundInItem& item : m_pairs) {
-        const AcDbObjectId key = IdOfKey(item.key);
-        const int* at = m_byId.Find(key);
-        if (at == nullptr || !(roles[static_cast<size_t>(*at)] & kKey) || !valid(*at, key)) continue;
-        const CGeWallExtend* r = m_records[*at];
-        const Legs& rLegs = legsOf(*at);
+    for (std::size_t i = 0; i < roles.size(); ++i) {
+        if (!(roles[i] & kKey) || !valid(i)) continue;
+        const CGeWallExtend* r = m_records[static_cast<int>(i)];
+        const Legs& rLegs = legsOf(i);
+        const std::size_t from = m_near.start[i], to = m_near.start[i + 1];
         // One allocation for the list and its count, room for every candidate but the key.
         auto touching = boost::make_shared<AcDbObjectIdArray>();
-        touching->setPhysicalLength(static_cast<int>(item.inKeys.size()) - 1);
-        for (std::int64_t inKey : item.inKeys) {
-            const AcDbObjectId w = IdOfKey(inKey);
-            if (w == key) continue;
-            const int* found = m_byId.Find(w);
-            if (found == nullptr || !(roles[static_cast<size_t>(*found)] & (kKey | kOther)) || !valid(*found, w)) continue;
-            const CGeWallExtend* s = m_records[*found];
+        touching->setPhysicalLength(static_cast<int>(to - from) - 1);
+        for (std::size_t k = from; k < to; ++k) {
+            const std::size_t j = m_near.regions[k];
+            if (j == i || !(roles[j] & (kKey | kOther)) || !valid(j)) continue;
+            const CGeWallExtend* s = m_records[static_cast<int>(j)];
             // Most touching walls have a pair of straight edges plainly across each other,
             // which needs no crossing point.
-            if (SurelyMeet(rLegs, legsOf(*found)) || r->IsInsectWith(*s, 1) || r->area.IsCover(s->area, 1e-6) ||
+            if (SurelyMeet(rLegs, legsOf(j)) || r->IsInsectWith(*s, 1) || r->area.IsCover(s->area, 1e-6) ||
                 s->area.IsCover(r->area, 1e-6))
-                touching->append(w);
+                touching->append(s->id);
         }
-        out.Add(key, touching);
+        out.Add(r->id, touching);
     }
 }
 

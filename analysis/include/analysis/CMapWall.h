@@ -44,7 +44,7 @@ public:
 private:
     AcDbObjectIdArray m_walls;
     IdSet m_added;
-    std::vector<_boundInItem> m_pairs;
+    _boundInLists m_near;  // by position in m_records
     IdTable<int> m_byId;  // position in m_records
     CArray<CGeWallExtend*> m_records;
 };

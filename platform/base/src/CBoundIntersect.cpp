@@ -117,33 +117,52 @@ void CBoundIntersect::AddRegion(std::int64_t key, double minX, double minY, doub
     m_regions.push_back({key, minX, minY, maxX, maxY, finite});
 }
 
-std::vector<_boundInItem> CBoundIntersect::GetInBound() const {
+template <class F>
+void CBoundIntersect::Search(F&& found) const {
     std::vector<std::size_t> finite;
     finite.reserve(m_regions.size());
     for (std::size_t i = 0; i < m_regions.size(); ++i)
         if (m_regions[i].finite) finite.push_back(i);
     const RegionGrid grid(m_regions, finite);
 
-    std::vector<_boundInItem> items(m_regions.size());
     std::vector<std::size_t> seen(m_regions.size(), kUnseen);  // the last region whose search met each
-    std::vector<std::size_t> found;
+    std::vector<std::size_t> near;
     for (std::size_t i = 0; i < m_regions.size(); ++i) {
         const Region& r = m_regions[i];
-        items[i].key = r.key;
+        near.clear();
         if (!r.finite) {
-            items[i].inKeys.push_back(r.key);
+            near.push_back(i);
+            found(i, near);
             continue;
         }
-        found.clear();
         const auto meet = [&](std::size_t j) {
             if (seen[j] == i) return;
             seen[j] = i;
-            if (Overlap(r, m_regions[j])) found.push_back(j);
+            if (Overlap(r, m_regions[j])) near.push_back(j);
         };
         grid.ForEachNear(r, meet);
-        std::sort(found.begin(), found.end());
-        items[i].inKeys.reserve(found.size());
-        for (std::size_t j : found) items[i].inKeys.push_back(m_regions[j].key);
+        std::sort(near.begin(), near.end());
+        found(i, near);
     }
+}
+
+std::vector<_boundInItem> CBoundIntersect::GetInBound() const {
+    std::vector<_boundInItem> items(m_regions.size());
+    Search([&](std::size_t i, const std::vector<std::size_t>& near) {
+        items[i].key = m_regions[i].key;
+        items[i].inKeys.reserve(near.size());
+        for (std::size_t j : near) items[i].inKeys.push_back(m_regions[j].key);
+    });
     return items;
+}
+
+_boundInLists CBoundIntersect::GetInBoundLists() const {
+    _boundInLists lists;
+    lists.start.reserve(m_regions.size() + 1);
+    lists.start.push_back(0);
+    Search([&](std::size_t, const std::vector<std::size_t>& near) {
+        lists.regions.insert(lists.regions.end(), near.begin(), near.end());
+        lists.start.push_back(lists.regions.size());
+    });
+    return lists;
 }

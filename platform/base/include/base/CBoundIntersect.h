@@ -3,6 +3,7 @@
 // Region index: rectangles under 64-bit keys, asked all at once which rectangles overlap
 // which. Rectangles that only touch overlap.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +12,13 @@
 struct _boundInItem {
     std::int64_t key = 0;
     std::vector<std::int64_t> inKeys;  // keys of the overlapping regions, the region's own included
+};
+
+// The same answer by position: the regions overlapping the i-th region added (itself among
+// them) are regions[start[i]] up to regions[start[i + 1]] (not included), in AddRegion order.
+struct _boundInLists {
+    std::vector<std::size_t> start;  // one more than there are regions
+    std::vector<std::size_t> regions;
 };
 
 class CV_EXPORT CBoundIntersect {
@@ -23,6 +31,8 @@ public:
 
     // One item per region in AddRegion order; the keys of each item in AddRegion order too.
     std::vector<_boundInItem> GetInBound() const;
+    // The same, without a list per region.
+    _boundInLists GetInBoundLists() const;
 
 private:
     struct Region {
@@ -32,6 +42,10 @@ private:
     };
     class RegionGrid;
     static bool Overlap(const Region& a, const Region& b);
+    // Calls found(i, positions) for each region in AddRegion order with the positions of the
+    // regions it overlaps, in order.
+    template <class F>
+    void Search(F&& found) const;
 
     std::vector<Region> m_regions;
 };
