@@ -137,6 +137,16 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
         if (made.count < 0) made.Make(m_records[static_cast<int>(at)]->extEdges);
         return made;
     };
+    // A sure touch found for a key answers the same pair for a later key: per place in the
+    // candidate lists, whether it is known so.
+    std::vector<unsigned char> sure(m_near.regions.size(), 0);
+    const auto markSure = [this, &sure](std::size_t in, std::size_t of) {
+        for (std::size_t k = m_near.start[in]; k < m_near.start[in + 1]; ++k)
+            if (m_near.regions[k] == of) {
+                sure[k] = 1;
+                return;
+            }
+    };
     for (std::size_t i = 0; i < roles.size(); ++i) {
         if (!(roles[i] & kKey) || !valid(i)) continue;
         const CGeWallExtend* r = m_records[static_cast<int>(i)];
@@ -151,8 +161,12 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
             const CGeWallExtend* s = m_records[static_cast<int>(j)];
             // Most touching walls have a pair of straight edges plainly across each other,
             // which needs no crossing point.
-            if (SurelyMeet(rLegs, legsOf(j)) || r->IsInsectWith(*s, 1) || r->area.IsCover(s->area, 1e-6) ||
-                s->area.IsCover(r->area, 1e-6))
+            bool touch = sure[k] != 0;
+            if (!touch && SurelyMeet(rLegs, legsOf(j))) {
+                touch = true;
+                if (j > i && (roles[j] & kKey)) markSure(j, i);
+            }
+            if (touch || r->IsInsectWith(*s, 1) || r->area.IsCover(s->area, 1e-6) || s->area.IsCover(r->area, 1e-6))
                 touching->append(s->id);
         }
         out.Add(r->id, touching);

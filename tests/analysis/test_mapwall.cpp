@@ -92,6 +92,25 @@ TEST_F(MapWallTest, EdgesTouchWithinTheToleranceAsTheirCrossingsGiveIt) {
     }
 }
 
+TEST_F(MapWallTest, AKeyListsTheSameWallsWithOrWithoutTheOtherKeys) {
+    // b crosses a; c crosses a and stands 10 off b, its box touching b's; d meets c end to end.
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}},
+                            {302, 200, 100, {500, -500, 0}, {500, 500, 0}},
+                            {302, 200, 100, {710, -500, 0}, {710, 500, 0}},
+                            {302, 200, 100, {710, 500, 0}, {710, 1500, 0}}});
+    CMapWall map;
+    map.AddWalls(Ids({ids[0], ids[1], ids[2], ids[3]}), AcDbObjectIdArray());
+    map.BuildMap(5.0);
+    const AcDbObjectIdArray all = Ids({ids[0], ids[1], ids[2], ids[3]});
+    const CWallTouchMap together = Touches(map, all, AcDbObjectIdArray());
+    const List expected[] = {{ids[1], ids[2]}, {ids[0]}, {ids[0], ids[3]}, {ids[2]}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ListOf(together, ids[i]), expected[i]);
+        EXPECT_EQ(ListOf(Touches(map, Ids({ids[i]}), all), ids[i]), expected[i]);
+    }
+}
+
 TEST_F(MapWallTest, ReachDecidesWhichWallsAreTested) {
     const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}}, {302, 200, 100, {500, 104, 0}, {500, 1000, 0}}});
     CMapWall map;
