@@ -8,7 +8,6 @@
 
 #include "dbaccess/QdFun.h"
 #include "host/AcDbEntity.h"
-#include "host/CommandLine.h"
 #include "kernel/CGjOp.h"
 #include "kernel/NQPubFun.h"
 
@@ -77,13 +76,7 @@ bool SurelyMeet(const Legs& first, const Legs& second) {
 
 }  // namespace
 
-CMapWall::~CMapWall() {
-    try {
-        for (CGeWallExtend* record : m_records) delete record;
-    } catch (...) {
-        acutPrintf(L"CMapWall释放存在问题!");
-    }
-}
+CMapWall::~CMapWall() = default;
 
 void CMapWall::AddWalls(AcDbObjectIdArray ids1, AcDbObjectIdArray ids2) {
     m_added.Reserve(m_added.Size() + static_cast<size_t>(ids1.length() + ids2.length()));
@@ -94,8 +87,13 @@ void CMapWall::AddWalls(AcDbObjectIdArray ids1, AcDbObjectIdArray ids2) {
 
 void CMapWall::BuildMap(double reach) {
     if (m_walls.isEmpty()) return;
+    // A later call builds the map afresh.
+    m_byId.Clear();
+    m_records.clear();
     CBoundIntersect index;
+    index.Reserve(m_walls.length());
     m_byId.Reserve(static_cast<size_t>(m_walls.length()));
+    m_records.reserve(static_cast<size_t>(m_walls.length()));
     CGjOp* op = NQPubFun::GetGJOpSuitable(m_walls[0]);
     for (const AcDbObjectId& wall : m_walls) {
         if (op == nullptr || !op->IsMyEntity(wall)) op = NQPubFun::GetGJOpSuitable(wall);
@@ -106,7 +104,8 @@ void CMapWall::BuildMap(double reach) {
         double minY = extents.minPoint().y, maxY = extents.maxPoint().y;
         Widen(minX, maxX, reach);
         Widen(minY, maxY, reach);
-        const int at = m_records.Add(new CGeWallExtend(wall));
+        const int at = static_cast<int>(m_records.size());
+        m_records.emplace_back(wall);
         m_byId[wall] = at;
         index.AddRegion(at, minX, minY, maxX, maxY);
     }
@@ -118,7 +117,7 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
     // Bit 4 once the wall is known to be valid, bit 8 once known not to be: nothing is written
     // here, so each wall is asked once.
     constexpr unsigned char kKey = 1, kOther = 2, kValid = 4, kInvalid = 8;
-    std::vector<unsigned char> roles(static_cast<size_t>(m_records.GetSize()), 0);
+    std::vector<unsigned char> roles(m_records.size(), 0);
     const auto mark = [this, &roles](const AcDbObjectIdArray& ids, unsigned char role) {
         for (const AcDbObjectId& id : ids)
             if (const int* at = m_byId.Find(id)) roles[static_cast<size_t>(*at)] |= role;
@@ -128,13 +127,13 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
     const auto valid = [this, &roles](std::size_t at) {
         unsigned char& role = roles[at];
         if (!(role & (kValid | kInvalid)))
-            role |= QdFun::ent::IsObjectValid(m_records[static_cast<int>(at)]->id) ? kValid : kInvalid;
+            role |= QdFun::ent::IsObjectValid(m_records[at].id) ? kValid : kInvalid;
         return (role & kValid) != 0;
     };
     std::vector<Legs> legs(roles.size());
     const auto legsOf = [this, &legs](std::size_t at) -> const Legs& {
         Legs& made = legs[at];
-        if (made.count < 0) made.Make(m_records[static_cast<int>(at)]->extEdges);
+        if (made.count < 0) made.Make(m_records[at].extEdges);
         return made;
     };
     // A sure touch found for a key answers the same pair for a later key: per place in the
@@ -149,7 +148,7 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
     };
     for (std::size_t i = 0; i < roles.size(); ++i) {
         if (!(roles[i] & kKey) || !valid(i)) continue;
-        const CGeWallExtend* r = m_records[static_cast<int>(i)];
+        const CGeWallExtend* r = &m_records[i];
         const Legs& rLegs = legsOf(i);
         const std::size_t from = m_near.start[i], to = m_near.start[i + 1];
         // One allocation for the list and its count, room for every candidate but the key.
@@ -158,7 +157,7 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
         for (std::size_t k = from; k < to; ++k) {
             const std::size_t j = m_near.regions[k];
             if (j == i || !(roles[j] & (kKey | kOther)) || !valid(j)) continue;
-            const CGeWallExtend* s = m_records[static_cast<int>(j)];
+            const CGeWallExtend* s = &m_records[j];
             // Most touching walls have a pair of straight edges plainly across each other,
             // which needs no crossing point.
             bool touch = sure[k] != 0;
@@ -174,10 +173,10 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
 }
 
 void CMapWall::ExtendWalls(double distance) {
-    for (CGeWallExtend* record : m_records) record->ExtendOutline(distance);
+    for (CGeWallExtend& record : m_records) record.ExtendOutline(distance);
 }
 
 const CGeWallExtend* CMapWall::GetRecord(const AcDbObjectId& id) const {
     const int* at = m_byId.Find(id);
-    return at == nullptr ? nullptr : m_records[*at];
+    return at == nullptr ? nullptr : &m_records[static_cast<size_t>(*at)];
 }

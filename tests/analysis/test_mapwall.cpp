@@ -109,6 +109,10 @@ TEST_F(MapWallTest, AKeyListsTheSameWallsWithOrWithoutTheOtherKeys) {
         EXPECT_EQ(ListOf(together, ids[i]), expected[i]);
         EXPECT_EQ(ListOf(Touches(map, Ids({ids[i]}), all), ids[i]), expected[i]);
     }
+    // Built again, the map answers the same.
+    map.BuildMap(5.0);
+    const CWallTouchMap again = Touches(map, all, AcDbObjectIdArray());
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ListOf(again, ids[i]), expected[i]) << i;
 }
 
 TEST_F(MapWallTest, ReachDecidesWhichWallsAreTested) {

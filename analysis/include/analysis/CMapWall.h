@@ -14,7 +14,6 @@
 #include "base/CBoundIntersect.h"
 #include "host/AcArray.h"
 #include "host/AcDbObjectId.h"
-#include "mfc/CArray.h"
 #include "records/MapA2BArray.h"
 
 // For each key wall the walls touching it.
@@ -29,8 +28,8 @@ public:
 
     // Appends both lists to the walls, keeping each id once.
     void AddWalls(AcDbObjectIdArray ids1, AcDbObjectIdArray ids2);
-    // Makes the records and the candidate pairs, the boundaries widened by reach. Once, after
-    // the last AddWalls.
+    // Makes the records and the candidate pairs, the boundaries widened by reach, after the
+    // last AddWalls; a second call makes them afresh, the records given out before gone.
     void BuildMap(double reach);
     // Appends one entry per candidate item of a key wall that has a record: the walls of keys or
     // others that touch it (possibly none), never the key itself.
@@ -46,5 +45,5 @@ private:
     IdSet m_added;
     _boundInLists m_near;  // by position in m_records
     IdTable<int> m_byId;  // position in m_records
-    CArray<CGeWallExtend*> m_records;
+    std::vector<CGeWallExtend> m_records;  // room made once, so a record never moves
 };

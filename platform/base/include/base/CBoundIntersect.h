@@ -26,6 +26,8 @@ public:
     // Registers a region. The corners may come in either order; a region with a non-finite
     // coordinate overlaps nothing but itself.
     void AddRegion(std::int64_t key, double minX, double minY, double maxX, double maxY);
+    // Room for count regions in all.
+    void Reserve(int count) { m_regions.reserve(count > 0 ? static_cast<std::size_t>(count) : 0); }
     int GetCount() const { return static_cast<int>(m_regions.size()); }
     void Clear() { m_regions.clear(); }
 
