@@ -13,11 +13,6 @@ constexpr std::size_t kUnseen = std::numeric_limits<std::size_t>::max();
 
 }  // namespace
 
-// Closed rectangles: touching ones overlap.
-bool CBoundIntersect::Overlap(const Region& a, const Region& b) {
-    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
-}
-
 // A uniform grid over the finite regions, cells about the mean region size, each region filed
 // in every cell it covers; a region covering very many cells is kept aside and met by every
 // search. Cells are numbered by a rounding that does not decrease along an axis, so two regions
@@ -160,6 +155,7 @@ _boundInLists CBoundIntersect::GetInBoundLists() const {
     _boundInLists lists;
     lists.start.reserve(m_regions.size() + 1);
     lists.start.push_back(0);
+    lists.regions.reserve(8 * m_regions.size());  // most regions overlap a few others
     Search([&](std::size_t, const std::vector<std::size_t>& near) {
         lists.regions.insert(lists.regions.end(), near.begin(), near.end());
         lists.start.push_back(lists.regions.size());

@@ -43,7 +43,11 @@ private:
         bool finite;
     };
     class RegionGrid;
-    static bool Overlap(const Region& a, const Region& b);
+    // Closed rectangles: touching ones overlap. Inline, as the search asks it for every
+    // candidate.
+    static bool Overlap(const Region& a, const Region& b) {
+        return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+    }
     // Calls found(i, positions) for each region in AddRegion order with the positions of the
     // regions it overlaps, in order.
     template <class F>
