@@ -77,19 +77,24 @@ int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) {
     if (a == nullptr || b == nullptr) return 0;
     CalcInsect();
     const bool parallel = a->IsParallel(b) != 0;
-    if (!HasAnyPt(parallel ? kParallelOrder : kCornerOrder)) return 1;
+    if (!MeetsAny(parallel ? kParallelOrder : kCornerOrder)) return 1;
     if (parallel) return InitParallel(a->lCent, b->lCent);
     InitCorners();
     InitButts();
     return 1;
 }
 
+bool CInsectImpComplex::MeetsAny(const int (&order)[kEdgePairs]) const {
+    for (int key : order)
+        if (CountOf(key) > 0) return true;
+    return false;
+}
+
 // Parallel walls: only a collinear continuation counts. The first pair of edges that meet
 // decides.
 int CInsectImpComplex::InitParallel(const CGeBorder& ca, const CGeBorder& cb) {
-    auto meets = [this](int i, int j) { return GetPtNum(i, j) > 0; };
     const bool same = ca.IsSameDirc(cb);
-    if (meets(0, 3) || meets(2, 3)) {
+    if (Meets(0, 3) || Meets(2, 3)) {
         const AcGePoint3d q = ca.GetClosestPoint(cb.GetPointBegin(), 1);
         if (same && Near(q, ca.GetPointEnd())) {
             relEndA = 1;
@@ -100,7 +105,7 @@ int CInsectImpComplex::InitParallel(const CGeBorder& ca, const CGeBorder& cb) {
         } else {
             return 0;
         }
-    } else if (meets(0, 1) || meets(2, 1)) {
+    } else if (Meets(0, 1) || Meets(2, 1)) {
         const AcGePoint3d q = ca.GetClosestPoint(cb.GetPointEnd(), 1);
         if (same && Near(q, ca.GetPointBegin())) {
             relBeginA = 2;
@@ -111,7 +116,7 @@ int CInsectImpComplex::InitParallel(const CGeBorder& ca, const CGeBorder& cb) {
         } else {
             return 0;
         }
-    } else if (meets(3, 0) || meets(3, 2)) {
+    } else if (Meets(3, 0) || Meets(3, 2)) {
         const AcGePoint3d q = cb.GetClosestPoint(ca.GetPointBegin(), 1);
         if (same && Near(q, cb.GetPointEnd())) {
             relBeginA = 2;
@@ -122,7 +127,7 @@ int CInsectImpComplex::InitParallel(const CGeBorder& ca, const CGeBorder& cb) {
         } else {
             return 0;
         }
-    } else if (meets(1, 0) || meets(1, 2)) {
+    } else if (Meets(1, 0) || Meets(1, 2)) {
         const AcGePoint3d q = cb.GetClosestPoint(ca.GetPointEnd(), 1);
         if (same && Near(q, cb.GetPointBegin())) {
             relEndA = 1;
@@ -141,26 +146,25 @@ int CInsectImpComplex::InitParallel(const CGeBorder& ca, const CGeBorder& cb) {
 
 // Corners: caps that cross, then a cap inside the other wall next to one of its ends.
 void CInsectImpComplex::InitCorners() {
-    auto meets = [this](int i, int j) { return GetPtNum(i, j) > 0; };
     const CGeBorder& ca = wallA->lCent;
     const CGeBorder& cb = wallB->lCent;
-    if (meets(3, 1)) {
+    if (Meets(3, 1)) {
         relBeginA = 5;
         relEndB = 6;
-    } else if (meets(3, 3)) {
+    } else if (Meets(3, 3)) {
         relBeginA = 6;
         relBeginB = 6;
     }
-    if (meets(1, 1)) {
+    if (Meets(1, 1)) {
         relEndA = 5;
         relEndB = 5;
-    } else if (meets(1, 3)) {
+    } else if (Meets(1, 3)) {
         relEndA = 6;
         relBeginB = 5;
     }
 
-    if (relBeginA != 0 || (!meets(3, 0) && !meets(3, 2))) {
-        if (relEndA == 0 && (meets(1, 0) || meets(1, 2))) {
+    if (relBeginA != 0 || (!Meets(3, 0) && !Meets(3, 2))) {
+        if (relEndA == 0 && (Meets(1, 0) || Meets(1, 2))) {
             const int side = cb.GetClosestSide(ca.GetPointEnd());
             if (side == 1 && wallA->IsPtIn(cb.GetPointBegin())) {
                 relEndA = 6;
@@ -181,8 +185,8 @@ void CInsectImpComplex::InitCorners() {
         }
     }
 
-    if (relBeginB != 0 || (!meets(0, 3) && !meets(2, 3))) {
-        if (relEndB == 0 && (meets(0, 1) || meets(2, 1))) {
+    if (relBeginB != 0 || (!Meets(0, 3) && !Meets(2, 3))) {
+        if (relEndB == 0 && (Meets(0, 1) || Meets(2, 1))) {
             const int side = ca.GetClosestSide(cb.GetPointEnd());
             if (side == 1 && wallB->IsPtIn(ca.GetPointBegin())) {
                 relBeginA = 5;
@@ -207,21 +211,20 @@ void CInsectImpComplex::InitCorners() {
 // Butts of the ends still unrelated: an end inside the other wall, by the side of the other wall
 // that its long sides cross.
 void CInsectImpComplex::InitButts() {
-    auto meets = [this](int i, int j) { return GetPtNum(i, j) > 0; };
     const CGeBorder& ca = wallA->lCent;
     const CGeBorder& cb = wallB->lCent;
     auto buttOfA = [&](int& relation, const AcGePoint3d& end) {
         if (relation != 0 || !wallB->IsPtIn(end)) return;
-        if (meets(0, 0) || meets(2, 0))
+        if (Meets(0, 0) || Meets(2, 0))
             relation = 3;
-        else if (meets(0, 2) || meets(2, 2))
+        else if (Meets(0, 2) || Meets(2, 2))
             relation = 4;
     };
     auto buttOfB = [&](int& relation, const AcGePoint3d& end) {
         if (relation != 0 || !wallA->IsPtIn(end)) return;
-        if (meets(0, 0) || meets(0, 2))
+        if (Meets(0, 0) || Meets(0, 2))
             relation = 3;
-        else if (meets(2, 0) || meets(2, 2))
+        else if (Meets(2, 0) || Meets(2, 2))
             relation = 4;
     };
     buttOfA(relBeginA, ca.GetPointBegin());

@@ -296,6 +296,55 @@ TEST(InsectImpCutTest, EdgeIntersectionsByPair) {
     EXPECT_EQ(solver.GetAllPtNum(), 0);
 }
 
+// The solver tells some edge pairs apart without asking the geometry; every count must still be
+// the crossing's, also where the edges lie within the tolerance of each other or far from the
+// origin, where the rounding margin grows.
+TEST(InsectImpCutTest, EdgePairCountsAreTheCrossingsOfTheEdges) {
+    const double far = 1e9;
+    CGeWall arc = Straight({0, 0, 0}, {2000, 0, 0}, 100);
+    for (CGeBorder& edge : arc.edges) edge.SetBulge(edge.GetLength() > 1000 ? 0.1 : 0.0);
+    // A slanted edge whose line meets the first wall's left side 0.9 past that side's end and
+    // 0.95 before its own begin: a crossing within the tolerance of both, boxes 1.8 apart.
+    CGeWall slanted = Straight({0, 5000, 0}, {2000, 5000, 0}, 100);
+    const AcGeVector3d d = AcGeVector3d(0.95, 0.312, 0).normal();
+    const AcGePoint3d start = AcGePoint3d(2000.9, 50, 0) + d * 0.95;
+    slanted.edges[0] = CGeBorder(start, start + d * 500);
+    const struct {
+        const char* what;
+        CGeWall a, b;
+    } cases[] = {
+        {"crossing just past both ends", Straight({0, 0, 0}, {2000, 0, 0}, 100), slanted},
+        {"crossing", Straight({0, 0, 0}, {2000, 0, 0}, 100), Straight({1000, -1000, 0}, {1000, 1000, 0}, 100)},
+        {"end to end", Straight({0, 0, 0}, {2000, 0, 0}, 100), Straight({2000, 0, 0}, {4000, 0, 0}, 100)},
+        {"gap within the tolerance of both", Straight({0, 0, 0}, {2000, 0, 0}, 100),
+         Straight({2001.5, 0, 0}, {4000, 0, 0}, 100)},
+        {"gap just over twice the tolerance", Straight({0, 0, 0}, {2000, 0, 0}, 100),
+         Straight({2002.1, 0, 0}, {4000, 0, 0}, 100)},
+        {"side by side", Straight({0, 0, 0}, {2000, 0, 0}, 100), Straight({0, 101.5, 0}, {2000, 101.5, 0}, 100)},
+        {"far from the origin", Straight({far, 0, 0}, {far + 2000, 0, 0}, 100),
+         Straight({far + 2002.5, 0, 0}, {far + 4000, 0, 0}, 100)},
+        {"apart", Straight({0, 0, 0}, {2000, 0, 0}, 100), Straight({0, 5000, 0}, {2000, 5000, 0}, 100)},
+        {"arc sides", arc, Straight({1000, 60, 0}, {1000, 2000, 0}, 100)},
+    };
+    for (const auto& c : cases) {
+        CInsectImp solver;
+        solver.wallA = const_cast<CGeWall*>(&c.a);
+        solver.wallB = const_cast<CGeWall*>(&c.b);
+        solver.CalcInsect();
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                int count = 0;
+                AcGePoint3d p1, p2, pt;
+                c.b.edges[j].IntersectWith(c.a.edges[i], count, p1, p2, 0, 0, 1.0);
+                EXPECT_EQ(solver.GetPtNum(i, j), count) << c.what << " " << i << "," << j;
+                EXPECT_EQ(solver.GetPt(i, j, pt), count > 0 ? 1 : 0) << c.what << " " << i << "," << j;
+                if (count > 0) {
+                    EXPECT_TRUE(Near(pt, p1.x, p1.y)) << c.what << " " << i << "," << j;
+                }
+            }
+    }
+}
+
 class InsectImpDrawingTest : public cvt::ScenarioTest {
 protected:
     std::unique_ptr<CGeWall> Record(const AcDbObjectId& id) {

@@ -101,20 +101,28 @@ public:
     CGeWall* wallB = nullptr;
     CInsectPriority priority{15};
 
+protected:
+    // GetPtNum of this base for a key of the edge pairs, without a virtual call.
+    int CountOf(int key) const {
+        if ((known & (1u << key)) == 0) IntersectPair(key);
+        return points[key].count;
+    }
+
 private:
-    // The points of one edge pair, kept in place.
+    // The count and first point of one edge pair (the only point read), set when the pair is
+    // intersected.
     struct EdgePoints {
-        int count = 0;
-        AcGePoint3d pt[2];
+        int count;
+        double x, y;
     };
     // The points under key i*4+j, intersected on first use; null for a key outside the edge
     // pairs.
     const EdgePoints* PointsOf(int i, int j) const;
     void IntersectPair(int key) const;
 
-    mutable EdgePoints points[kEdgePairs];
-    mutable unsigned known = 0;  // bit k: the pair under key k is intersected
-    bool armed = false;          // CalcInsect ran with both walls
+    mutable EdgePoints points[kEdgePairs];  // valid under the bits of known
+    mutable unsigned known = 0;             // bit k: the pair under key k is intersected
+    bool armed = false;                     // CalcInsect ran with both walls
 };
 
 namespace GeWall {

@@ -48,6 +48,10 @@ public:
     int doneBeginA = 0, doneEndA = 0, doneBeginB = 0, doneEndB = 0;
 
 private:
+    // Whether edge i of the first wall meets edge j of the second, as GetPtNum(i, j) > 0.
+    bool Meets(int i, int j) const { return CountOf(i * 4 + j) > 0; }
+    // As HasAnyPt(order).
+    bool MeetsAny(const int (&order)[kEdgePairs]) const;
     int InitParallel(const CGeBorder& ca, const CGeBorder& cb);
     void InitCorners();
     void InitButts();
