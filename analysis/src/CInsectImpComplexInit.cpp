@@ -2,6 +2,10 @@
 // nodes that gives.
 
 #include "analysis/CInsectImpComplex.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include "analysis/CInsectNode.h"
 
 namespace {
@@ -29,6 +33,49 @@ bool ItemOfRelation(int relation, const CGeWall& other, CInsectItem& item) {
     default: return false;
     }
 }
+
+// Where the point-in-outline test of a wall would tell a point outside from its box alone, the
+// box is taken once for the pair instead of at each point: a closed outline of straight borders,
+// boxed by their begins, and a point beyond the box by more than the tolerance and the same
+// rounding margin is not in the wall. Any other outline has no box and every point is tested.
+class OutlineBox {
+public:
+    explicit OutlineBox(const CGeWall& wall) : m_wall(wall) {
+        const CArray<CGeBorder>& borders = wall.area.Borders();
+        const CGeBorder* border = borders.GetData();
+        const int count = borders.GetSize();
+        double sum = 0.0;  // not finite when a coordinate is not
+        for (int k = 0; k < count; ++k) {
+            const AcGePoint3d begin = border[k].GetPointBegin(), end = border[k].GetPointEnd();
+            const AcGePoint3d next = border[k + 1 < count ? k + 1 : 0].GetPointBegin();
+            if (border[k].GetBulge() != 0.0 || end.x != next.x || end.y != next.y) return;
+            sum += begin.x - begin.y;
+            m_minX = std::min(m_minX, begin.x);
+            m_maxX = std::max(m_maxX, begin.x);
+            m_minY = std::min(m_minY, begin.y);
+            m_maxY = std::max(m_maxY, begin.y);
+        }
+        // A sum too large for a double only leaves a finite outline untold.
+        m_boxed = count > 0 && std::isfinite(sum);
+    }
+
+    bool IsPtIn(const AcGePoint3d& p) const {
+        constexpr double kTol = 1.0;  // the wall's own
+        if (m_boxed) {
+            const double scale = std::max({std::abs(m_minX), std::abs(m_maxX), std::abs(m_minY), std::abs(m_maxY),
+                                           std::abs(p.x), std::abs(p.y)});
+            const double margin = kTol + 1e-9 * (1.0 + scale);
+            if (p.x < m_minX - margin || p.x > m_maxX + margin || p.y < m_minY - margin || p.y > m_maxY + margin)
+                return false;
+        }
+        return m_wall.IsPtIn(p) != 0;
+    }
+
+private:
+    const CGeWall& m_wall;
+    bool m_boxed = false;
+    double m_minX = HUGE_VAL, m_maxX = -HUGE_VAL, m_minY = HUGE_VAL, m_maxY = -HUGE_VAL;
+};
 
 CInsectItem ItemOfEnd(const CGeWall& wall, bool atBegin) { return CInsectItem(wall.id, atBegin ? 3 : 1, 0); }
 
@@ -213,15 +260,16 @@ void CInsectImpComplex::InitCorners() {
 void CInsectImpComplex::InitButts() {
     const CGeBorder& ca = wallA->lCent;
     const CGeBorder& cb = wallB->lCent;
+    const OutlineBox inA(*wallA), inB(*wallB);
     auto buttOfA = [&](int& relation, const AcGePoint3d& end) {
-        if (relation != 0 || !wallB->IsPtIn(end)) return;
+        if (relation != 0 || !inB.IsPtIn(end)) return;
         if (Meets(0, 0) || Meets(2, 0))
             relation = 3;
         else if (Meets(0, 2) || Meets(2, 2))
             relation = 4;
     };
     auto buttOfB = [&](int& relation, const AcGePoint3d& end) {
-        if (relation != 0 || !wallA->IsPtIn(end)) return;
+        if (relation != 0 || !inA.IsPtIn(end)) return;
         if (Meets(0, 0) || Meets(0, 2))
             relation = 3;
         else if (Meets(2, 0) || Meets(2, 2))

@@ -131,6 +131,10 @@ TEST_F(RecordTest, PairRelationAndItsNode) {
         {"L of both begins", W(0, 0, 1000, 0), W(0, 0, 0, 1000), 1, {6, 0, 6, 0}, {{3, 0}, {3, 0}}},
         {"T", W(500, 0, 500, 1000), W(0, 0, 1000, 0), 1, {3, 0, 0, 0}, {{3, 0}, {0, 0}}},
         {"T on the right side", W(500, 0, 500, -1000), W(0, 0, 1000, 0), 1, {4, 0, 0, 0}, {{3, 0}, {2, 0}}},
+        {"T through, ending within the tolerance past the far face", W(500, -100.5, 500, 1000), W(0, 0, 1000, 0), 1,
+         {3, 0, 0, 0}, {{3, 0}, {0, 0}}},
+        {"T through, ending beyond the tolerance past the far face", W(500, -102, 500, 1000), W(0, 0, 1000, 0), 1,
+         {0, 0, 0, 0}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
