@@ -34,6 +34,29 @@ bool ItemOfRelation(int relation, const CGeWall& other, CInsectItem& item) {
     }
 }
 
+// CGeWall::IsParallel of two records, told from the centre lines' chords where both are straight
+// and their angle is clearly below or clearly above its tolerance: by a margin far above the
+// rounding of the angle the record's test takes from the directions, so that test gives the
+// same answer. Any other pair is asked.
+bool Parallel(const CGeWall& a, const CGeWall& b) {
+    constexpr double kAngTol = 0.087;  // CGeWall::IsParallel's
+    constexpr double kMargin = 1e-6;
+    static const double kAlong = std::pow(std::sin(kAngTol - kMargin), 2);
+    static const double kAcross = std::pow(std::cos(kAngTol + kMargin), 2);
+    const CGeBorder& ca = a.lCent;
+    const CGeBorder& cb = b.lCent;
+    if (ca.GetBulge() == 0.0 && cb.GetBulge() == 0.0 && !ca.IsNull() && !cb.IsNull()) {
+        const AcGeVector3d u = ca.GetPointEnd() - ca.GetPointBegin(), v = cb.GetPointEnd() - cb.GetPointBegin();
+        const double dot = u.x * v.x + u.y * v.y, cross = u.x * v.y - u.y * v.x;
+        const double lengths = (u.x * u.x + u.y * u.y) * (v.x * v.x + v.y * v.y);
+        if (std::isfinite(lengths) && lengths > 0.0) {
+            if (cross * cross < kAlong * lengths) return true;
+            if (dot * dot < kAcross * lengths) return false;
+        }
+    }
+    return a.IsParallel(&b) != 0;
+}
+
 // Where the point-in-outline test of a wall would tell a point outside from its box alone, the
 // box is taken once for the pair instead of at each point: a closed outline of straight borders,
 // boxed by their begins, and a point beyond the box by more than the tolerance and the same
@@ -123,7 +146,7 @@ int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) {
     relBeginA = relEndA = relBeginB = relEndB = 0;
     if (a == nullptr || b == nullptr) return 0;
     CalcInsect();
-    const bool parallel = a->IsParallel(b) != 0;
+    const bool parallel = Parallel(*a, *b);
     if (!MeetsAny(parallel ? kParallelOrder : kCornerOrder)) return 1;
     if (parallel) return InitParallel(a->lCent, b->lCent);
     InitCorners();
