@@ -25,7 +25,8 @@ bool StraightApart(const CGeBorder& a, const CGeBorder& b, double tol) {
     const double bMinX = std::min(b0.x, b1.x), bMaxX = std::max(b0.x, b1.x);
     const double bMinY = std::min(b0.y, b1.y), bMaxY = std::max(b0.y, b1.y);
     // The largest coordinate of the ends, from the boxes.
-    const double scale = std::max({aMaxX, -aMinX, aMaxY, -aMinY, bMaxX, -bMinX, bMaxY, -bMinY});
+    const double scale = std::max(std::max(std::max(aMaxX, -aMinX), std::max(aMaxY, -aMinY)),
+                                  std::max(std::max(bMaxX, -bMinX), std::max(bMaxY, -bMinY)));
     const double limit = 2.0 * tol + 1e-9 * (1.0 + scale);
     return std::max(aMinX, bMinX) - std::min(aMaxX, bMaxX) > limit ||
            std::max(aMinY, bMinY) - std::min(aMaxY, bMaxY) > limit;
@@ -94,8 +95,8 @@ void CInsectImp::IntersectPair(int key) const {
     found.count = 0;
     const int i = key >> 2, j = key & 3;
     if (!armed || i >= wallA->edges.GetSize() || j >= wallB->edges.GetSize()) return;
-    const CGeBorder& edgeA = wallA->edges[i];
-    const CGeBorder& edgeB = wallB->edges[j];
+    const CGeBorder& edgeA = wallA->edges.GetData()[i];
+    const CGeBorder& edgeB = wallB->edges.GetData()[j];
     if (StraightApart(edgeB, edgeA, kTol)) return;
     AcGePoint3d first, second;
     edgeB.IntersectWith(edgeA, found.count, first, second, 0, 0, kTol);
