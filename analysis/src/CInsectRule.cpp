@@ -31,10 +31,18 @@ void EndRange(const CGeWall& wall, int code, double& bottom, double& top) {
     }
 }
 
-bool Contains(const CInsectItemList& list, const CInsectItem* item) {
-    for (const CInsectItem* p : list)
-        if (p == item) return true;
+bool Contains(const CRuleItemList& list, const CInsectItem* item) {
+    for (const CRuleItem& p : list)
+        if (p.item == item) return true;
     return false;
+}
+
+// The items of the list as the solvers take them, in order.
+CInsectItemList ItemsOf(const CRuleItemList& list) {
+    CInsectItemList items;
+    items.SetSize(static_cast<int>(list.size()));
+    for (int i = 0; i < items.GetSize(); ++i) items[i] = list[static_cast<size_t>(i)].item;
+    return items;
 }
 
 }  // namespace
@@ -45,70 +53,61 @@ void CInsectRule::DoRule(CGeWallMap* walls, const CInsectItemList& items) {
     CRuleBG bg(walls);
     tz.SetNext(&wn);
     wn.SetNext(&bg);
-    CArray<CInsectItemList*> groups;
-    // The groups go also when a solver's write-back throws.
-    struct Owner {
-        CArray<CInsectItemList*>& groups;
-        ~Owner() {
-            for (CInsectItemList* group : groups) delete group;
-            groups.RemoveAll();
-        }
-    } owner{groups};
-    GroupByBG(walls, items, groups);
-    for (CInsectItemList* group : groups) {
-        tz.Apply(*group);
-        tz.SolveLeftovers(*group);
+    for (const CRuleItemList& group : GroupByBG(walls, items)) {
+        tz.Apply(group);
+        tz.SolveLeftovers(group);
     }
 }
 
-void CInsectRule::GroupByBG(CGeWallMap* walls, const CInsectItemList& items, CArray<CInsectItemList*>& groups) {
+CRuleGroups CInsectRule::GroupByBG(CGeWallMap* walls, const CInsectItemList& items) {
     CTiming timing(L"CInsectRule::GroupByBG", true, L"CInsectRule", false);
-    CInsectItemList sides;
-    CArray<double> lows, highs;
-    const int first = groups.GetSize();
+    struct Range {
+        double low, high;
+    };
+    CRuleGroups groups;
+    boost::container::small_vector<Range, 2> ranges;
+    CRuleItemList sides;
     for (const CInsectItem* item : items) {
-        const CGeWall* wall = GeWall::FindWall(walls, item->id);
+        CGeWall* wall = GeWall::FindWall(walls, item->id);
         if (wall == nullptr) continue;
         if (!IsEndCode(item->code)) {
-            sides.Add(item);
+            sides.push_back({item, wall});
             continue;
         }
         double b = 0.0, t = 0.0;
         EndRange(*wall, item->code, b, t);
         bool joined = false;
-        for (int g = 0; g < lows.GetSize() && !joined; ++g) {
-            if (!CGeLineOpr::Instance()->IsRangeInsect(b, t, lows[g], highs[g], 0, 1.0)) continue;
-            groups[first + g]->Add(item);
-            lows[g] = std::min(b, lows[g]);
-            highs[g] = std::max(t, highs[g]);
+        for (size_t g = 0; g < ranges.size() && !joined; ++g) {
+            if (!CGeLineOpr::Instance()->IsRangeInsect(b, t, ranges[g].low, ranges[g].high, 0, 1.0)) continue;
+            groups[g].push_back({item, wall});
+            ranges[g].low = std::min(b, ranges[g].low);
+            ranges[g].high = std::max(t, ranges[g].high);
             joined = true;
         }
         if (joined) continue;
-        auto* group = new CInsectItemList;
-        group->Add(item);
-        groups.Add(group);
-        lows.Add(b);
-        highs.Add(t);
+        groups.emplace_back().push_back({item, wall});
+        ranges.push_back({b, t});
     }
-    for (int g = first; g < groups.GetSize(); ++g) groups[g]->Append(sides);
+    for (CRuleItemList& group : groups) group.insert(group.end(), sides.begin(), sides.end());
+    return groups;
 }
 
-int CInsectRule::Apply(const CInsectItemList& items) {
-    CInsectItemList picked;
+int CInsectRule::Apply(const CRuleItemList& items) {
+    CRuleItemList picked;
     Select(items, picked);
-    if (picked.GetSize() == 1) return ApplyOne(picked[0], items);
-    if (picked.GetSize() < 2 && items.GetSize() <= 1) return 0;
-    const CInsectItemList& work = picked.GetSize() >= 2 ? picked : items;
+    if (picked.size() == 1) return ApplyOne(picked[0], items);
+    if (picked.size() < 2 && items.size() <= 1) return 0;
+    const CRuleItemList& work = picked.size() >= 2 ? picked : items;
     if (next == nullptr) return DirectInsect(work);
     const int r = next->Apply(work);
     if (r != 0) {
-        handled.Append(next->handled);
+        handled.insert(handled.end(), next->handled.begin(), next->handled.end());
         return r;
     }
     return DirectInsect(work);
 }
 
-int CInsectRule::ApplyOne(const CInsectItem*, const CInsectItemList&) { return 0; }
+int CInsectRule::ApplyOne(const CRuleItem&, const CRuleItemList&) { return 0; }
 
 int CInsectRule::SolvePair(CGeWall* first, int firstCode, CGeWall* second, int secondCode, int ruleCode) {
     if (first->IsArc() || second->IsArc()) {
@@ -121,67 +120,64 @@ int CInsectRule::SolvePair(CGeWall* first, int firstCode, CGeWall* second, int s
     return solver.Init(first, firstCode, second, secondCode) && solver.DoInsect(first, firstCode, second, secondCode);
 }
 
-int CInsectRule::JoinBest(const CInsectItem* item, const CInsectItemList& items, int ruleCode) {
-    CGeWall* own = GeWall::FindWall(walls, item->id);
-    if (items.GetSize() < 2 || own == nullptr) return 0;
+int CInsectRule::JoinBest(const CRuleItem& item, const CRuleItemList& items, int ruleCode) {
+    CGeWall* own = item.wall;
+    if (items.size() < 2 || own == nullptr) return 0;
     double best = 2.0 * std::numbers::pi;
-    const CInsectItem* partner = nullptr;
-    for (const CInsectItem* candidate : items) {
-        CGeWall* other = GeWall::FindWall(walls, candidate->id);
+    const CRuleItem* partner = nullptr;
+    for (const CRuleItem& candidate : items) {
+        CGeWall* other = candidate.wall;
         if (other == nullptr || other == own) continue;
         CInsectImp2 probe;
         probe.priority.flags = ruleCode;
-        if (!probe.Init(own, item->code, other, candidate->code) || probe.priority.verdict == 0) continue;
+        if (!probe.Init(own, item.item->code, other, candidate.item->code) || probe.priority.verdict == 0) continue;
         const double deviation = std::fabs(probe.GetAngle() - std::numbers::pi);
         if (deviation < kStraightTol || !(deviation < best)) continue;
         best = deviation;
-        partner = candidate;
+        partner = &candidate;
     }
-    if (partner == nullptr || partner == item) return 0;
-    CGeWall* other = GeWall::FindWall(walls, partner->id);
-    if (!SolvePair(own, item->code, other, partner->code, ruleCode)) return 0;
-    handled.Add(item);
-    handled.Add(partner);
+    if (partner == nullptr) return 0;
+    if (!SolvePair(own, item.item->code, partner->wall, partner->item->code, ruleCode)) return 0;
+    handled.push_back(item);
+    handled.push_back(*partner);
     return 1;
 }
 
-int CInsectRule::DirectInsect(const CInsectItemList& items) {
-    const int count = items.GetSize();
+int CInsectRule::DirectInsect(const CRuleItemList& items) {
+    const size_t count = items.size();
     if (count < 2) return 0;
     int result = 0;
     if (count == 2) {
-        CGeWall* a = GeWall::FindWall(walls, items[0]->id);
-        CGeWall* b = GeWall::FindWall(walls, items[1]->id);
-        const int ca = items[0]->code, cb = items[1]->code;
-        if (a != nullptr && b != nullptr) {
-            if (a->IsArc() || b->IsArc()) {
-                CInsectImp2 solver;
-                solver.Init(a, ca, b, cb);
-                result = solver.DoInsect(a, ca, b, cb);
-                SolverWrite::SidesByCode(*a, ca);
-                SolverWrite::SidesByCode(*b, cb);
-            } else {
-                CInsectImpLine2 solver;
-                solver.Init(a, ca, b, cb);
-                result = solver.DoInsect(a, ca, b, cb);
-            }
+        CGeWall* a = items[0].wall;
+        CGeWall* b = items[1].wall;
+        const int ca = items[0].item->code, cb = items[1].item->code;
+        if (a->IsArc() || b->IsArc()) {
+            CInsectImp2 solver;
+            solver.Init(a, ca, b, cb);
+            result = solver.DoInsect(a, ca, b, cb);
+            SolverWrite::SidesByCode(*a, ca);
+            SolverWrite::SidesByCode(*b, cb);
+        } else {
+            CInsectImpLine2 solver;
+            solver.Init(a, ca, b, cb);
+            result = solver.DoInsect(a, ca, b, cb);
         }
     } else if (count == 3) {
         CInsectImp3 solver;
-        result = solver.DoInsect(walls, items);
+        result = solver.DoInsect(walls, ItemsOf(items));
     } else {
         CInsectImp4 solver;
-        result = solver.DoInsect(walls, items);
+        result = solver.DoInsect(walls, ItemsOf(items));
     }
-    handled.Append(items);
+    handled.insert(handled.end(), items.begin(), items.end());
     return result;
 }
 
-void CInsectRule::SolveLeftovers(const CInsectItemList& group) {
+void CInsectRule::SolveLeftovers(const CRuleItemList& group) {
     CInsectItemList leftovers;
-    for (const CInsectItem* item : group)
-        if (!Contains(handled, item)) leftovers.Add(item);
+    for (const CRuleItem& entry : group)
+        if (!Contains(handled, entry.item)) leftovers.Add(entry.item);
     if (leftovers.IsEmpty()) return;
     CInsectImpComplex solver;
-    solver.DoInsect(walls, group, leftovers);
+    solver.DoInsect(walls, ItemsOf(group), leftovers);
 }

@@ -1,5 +1,7 @@
 // The three rules of the chain: what each picks and how it joins a single pick.
 
+#include <algorithm>
+
 #include "analysis/CInsectNode.h"
 #include "analysis/CInsectPriority.h"
 #include "analysis/CInsectRule.h"
@@ -9,39 +11,37 @@
 namespace {
 
 template <typename Pick>
-int PickByType(CGeWallMap* walls, const CInsectItemList& items, CInsectItemList& picked, Pick pick) {
-    for (const CInsectItem* item : items) {
-        const CGeWall* wall = GeWall::FindWall(walls, item->id);
-        if (wall != nullptr && pick(wall->comType)) picked.Add(item);
-    }
-    return picked.GetSize();
+int PickByType(const CRuleItemList& items, CRuleItemList& picked, Pick pick) {
+    for (const CRuleItem& entry : items)
+        if (pick(entry.wall->comType)) picked.push_back(entry);
+    return static_cast<int>(picked.size());
 }
 
 }  // namespace
 
-int CRuleTZ::Select(const CInsectItemList& items, CInsectItemList& picked) {
-    return PickByType(walls, items, picked, [](int type) { return type == 302 || type == 303 || type == 308; });
+int CRuleTZ::Select(const CRuleItemList& items, CRuleItemList& picked) {
+    return PickByType(items, picked, [](int type) { return type == 302 || type == 303 || type == 308; });
 }
 
-int CRuleTZ::ApplyOne(const CInsectItem* picked, const CInsectItemList& items) { return JoinBest(picked, items, 2); }
+int CRuleTZ::ApplyOne(const CRuleItem& picked, const CRuleItemList& items) { return JoinBest(picked, items, 2); }
 
-int CRuleWN::Select(const CInsectItemList& items, CInsectItemList& picked) {
-    return PickByType(walls, items, picked, [](int type) { return type == 302 || type == 304; });
+int CRuleWN::Select(const CRuleItemList& items, CRuleItemList& picked) {
+    return PickByType(items, picked, [](int type) { return type == 302 || type == 304; });
 }
 
-int CRuleWN::ApplyOne(const CInsectItem* picked, const CInsectItemList& items) { return JoinBest(picked, items, 4); }
+int CRuleWN::ApplyOne(const CRuleItem& picked, const CRuleItemList& items) { return JoinBest(picked, items, 4); }
 
-int CRuleBG::Select(const CInsectItemList& items, CInsectItemList& picked) {
+int CRuleBG::Select(const CRuleItemList& items, CRuleItemList& picked) {
     CTiming timing(L"CInsectRule::GroupByBG", true, L"CInsectRule", false);
     double lo = 999999.0, hi = -999999.0;
-    for (const CInsectItem* item : items) {
-        const CGeWall* wall = GeWall::FindWall(walls, item->id);
-        if (wall == nullptr) continue;
+    for (const CRuleItem& entry : items) {
+        const CGeWall* wall = entry.wall;
+        const int code = entry.item->code;
         double b = 0.0, t = 0.0;
-        if (item->code == 1) {
+        if (code == 1) {
             b = wall->bottomEnd;
             t = wall->topEnd;
-        } else if (item->code == 3) {
+        } else if (code == 3) {
             b = wall->bottomBegin;
             t = wall->topBegin;
         } else if (qdcommon::CompareDbl(wall->bottomBegin, wall->bottomEnd) == 0 &&
@@ -54,33 +54,33 @@ int CRuleBG::Select(const CInsectItemList& items, CInsectItemList& picked) {
         const bool sameLo = qdcommon::CompareDbl(b, lo) == 0;
         const bool sameHi = qdcommon::CompareDbl(t, hi) == 0;
         if (sameLo && sameHi) {
-            picked.Add(item);
+            picked.push_back(entry);
         } else if ((lo > b && t > hi) || (sameLo && t > hi) || (lo > b && sameHi)) {
             lo = b;
             hi = t;
-            picked.RemoveAll();
-            picked.Add(item);
+            picked.assign(1, entry);
         }
     }
-    return picked.GetSize();
+    return static_cast<int>(picked.size());
 }
 
-int CRuleBG::ApplyOne(const CInsectItem* picked, const CInsectItemList& items) { return JoinBest(picked, items, 8); }
+int CRuleBG::ApplyOne(const CRuleItem& picked, const CRuleItemList& items) { return JoinBest(picked, items, 8); }
 
-int CRuleBG::JoinBest(const CInsectItem* item, const CInsectItemList& items, int ruleCode) {
-    if (items.IsEmpty()) return 0;
+int CRuleBG::JoinBest(const CRuleItem& item, const CRuleItemList& items, int ruleCode) {
+    if (items.empty()) return 0;
     CInsectItemList partners;
-    partners.Copy(items);
+    for (const CRuleItem& entry : items) partners.Add(entry.item);
     CInsectPriority priority(8);
-    GeWall::SortPartners(priority, walls, item, partners);
+    GeWall::SortPartners(priority, walls, item.item, partners);
     // The item may have been the only entry: then there is no partner to join.
     if (partners.IsEmpty()) return 0;
-    const CInsectItem* partner = partners[0];
-    CGeWall* own = GeWall::FindWall(walls, item->id);
-    CGeWall* other = GeWall::FindWall(walls, partner->id);
-    if (own == nullptr || other == nullptr || own == other) return 0;
-    if (!SolvePair(other, partner->code, own, item->code, ruleCode)) return 0;
-    handled.Add(partner);
-    handled.Add(item);
+    const auto partner =
+        std::find_if(items.begin(), items.end(), [&](const CRuleItem& entry) { return entry.item == partners[0]; });
+    CGeWall* own = item.wall;
+    CGeWall* other = partner->wall;
+    if (own == other) return 0;
+    if (!SolvePair(other, partner->item->code, own, item.item->code, ruleCode)) return 0;
+    handled.push_back(*partner);
+    handled.push_back(item);
     return 1;
 }

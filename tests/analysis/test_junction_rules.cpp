@@ -75,12 +75,13 @@ TEST_F(RecordTest, ElevationGroupsGrowAndCarryTheSideItems) {
             walls[i]->bottomBegin = walls[i]->bottomEnd = c.ranges[i].bottom;
             walls[i]->topBegin = walls[i]->topEnd = c.ranges[i].top;
         }
-        CArray<CInsectItemList*> groups;
-        CInsectRule::GroupByBG(&m_map, Items(walls, c.codes), groups);
+        const CRuleGroups groups = CInsectRule::GroupByBG(&m_map, Items(walls, c.codes));
         std::vector<int> sizes;
-        for (CInsectItemList* g : groups) sizes.push_back(g->GetSize());
+        for (const CRuleItemList& g : groups) {
+            sizes.push_back(static_cast<int>(g.size()));
+            for (const CRuleItem& e : g) EXPECT_EQ(e.wall, m_map[e.item->id]);
+        }
         EXPECT_EQ(sizes, c.sizes);
-        for (CInsectItemList* g : groups) delete g;
     }
 }
 
@@ -102,13 +103,15 @@ TEST_F(RecordTest, ElevationRulePicksTheWidestRange) {
             walls[i]->topBegin = walls[i]->topEnd = c.ranges[i].top;
         }
         const CInsectItemList items = Items(walls, std::vector<int>(walls.size(), 3));
+        CRuleItemList entries;
+        for (int i = 0; i < items.GetSize(); ++i) entries.push_back({items[i], walls[static_cast<size_t>(i)]});
         CRuleBG rule(&m_map);
-        CInsectItemList picked;
-        rule.Select(items, picked);
+        CRuleItemList picked;
+        rule.Select(entries, picked);
         std::vector<int> got;
-        for (const CInsectItem* p : picked)
+        for (const CRuleItem& p : picked)
             for (int i = 0; i < items.GetSize(); ++i)
-                if (items[i] == p) got.push_back(i);
+                if (items[i] == p.item) got.push_back(i);
         EXPECT_EQ(got, c.picked);
     }
 }

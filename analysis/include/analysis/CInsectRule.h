@@ -10,12 +10,24 @@
 // Rule codes (the priority flags of the solvers a rule builds for a partner): 2 concrete
 // against masonry, 4 outer against inner, 8 the elevations at the node.
 
+#include <boost/container/small_vector.hpp>
+
 #include "analysis/CGeWall.h"
 #include "mfc/CArray.h"
 
 class CInsectItem;
 
 using CInsectItemList = CArray<const CInsectItem*>;
+
+// An item of the node with its wall's record, looked up once for all the rules.
+struct CRuleItem {
+    const CInsectItem* item;
+    CGeWall* wall;
+};
+// The rules' lists of a node's items: a node holds few walls, so they need no allocation.
+using CRuleItemList = boost::container::small_vector<CRuleItem, 8>;
+// The elevation groups of a node; most nodes make one.
+using CRuleGroups = boost::container::small_vector<CRuleItemList, 2>;
 
 class CInsectRule {
 public:
@@ -27,20 +39,20 @@ public:
     // Solves one node; items in angular order.
     static void DoRule(CGeWallMap* walls, const CInsectItemList& items);
     // The node's end items grouped by overlapping elevation ranges, every side item appended to
-    // each group; items without a record are left out. The groups are the caller's.
-    static void GroupByBG(CGeWallMap* walls, const CInsectItemList& items, CArray<CInsectItemList*>& groups);
+    // each group; items without a record are left out.
+    static CRuleGroups GroupByBG(CGeWallMap* walls, const CInsectItemList& items);
 
-    virtual int Apply(const CInsectItemList& items);
-    virtual int ApplyOne(const CInsectItem* picked, const CInsectItemList& items);
-    virtual int Select(const CInsectItemList& items, CInsectItemList& picked) = 0;
-    virtual int JoinBest(const CInsectItem* item, const CInsectItemList& items, int ruleCode);
+    virtual int Apply(const CRuleItemList& items);
+    virtual int ApplyOne(const CRuleItem& picked, const CRuleItemList& items);
+    virtual int Select(const CRuleItemList& items, CRuleItemList& picked) = 0;
+    virtual int JoinBest(const CRuleItem& item, const CRuleItemList& items, int ruleCode);
 
     // The two-wall, three-wall or many-wall solver on the list; 0 for fewer than two items.
-    int DirectInsect(const CInsectItemList& items);
+    int DirectInsect(const CRuleItemList& items);
     // The items of the group this rule has not solved, fitted by the complex solver.
-    void SolveLeftovers(const CInsectItemList& group);
+    void SolveLeftovers(const CRuleItemList& group);
 
-    const CInsectItemList& Handled() const { return handled; }
+    const CRuleItemList& Handled() const { return handled; }
     void SetNext(CInsectRule* rule) { next = rule; }
 
 protected:
@@ -48,7 +60,7 @@ protected:
     int SolvePair(CGeWall* first, int firstCode, CGeWall* second, int secondCode, int ruleCode);
 
     CGeWallMap* walls;
-    CInsectItemList handled;
+    CRuleItemList handled;
     CInsectRule* next = nullptr;
 };
 
@@ -56,23 +68,23 @@ protected:
 class CRuleTZ : public CInsectRule {
 public:
     using CInsectRule::CInsectRule;
-    int Select(const CInsectItemList& items, CInsectItemList& picked) override;
-    int ApplyOne(const CInsectItem* picked, const CInsectItemList& items) override;
+    int Select(const CRuleItemList& items, CRuleItemList& picked) override;
+    int ApplyOne(const CRuleItem& picked, const CRuleItemList& items) override;
 };
 
 // Outer walls (302, 304) take precedence.
 class CRuleWN : public CInsectRule {
 public:
     using CInsectRule::CInsectRule;
-    int Select(const CInsectItemList& items, CInsectItemList& picked) override;
-    int ApplyOne(const CInsectItem* picked, const CInsectItemList& items) override;
+    int Select(const CRuleItemList& items, CRuleItemList& picked) override;
+    int ApplyOne(const CRuleItem& picked, const CRuleItemList& items) override;
 };
 
 // The walls with the widest elevation range at the node take precedence.
 class CRuleBG : public CInsectRule {
 public:
     using CInsectRule::CInsectRule;
-    int Select(const CInsectItemList& items, CInsectItemList& picked) override;
-    int ApplyOne(const CInsectItem* picked, const CInsectItemList& items) override;
-    int JoinBest(const CInsectItem* item, const CInsectItemList& items, int ruleCode) override;
+    int Select(const CRuleItemList& items, CRuleItemList& picked) override;
+    int ApplyOne(const CRuleItem& picked, const CRuleItemList& items) override;
+    int JoinBest(const CRuleItem& item, const CRuleItemList& items, int ruleCode) override;
 };
