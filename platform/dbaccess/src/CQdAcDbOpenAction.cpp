@@ -3,7 +3,7 @@
 AcDb::ErrorStatus CQdAcDbOpenAction::OpenObject(AcDbObject*& obj, const AcDbObjectId& id, AcDb::OpenMode mode,
                                                 bool openErased, const wchar_t* file, int line) {
     CloseAction();
-    m_file = file ? file : L"";
+    m_file = file != nullptr ? file : L"";
     m_line = line;
     AcDbObject* opened = nullptr;
     const AcDb::ErrorStatus es = acdbOpenObject(opened, id, mode, openErased);

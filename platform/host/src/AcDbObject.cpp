@@ -26,16 +26,8 @@ AcDb::ErrorStatus AcDbObject::setOwnerId(const AcDbObjectId& owner) {
 
 bool AcDbObject::isErased() const { return m_stub != nullptr && m_stub->erased; }
 
-bool AcDbObject::isReadEnabled() const { return m_stub == nullptr || m_writer || m_readers > 0 || m_notifiers > 0; }
-
-bool AcDbObject::isWriteEnabled() const { return m_stub == nullptr || m_writer; }
-
-void AcDbObject::assertReadEnabled() const {
-    if (!isReadEnabled()) throw AcDbOpenStateError(describe(*this) + " is read while not open");
-}
-
-void AcDbObject::assertWriteEnabled() const {
-    if (!isWriteEnabled()) throw AcDbOpenStateError(describe(*this) + " is changed while not open for write");
+void AcDbObject::throwNotOpen(bool forWrite) const {
+    throw AcDbOpenStateError(describe(*this) + (forWrite ? " is changed while not open for write" : " is read while not open"));
 }
 
 AcDb::ErrorStatus AcDbObject::close() {

@@ -28,7 +28,7 @@ TEST_F(DbAccess, OpenActionHoldsTheObjectUntilClosed) {
         CQdAcDbOpenAction action;
         AcDbEntity* ent = nullptr;
         ASSERT_EQ(action.OpenEntity(ent, id, AcDb::kForWrite, false, L"unit.cpp", 42), AcDb::eOk);
-        EXPECT_EQ(action.GetFile(), CString(L"unit.cpp"));
+        EXPECT_STREQ(action.GetFile(), L"unit.cpp");
         EXPECT_EQ(action.GetLine(), 42);
         CQdAcDbOpenAction second;
         AcDbObject* sentinel = reinterpret_cast<AcDbObject*>(0x1);

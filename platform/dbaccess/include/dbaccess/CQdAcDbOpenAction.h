@@ -1,11 +1,11 @@
 #pragma once
 
 // The open action: opens one object and keeps it open until CloseAction or the action's end.
-// Each open names the source file and line of its caller, kept for diagnostics.
+// Each open names the source file and line of its caller, kept for diagnostics; the file name is
+// kept as given, not copied, so it must outlive the action (callers pass literals).
 
 #include "corvane_export.h"
 #include "host/AcDbEntity.h"
-#include "mfc/CString.h"
 
 class CV_EXPORT CQdAcDbOpenAction {
 public:
@@ -25,11 +25,11 @@ public:
     void CloseAction();
 
     AcDbObject* GetObject() const { return m_obj; }
-    const CString& GetFile() const { return m_file; }
+    const wchar_t* GetFile() const { return m_file; }
     int GetLine() const { return m_line; }
 
 private:
     AcDbObject* m_obj = nullptr;
-    CString m_file;
+    const wchar_t* m_file = L"";
     int m_line = 0;
 };

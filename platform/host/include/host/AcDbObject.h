@@ -46,12 +46,19 @@ public:
     AcDb::ErrorStatus close();
     AcDb::ErrorStatus upgradeOpen();    // the only reader becomes the writer
     AcDb::ErrorStatus downgradeOpen();  // the writer becomes a reader
-    bool isReadEnabled() const;   // open in any mode (or outside a database)
-    bool isWriteEnabled() const;  // open for write (or outside a database)
+    // Open in any mode (open for write), or outside a database. Inline, as every field getter
+    // and setter of an entity asks.
+    bool isReadEnabled() const { return m_stub == nullptr || m_writer || m_readers > 0 || m_notifiers > 0; }
+    bool isWriteEnabled() const { return m_stub == nullptr || m_writer; }
     bool isNotifyEnabled() const { return m_notifiers > 0; }
     int openReaders() const { return m_readers; }
-    void assertReadEnabled() const;   // throws AcDbOpenStateError when not open
-    void assertWriteEnabled() const;  // throws AcDbOpenStateError when not open for write
+    // Throw AcDbOpenStateError when not open (not open for write).
+    void assertReadEnabled() const {
+        if (!isReadEnabled()) throwNotOpen(false);
+    }
+    void assertWriteEnabled() const {
+        if (!isWriteEnabled()) throwNotOpen(true);
+    }
     // True after handOverTo gave this object's place to another: it is out of the database
     // and close() does nothing.
     bool wasHandedOver() const { return m_handedOver; }
@@ -98,6 +105,8 @@ protected:
     static AcDb::ErrorStatus readSection(AcDbDxfFiler* filer, const wchar_t* marker, Take take);
 
 private:
+    [[noreturn]] void throwNotOpen(bool forWrite) const;
+
     friend class AcDbDatabase;
     friend class AcDbStubAccess;
     friend AcDb::ErrorStatus acdbOpenObject(AcDbObject*&, AcDbObjectId, AcDb::OpenMode, bool);
