@@ -67,6 +67,20 @@ void AppendBoundary(const AcDbPolyline& rect, AcGePoint3dArray& points, AcGeDoub
     }
 }
 
+// One face at both ends: the record's own values when it keeps the face, else the default.
+void Face(bool own, double ownStart, double ownEnd, double fallback, double& start, double& end) {
+    start = own ? ownStart : fallback;
+    end = own ? ownEnd : fallback;
+}
+
+void Bottom(const CWallData& data, double fallback, double& start, double& end) {
+    Face((data.GetBGMode() & CWallData::kOwnBottom) != 0, data.GetStartDibg(), data.GetEndDibg(), fallback, start, end);
+}
+
+void Top(const CWallData& data, double fallback, double& start, double& end) {
+    Face((data.GetBGMode() & CWallData::kOwnTop) != 0, data.GetStartDingbg(), data.GetEndDingbg(), fallback, start, end);
+}
+
 int BGKind(const CWallData& data, double bulge) {
     if (data.GetBGMode() != 0) return 1;
     return qdcommon::CompareDbl(bulge, 0.0) != 0 ? 2 : 0;
@@ -142,6 +156,18 @@ int CWallGJData::ReadElevationsFromEnt(const AcDbObjectId& id) {
     return ReadComponentDefaults();
 }
 
+int CWallGJData::ReadElevationsOf(const CQdAcWall& wall, double& bottomStart, double& bottomEnd, double& topStart,
+                                  double& topEnd) {
+    CWallData data;
+    data.ReadBGFrom(wall);
+    int kind = 0;
+    double bottom = 0.0, top = 0.0;
+    if (!ProjectDefaults(wall.GetComId(), kind, bottom, top)) return 0;
+    Bottom(data, bottom, bottomStart, bottomEnd);
+    Top(data, top, topStart, topEnd);
+    return 1;
+}
+
 int CWallGJData::ReadElevations(const AcDbObjectId& id) {
     m_data.ReadFromEnt(id);
     return ReadComponentDefaults();
@@ -157,16 +183,12 @@ int CWallGJData::ReadComponentDefaults() {
 }
 
 int CWallGJData::GetDiBG(double& start, double& end) {
-    const bool own = (m_data.GetBGMode() & CWallData::kOwnBottom) != 0;
-    start = own ? m_data.GetStartDibg() : m_defaultBottom;
-    end = own ? m_data.GetEndDibg() : m_defaultBottom;
+    Bottom(m_data, m_defaultBottom, start, end);
     return 1;
 }
 
 int CWallGJData::GetDingBG(double& start, double& end) {
-    const bool own = (m_data.GetBGMode() & CWallData::kOwnTop) != 0;
-    start = own ? m_data.GetStartDingbg() : m_defaultTop;
-    end = own ? m_data.GetEndDingbg() : m_defaultTop;
+    Top(m_data, m_defaultTop, start, end);
     return 1;
 }
 

@@ -1,6 +1,7 @@
 #include "records/WallComnBG.h"
 
 #include "base/qdcommon.h"
+#include "dbaccess/CQdAcDbOpenAction.h"
 #include "dbaccess/QdFun.h"
 #include "entities/CQdAcDotEnt.h"
 #include "entities/CQdAcLineKinds.h"
@@ -18,14 +19,6 @@ namespace {
 enum class Kind { kWall, kFooting, kInfill, kDoorFrame, kOther };
 
 bool IsA(const AcDbObjectId& id, AcRxClass* cls) { return QdFun::ent::IsKindOf(id, cls); }
-
-// The class as the readers test it: wall, strip footing, infill wall.
-Kind ReaderKind(const AcDbObjectId& id) {
-    if (IsA(id, CQdAcWall::desc())) return Kind::kWall;
-    if (IsA(id, CQdAcTiaoJi::desc())) return Kind::kFooting;
-    if (IsA(id, CQdAcTcq::desc())) return Kind::kInfill;
-    return Kind::kOther;
-}
 
 // The class as the setters test it: strip footing, wall, infill wall, door-frame wall.
 Kind SetterKind(const AcDbObjectId& id) {
@@ -48,11 +41,6 @@ int TakeElevations(Snapshot& snapshot, Elevations& e) {
     return 1;
 }
 
-int ReadWall(const AcDbObjectId& id, Elevations& e) {
-    CWallGJData snapshot;
-    return snapshot.ReadElevationsFromEnt(id) ? TakeElevations(snapshot, e) : 0;
-}
-
 int ReadFooting(const AcDbObjectId& id, Elevations& e) {
     CTJGJData snapshot;
     return snapshot.ReadFromEnt(id) ? TakeElevations(snapshot, e) : 0;
@@ -64,9 +52,26 @@ int ReadInfill(const AcDbObjectId& id, Elevations& e) {
     return TcqOp::GetDingbg(id, e.topStart, e.topEnd, isDefault);
 }
 
-int ReadElevations(const AcDbObjectId& id, Kind kind, Elevations& e) {
+// The class as the readers test it (wall, strip footing, infill wall; an object that does not
+// open for read, erased ones included, is none) and its elevations. A wall is read in the open
+// that tells its class; an erased one has none.
+int ReadElevations(const AcDbObjectId& id, Kind& kind, Elevations& e) {
+    kind = Kind::kOther;
+    {
+        CQdAcDbOpenAction action;
+        AcDbObject* obj = nullptr;
+        if (action.OpenObject(obj, id, AcDb::kForRead, true) != AcDb::eOk) return 0;
+        if (obj->isKindOf(CQdAcWall::desc())) {
+            kind = Kind::kWall;
+            return !obj->isErased() && CWallGJData::ReadElevationsOf(*static_cast<const CQdAcWall*>(obj), e.bottomStart,
+                                                                     e.bottomEnd, e.topStart, e.topEnd);
+        }
+        if (obj->isKindOf(CQdAcTiaoJi::desc()))
+            kind = Kind::kFooting;
+        else if (obj->isKindOf(CQdAcTcq::desc()))
+            kind = Kind::kInfill;
+    }
     switch (kind) {
-        case Kind::kWall: return ReadWall(id, e);
         case Kind::kFooting: return ReadFooting(id, e);
         case Kind::kInfill: return ReadInfill(id, e);
         default: return 0;
@@ -97,8 +102,9 @@ void ClearRecord(CWallData& data) {
 }  // namespace
 
 int GetBG(const AcDbObjectId& id, double& bottomStart, double& bottomEnd, double& topStart, double& topEnd) {
+    Kind kind;
     Elevations e;
-    if (!ReadElevations(id, ReaderKind(id), e)) return 0;
+    if (!ReadElevations(id, kind, e)) return 0;
     bottomStart = e.bottomStart;
     bottomEnd = e.bottomEnd;
     topStart = e.topStart;
@@ -117,7 +123,7 @@ int GetBGNear(const AcDbObjectId& id, int& bottomStart, int& bottomEnd, int& top
 }
 
 int GetBGInfo(const AcDbObjectId& id, int& bottom, int& top, int& differs) {
-    const Kind kind = ReaderKind(id);
+    Kind kind;
     Elevations e;
     if (!ReadElevations(id, kind, e)) return 0;
     const bool topsDiffer = qdcommon::CompareDbl(e.topStart, e.topEnd) != 0;

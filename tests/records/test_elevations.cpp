@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "dbaccess/QdFun.h"
 #include "entities/CQdAcDotEnt.h"
 #include "entities/CQdAcLineKinds.h"
 #include "host/AcDbLine.h"
@@ -68,6 +69,35 @@ TEST_F(Elevations, SettingOneFaceKeepsTheOthersFlag) {
     EXPECT_EQ(be, -200);
     EXPECT_EQ(ts, 3000);
     EXPECT_EQ(te, 3000);
+}
+
+// A wall answers its elevations only when it opens for read: another reader does not stand in
+// the way, a wall held open for write or erased answers 0 and leaves the outputs alone.
+TEST_F(Elevations, OnlyAWallThatOpensForReadAnswersElevations) {
+    const AcDbObjectId id = wall();
+    WallComn::SetBG(id, 0, -100, -200, 2800, 2900);
+    double e[4] = {1, 2, 3, 4};
+    AcDbObject* held = nullptr;
+    ASSERT_EQ(acdbOpenObject(held, id, AcDb::kForRead), AcDb::eOk);
+    ASSERT_EQ(WallComn::GetBG(id, e[0], e[1], e[2], e[3]), 1);
+    EXPECT_EQ(e[0], -100);
+    EXPECT_EQ(e[1], -200);
+    EXPECT_EQ(e[2], 2800);
+    EXPECT_EQ(e[3], 2900);
+    held->close();
+
+    const auto unread = [&](const char* why) {
+        double u[4] = {1, 2, 3, 4};
+        EXPECT_EQ(WallComn::GetBG(id, u[0], u[1], u[2], u[3]), 0) << why;
+        EXPECT_EQ(u[0] + u[1] + u[2] + u[3], 10) << why;
+        int b = 0, t = 0, differs = 0;
+        EXPECT_EQ(WallComn::GetBGInfo(id, b, t, differs), 0) << why;
+    };
+    ASSERT_EQ(acdbOpenObject(held, id, AcDb::kForWrite), AcDb::eOk);
+    unread("open for write");
+    held->close();
+    ASSERT_EQ(QdFun::ent::Erase(id, true), 1);
+    unread("erased");
 }
 
 TEST_F(Elevations, SetBGMakesBothFacesOwnOrBothDefault) {

@@ -15,6 +15,8 @@
 #include "mfc/CString.h"
 #include "records/WallData.h"
 
+class CQdAcWall;
+
 class CWallGJData {
 public:
     CWallGJData() = default;
@@ -30,6 +32,11 @@ public:
     // The component and the elevations only, as ReadFromEnt answers them; the rest stays as it
     // was. Readers of elevations alone use it: the bound rectangle is most of a full read.
     int ReadElevationsFromEnt(const AcDbObjectId& id);
+    // The bottoms and tops of a wall the caller holds open, as GetDiBG and GetDingBG answer them
+    // after ReadElevationsFromEnt; 0 with the outputs untouched when ReadElevationsFromEnt would
+    // answer 0. Needs no snapshot.
+    static int ReadElevationsOf(const CQdAcWall& wall, double& bottomStart, double& bottomEnd, double& topStart,
+                                double& topEnd);
     virtual int GetLeftWidth(double& width);
     virtual int GetWidth(double& width);
     virtual int GetStartEndPt(AcGePoint3d& start, AcGePoint3d& end);
