@@ -3,10 +3,29 @@
 #include "base/qdcommon.h"
 #include "dbaccess/QdFun.h"
 #include "entities/CQdAcTrimableEnt.h"
-#include "geometry/CGePolyline.h"
 #include "projectdb/CNQComponentManager.h"
 #include "records/TQdAcDbOpenAcTion.h"
 #include "records/WallComnBG.h"
+
+namespace {
+
+// The outline as the entity's bound rectangle gives it taken as a plan polyline (left begin, left
+// end, right end, right begin), without building the polyline: the left side, the end cap, the
+// right side reversed and the begin cap, null ones dropped; none for a null centre line.
+void ReadOutline(const CQdAcTrimableEnt& ent, const CGeBorder& centre, CArray<CGeBorder>& outline) {
+    if (centre.IsNull()) return;
+    const CGeBorder l = ent.GetLeftBorder(), r = ent.GetRightBorder();
+    const AcGePoint2d lb = l.GetPointBegin().convert2d(), le = l.GetPointEnd().convert2d();
+    const AcGePoint2d re = r.GetPointEnd().convert2d(), rb = r.GetPointBegin().convert2d();
+    outline.SetSize(4);
+    int kept = 0;
+    for (const CGeBorder& side : {CGeBorder(lb, le, l.GetBulge()), CGeBorder(le, re), CGeBorder(re, rb, -r.GetBulge()),
+                                  CGeBorder(rb, lb)})
+        if (!side.IsNull()) outline[kept++] = side;
+    outline.SetSize(kept);
+}
+
+}  // namespace
 
 CGeWall::CGeWall(const AcDbObjectId& wallId, Elevations elevations) : id(wallId) {
     {
@@ -23,10 +42,8 @@ CGeWall::CGeWall(const AcDbObjectId& wallId, Elevations elevations) : id(wallId)
         cornerEnd = ent->GetCornerEnd();
         width = ent->GetWidth();
         leftWidth = ent->GetLeftWidth();
-        CGePolyline rect;
-        ent->GetBoundRect(rect);
-        area.ResignFrom(rect);
-        area.Get(edges);
+        ReadOutline(*ent, lCent, edges);
+        area.Set(edges);
     }
     if (edges.GetSize() == 4) {
         edges[2].Reverse();

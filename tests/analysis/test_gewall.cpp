@@ -10,6 +10,7 @@
 #include "WallTestUtil.h"
 #include "analysis/CGeWall.h"
 #include "entities/CQdAcLineKinds.h"
+#include "geometry/CGePolyline.h"
 #include "mfc/CException.h"
 
 namespace {
@@ -121,6 +122,36 @@ TEST_F(GeWallTest, RecordFromAMapRecordIsTheRecordReadAfresh) {
     EXPECT_EQ(std::vector<int>({copy->id == fresh.id, copy->comId, copy->comType, copy->beginClose, copy->endClose,
                                 copy->changed, copy->sideFlag0, copy->sideFlag2}),
               std::vector<int>({1, fresh.comId, fresh.comType, fresh.beginClose, fresh.endClose, 0, 0, 0}));
+}
+
+// The outline is, bit for bit, the entity's bound rectangle taken as a plan polyline: skewed,
+// eccentric, arc, reversed arc and no-width walls.
+TEST_F(GeWallTest, OutlineIsTheBoundRectangleAsAPlanPolyline) {
+    const WallRow rows[] = {{304, 120, 37.5, {-12.25, 7, 0}, {3987.75, 131, 0}},
+                            {302, 200, 170, {10, 20, 0}, {1010.5, -480.25, 0}, 0.05},
+                            {501, 1000, 300, {0, 0, 0}, {1000, 0, 0}, -1.0},
+                            {302, 0, 0, {0, 0, 0}, {1000, 0, 0}}};
+    const auto bits = [](const CGeBorder& b) {
+        const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+        return std::vector<double>{p.x, p.y, p.z, q.x, q.y, q.z, b.GetBulge()};
+    };
+    for (const WallRow& row : rows) {
+        SCOPED_TRACE(row.width);
+        const AcDbObjectId id = One(row);
+        CGePolyline rect;
+        anatest::Read<int>(id, [&](const CQdAcTrimableEnt& e) { return e.GetBoundRect(rect); });
+        CGeArea expected;
+        expected.ResignFrom(rect);
+        const CGeWall wall(id);
+        ASSERT_EQ(wall.area.GetCount(), expected.GetCount());
+        ASSERT_EQ(wall.edges.GetSize(), expected.GetCount());
+        for (int i = 0; i < expected.GetCount(); ++i) {
+            CGeBorder edge = expected.Borders()[i];
+            if (expected.GetCount() == 4 && i >= 2) edge.Reverse();
+            EXPECT_EQ(bits(wall.area.Borders()[i]), bits(expected.Borders()[i])) << i;
+            EXPECT_EQ(bits(wall.edges[i]), bits(edge)) << i;
+        }
+    }
 }
 
 TEST_F(GeWallTest, NullRecords) {
