@@ -27,8 +27,7 @@ AcDb::ErrorStatus CQdAcDbOpenAction::OpenEntity(AcDbEntity*& ent, const AcDbObje
     return AcDb::eOk;
 }
 
-void CQdAcDbOpenAction::CloseAction() {
-    if (m_obj == nullptr) return;
+void CQdAcDbOpenAction::CloseHeld() {
     AcDbObject* obj = m_obj;
     m_obj = nullptr;
     obj->close();  // does nothing for an object that handed its place over

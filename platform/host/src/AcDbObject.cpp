@@ -197,8 +197,8 @@ void AcDbObject::list() const {
 AcDb::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
     obj = nullptr;
     if (id.isNull()) return AcDb::eNullObjectId;
-    if (!id.isValid()) return AcDb::eUnknownHandle;
     AcDbStub* stub = id.stub();
+    if (!AcDbStub::isLive(stub) || !stub->object) return AcDb::eUnknownHandle;  // as !id.isValid()
     if (stub->erased && !openErased) return AcDb::eWasErased;
     AcDbObject& o = *stub->object;
     switch (mode) {

@@ -22,15 +22,21 @@ struct StubBlock {
 };
 static_assert(sizeof(StubBlock) <= kBlockBytes);
 
-// Blocks holding live entries, by address, the one being filled and the one last found (ids
-// come in runs from the same block).
+// Blocks holding live entries, by address, the one being filled and the blocks found lately, one
+// per few address bits of the block (a floor's ids come from a few blocks, in no order).
 struct Blocks {
+    static constexpr std::size_t kRecent = 16;
+
     std::vector<StubBlock*> live;
     StubBlock* filling = nullptr;
-    StubBlock* found = nullptr;
+    StubBlock* recent[kRecent] = {};
 
+    StubBlock*& recentFor(const StubBlock* base) {
+        return recent[reinterpret_cast<std::uintptr_t>(base) / kBlockBytes % kRecent];
+    }
     StubBlock* containing(const void* p) {
         const auto base = reinterpret_cast<StubBlock*>(reinterpret_cast<std::uintptr_t>(p) & ~(kBlockBytes - 1));
+        StubBlock*& found = recentFor(base);
         if (base == found) return base;
         const auto it = std::lower_bound(live.begin(), live.end(), base, std::less<>());
         if (it == live.end() || *it != base) return nullptr;
@@ -44,7 +50,7 @@ struct Blocks {
     void release(StubBlock* block) {
         live.erase(std::lower_bound(live.begin(), live.end(), block, std::less<>()));
         if (filling == block) filling = nullptr;
-        if (found == block) found = nullptr;
+        if (StubBlock*& found = recentFor(block); found == block) found = nullptr;
         block->~StubBlock();
         ::operator delete(block, std::align_val_t(kBlockBytes));
     }

@@ -22,13 +22,17 @@ public:
     AcDb::ErrorStatus OpenEntity(AcDbEntity*& ent, const AcDbObjectId& id, AcDb::OpenMode mode,
                                  bool openErased = false, const wchar_t* file = L"", int line = 0);
     // Closes what the action holds; harmless when nothing is open.
-    void CloseAction();
+    void CloseAction() {
+        if (m_obj != nullptr) CloseHeld();
+    }
 
     AcDbObject* GetObject() const { return m_obj; }
     const wchar_t* GetFile() const { return m_file; }
     int GetLine() const { return m_line; }
 
 private:
+    void CloseHeld();
+
     AcDbObject* m_obj = nullptr;
     const wchar_t* m_file = L"";
     int m_line = 0;
