@@ -41,13 +41,13 @@ void WriteLCent(CQdAcTrimableEnt& ent, CGeBorder present, const CGeBorder& lCent
     ent.SetBulge(present.GetBulge());
 }
 
-// One side (0 or 2) of the record written at the flagged ends of an entity open for write.
-int WriteSide(const CGeWall& wall, CQdAcTrimableEnt& ent, int side, int endFlags) {
+// One side (0 or 2) of the record written at the flagged ends of an entity open for write;
+// centreLength is the length of the record's centre line.
+int WriteSide(const CGeWall& wall, double centreLength, CQdAcTrimableEnt& ent, int side, int endFlags) {
     if (side >= wall.edges.GetSize()) return 0;
     CGeBorder b = wall.edges.GetAt(side);
     const CGeBorder present = side == 0 ? ent.GetLeftBorder() : ent.GetRightBorder();
     if (present.IsNull()) return 0;
-    const double centreLength = wall.lCent.GetLength();
     // The end that is not written keeps the entity's present point.
     if (endFlags & 1) b.Extend(0, present.GetPointEnd());
     if (endFlags & 2) b.Extend(1, present.GetPointBegin());
@@ -73,13 +73,15 @@ bool WritesSides(const CGeWall& wall, int endIndex) {
 
 int WriteSides(const CGeWall& wall, CQdAcTrimableEnt& ent, int endIndex) {
     const int flags = EndFlags(endIndex);
+    if (!WritesSides(wall, endIndex)) return 0;
+    const double centreLength = wall.lCent.GetLength();
     if (wall.changed) {
-        WriteSide(wall, ent, 0, flags);
-        return WriteSide(wall, ent, 2, flags);
+        WriteSide(wall, centreLength, ent, 0, flags);
+        return WriteSide(wall, centreLength, ent, 2, flags);
     }
     int result = 0;
-    if (wall.sideFlag0 & flags) result = WriteSide(wall, ent, 0, flags);
-    if (wall.sideFlag2 & flags) result = WriteSide(wall, ent, 2, flags);
+    if (wall.sideFlag0 & flags) result = WriteSide(wall, centreLength, ent, 0, flags);
+    if (wall.sideFlag2 & flags) result = WriteSide(wall, centreLength, ent, 2, flags);
     return result;
 }
 
@@ -132,5 +134,5 @@ int CGeWall::UpdateSideToEnt(int side, int endFlags) {
     if (side != 0 && side != 2) return 0;
     CQdAcDbOpenAction action;
     CQdAcTrimableEnt* ent = OpenForSides(action, id);
-    return ent == nullptr ? 0 : WriteSide(*this, *ent, side, endFlags);
+    return ent == nullptr ? 0 : WriteSide(*this, lCent.GetLength(), *ent, side, endFlags);
 }
