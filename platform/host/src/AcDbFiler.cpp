@@ -1,5 +1,6 @@
 #include "host/AcDbFiler.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 
@@ -50,18 +51,18 @@ AcDb::ErrorStatus AcDbDwgFiler::readTypedValues(AcDbTypedValueList* values) {
     return filerStatus();
 }
 
+void AcDbMemoryFiler::grow(size_t n) { m_bytes.resize(std::max({2 * m_bytes.size(), m_end + n, size_t{256}})); }
+
 template <typename T>
 void AcDbMemoryFiler::put(Tag tag, const T& value) {
-    const size_t at = m_bytes.size();
-    m_bytes.resize(at + 1 + sizeof(T));
-    std::uint8_t* out = m_bytes.data() + at;
+    std::uint8_t* out = append(1 + sizeof(T));
     *out = static_cast<std::uint8_t>(tag);
     std::memcpy(out + 1, &value, sizeof(T));
 }
 
 AcDb::ErrorStatus AcDbMemoryFiler::take(Tag tag, void* data, size_t size) {
     if (filerStatus() != AcDb::eOk) return filerStatus();
-    if (m_pos + 1 + size > m_bytes.size()) return fail(AcDb::eEndOfFile);
+    if (m_pos + 1 + size > m_end) return fail(AcDb::eEndOfFile);
     if (m_bytes[m_pos] != static_cast<std::uint8_t>(tag)) return fail(AcDb::eFilerError);
     std::memcpy(data, m_bytes.data() + m_pos + 1, size);
     m_pos += 1 + size;
@@ -71,9 +72,7 @@ AcDb::ErrorStatus AcDbMemoryFiler::take(Tag tag, void* data, size_t size) {
 // Each value tagged as put() would tag it, the room for all of them made once.
 template <int N>
 void AcDbMemoryFiler::putDoubles(const double (&v)[N]) {
-    const size_t at = m_bytes.size();
-    m_bytes.resize(at + N * (1 + sizeof(double)));
-    std::uint8_t* out = m_bytes.data() + at;
+    std::uint8_t* out = append(N * (1 + sizeof(double)));
     for (int i = 0; i < N; ++i) {
         *out++ = static_cast<std::uint8_t>(Tag::kDouble);
         std::memcpy(out, &v[i], sizeof(double));
@@ -112,8 +111,7 @@ AcDb::ErrorStatus AcDbMemoryFiler::writeVector3d(const AcGeVector3d& p) {
 AcDb::ErrorStatus AcDbMemoryFiler::writeString(const std::wstring& s) {
     const std::uint64_t n = s.size();
     put(Tag::kString, n);
-    const auto* p = reinterpret_cast<const std::uint8_t*>(s.data());
-    m_bytes.insert(m_bytes.end(), p, p + n * sizeof(wchar_t));
+    if (n != 0) std::memcpy(append(n * sizeof(wchar_t)), s.data(), n * sizeof(wchar_t));
     return AcDb::eOk;
 }
 AcDb::ErrorStatus AcDbMemoryFiler::writeHandle(AcDbHandle h) {
@@ -154,7 +152,7 @@ AcDb::ErrorStatus AcDbMemoryFiler::readVector3d(AcGeVector3d* p) {
 AcDb::ErrorStatus AcDbMemoryFiler::readString(std::wstring* s) {
     std::uint64_t n = 0;
     if (take(Tag::kString, &n, sizeof n) != AcDb::eOk) return filerStatus();
-    if (n > (m_bytes.size() - m_pos) / sizeof(wchar_t)) return fail(AcDb::eEndOfFile);
+    if (n > (m_end - m_pos) / sizeof(wchar_t)) return fail(AcDb::eEndOfFile);
     std::wstring text(static_cast<size_t>(n), L'\0');
     std::memcpy(text.data(), m_bytes.data() + m_pos, static_cast<size_t>(n) * sizeof(wchar_t));
     m_pos += static_cast<size_t>(n) * sizeof(wchar_t);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -129,6 +130,49 @@ TEST(Filing, ReadingPastTheEndOrTheWrongKindIsReported) {
     AcDbPolyline target;
     EXPECT_NE(target.dwgInFields(&plCut), AcDb::eOk);
     EXPECT_EQ(target.numVerts(), 0u);
+}
+
+// A filer given bytes appends to them and reads no further than them, whatever room their vector
+// holds beyond them; bytes handed over and given back, as the undo snapshots reuse their space,
+// take exactly what a fresh filer writes.
+TEST(Filing, AGivenBufferHoldsExactlyTheBytesWritten) {
+    const auto write = [](AcDbMemoryFiler& f) {
+        f.writeInt32(7);
+        f.writeString(L"wall");
+        f.writePoint3d({1, 2, 3});
+        f.writeString(L"");
+    };
+    AcDbMemoryFiler fresh;
+    write(fresh);
+    const std::vector<std::uint8_t> expected = fresh.buffer();
+
+    std::vector<std::uint8_t> stale(1000, 0xAB);
+    stale.resize(5);
+    AcDbMemoryFiler reused;
+    reused.setBuffer(std::move(stale));
+    write(reused);
+    std::vector<std::uint8_t> bytes = reused.takeBuffer();
+    ASSERT_EQ(bytes.size(), 5 + expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), bytes.begin() + 5));
+    EXPECT_TRUE(reused.buffer().empty());
+
+    bytes.clear();
+    reused.setBuffer(std::move(bytes));
+    write(reused);
+    EXPECT_EQ(reused.buffer(), expected);
+    bytes = reused.takeBuffer();
+    bytes.reserve(4 * bytes.size());
+    reused.setBuffer(std::move(bytes));
+    std::int32_t i = 0;
+    std::wstring text;
+    AcGePoint3d p;
+    EXPECT_EQ(reused.readInt32(&i), AcDb::eOk);
+    EXPECT_EQ(reused.readString(&text), AcDb::eOk);
+    EXPECT_EQ(reused.readPoint3d(&p), AcDb::eOk);
+    EXPECT_EQ(reused.readString(&text), AcDb::eOk);
+    EXPECT_TRUE(reused.atEnd());
+    EXPECT_EQ(reused.readInt32(&i), AcDb::eEndOfFile);
+    EXPECT_EQ(std::vector<double>({double(i), p.x, p.y, p.z}), std::vector<double>({7, 1, 2, 3}));
 }
 
 TEST(Filing, DxfSubclassMarkersArePushedBackWhenAbsent) {

@@ -82,17 +82,26 @@ public:
     explicit AcDbMemoryFiler(AcDb::FilerType type = AcDb::kCopyFiler) : m_type(type) {}
 
     AcDb::FilerType filerType() const override { return m_type; }
-    const std::vector<std::uint8_t>& buffer() const { return m_bytes; }
-    void setBuffer(std::vector<std::uint8_t> bytes) { m_bytes = std::move(bytes); m_pos = 0; }
+    // A copy of the bytes written or set.
+    std::vector<std::uint8_t> buffer() const { return {m_bytes.begin(), m_bytes.begin() + static_cast<std::ptrdiff_t>(m_end)}; }
+    // Reads start at the first of the bytes; writes append to them, in the room the vector holds
+    // beyond them first.
+    void setBuffer(std::vector<std::uint8_t> bytes) {
+        m_end = bytes.size();
+        m_bytes = std::move(bytes);
+        m_bytes.resize(m_bytes.capacity());
+        m_pos = 0;
+    }
     // Hands the bytes over, leaving the filer empty.
     std::vector<std::uint8_t> takeBuffer() {
+        m_bytes.resize(m_end);
         std::vector<std::uint8_t> out;
         out.swap(m_bytes);
-        m_pos = 0;
+        m_end = m_pos = 0;
         return out;
     }
     void rewind() { m_pos = 0; resetFilerStatus(); }
-    bool atEnd() const { return m_pos >= m_bytes.size(); }
+    bool atEnd() const { return m_pos >= m_end; }
 
     AcDb::ErrorStatus writeBool(bool v) override;
     AcDb::ErrorStatus writeInt16(std::int16_t v) override;
@@ -120,6 +129,15 @@ public:
 
 private:
     enum class Tag : std::uint8_t { kBool = 1, kInt16, kInt32, kInt64, kDouble, kString, kHandle, kId };
+    // Where the next n bytes go, the end moved past them; the vector grows (doubling) only when
+    // its room is used up, so a write is a few stores.
+    std::uint8_t* append(size_t n) {
+        if (m_bytes.size() - m_end < n) grow(n);
+        std::uint8_t* out = m_bytes.data() + m_end;
+        m_end += n;
+        return out;
+    }
+    void grow(size_t n);
     // One tagged value of a fixed size, so its bytes are copied without a call.
     template <typename T>
     void put(Tag tag, const T& value);
@@ -129,7 +147,8 @@ private:
     void putDoubles(const double (&v)[N]);
 
     AcDb::FilerType m_type;
-    std::vector<std::uint8_t> m_bytes;
+    std::vector<std::uint8_t> m_bytes;  // the bytes up to m_end, then room
+    size_t m_end = 0;
     size_t m_pos = 0;
 };
 
