@@ -105,25 +105,28 @@ void CWallAnalyse::AddNearWalls(const AcDbObjectIdArray& ids) {
     }
 }
 
+// The others never hold a key handled before (DoAnalyse drops them), so a pair examined before is
+// one the key itself made when it came earlier in the touch lists. One solver serves every
+// pair: Init sets up all that its relation reads.
 void CWallAnalyse::BuildInsects(const AcDbObjectId& key, const AcDbObjectIdArray& others) {
     Relation relation;
     relation.reserve(static_cast<size_t>(others.length()));
+    const Relation* earlier = relations.Find(key);
+    CInsectImpComplex solver;
     if (CGeWall* wall = GetWall(key))
-        for (int i = 0; i < others.length(); ++i) BuildInsect(*wall, others[i], relation);
+        for (int i = 0; i < others.length(); ++i) BuildInsect(*wall, others[i], earlier, solver, relation);
     relations[key] = std::move(relation);
 }
 
-void CWallAnalyse::BuildInsect(CGeWall& keyWall, const AcDbObjectId& other, Relation& relation) {
-    CGeWall* a = &keyWall;
-    const AcDbObjectId& key = keyWall.id;
+void CWallAnalyse::BuildInsect(CGeWall& keyWall, const AcDbObjectId& other, const Relation* earlier,
+                               CInsectImpComplex& solver, Relation& relation) {
     CGeWall* b = GetWall(other);
-    if (b == nullptr || !HeightsOverlap(*a, *b)) return;
-    if (const int known = FindInsect(other, key); known >= 0) {
+    if (b == nullptr || !HeightsOverlap(keyWall, *b)) return;
+    if (const int known = earlier != nullptr ? PairOf(*earlier, other) : -1; known >= 0) {
         SetInsect(relation, other, known);
         return;
     }
-    CInsectImpComplex solver;
-    if (!solver.Init(a, b)) return;
+    if (!solver.Init(&keyWall, b)) return;
     pairs.push_back(solver.GetRelation());
     SetInsect(relation, other, static_cast<int>(pairs.size()) - 1);
 }
@@ -206,13 +209,9 @@ void CWallAnalyse::FreeAll() {
 
 CGeWall* CWallAnalyse::GetWall(const AcDbObjectId& id) const { return GeWall::FindWall(const_cast<CGeWallMap*>(&walls), id); }
 
-int CWallAnalyse::FindInsect(const AcDbObjectId& a, const AcDbObjectId& b) const {
-    for (const auto& [first, second] : {std::pair{a, b}, std::pair{b, a}}) {
-        const Relation* rel = relations.Find(first);
-        if (rel == nullptr) continue;
-        for (const auto& [wall, pair] : *rel)
-            if (wall == second) return pair;
-    }
+int CWallAnalyse::PairOf(const Relation& relation, const AcDbObjectId& other) {
+    for (const auto& [wall, pair] : relation)
+        if (wall == other) return pair;
     return -1;
 }
 

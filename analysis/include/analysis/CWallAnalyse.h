@@ -44,7 +44,9 @@ private:
     void AddChangedWall(const AcDbObjectId& id);
     void AddNearWalls(const AcDbObjectIdArray& ids);
     void BuildInsects(const AcDbObjectId& key, const AcDbObjectIdArray& others);
-    void BuildInsect(CGeWall& keyWall, const AcDbObjectId& other, Relation& relation);
+    // earlier: the key's relation from an earlier entry of the touch lists, if any.
+    void BuildInsect(CGeWall& keyWall, const AcDbObjectId& other, const Relation* earlier, CInsectImpComplex& solver,
+                     Relation& relation);
     void BuildGroups();
     void DropOppositeNodes();
     void DoRules();
@@ -52,8 +54,8 @@ private:
 
     CGeWall* GetWall(const AcDbObjectId& id) const;
     CGeWall* MakeWall(const AcDbObjectId& id) const;
-    // The pair of the two walls, -1 when they were not paired.
-    int FindInsect(const AcDbObjectId& a, const AcDbObjectId& b) const;
+    // The pair the relation holds with the other wall, -1 when none.
+    static int PairOf(const Relation& relation, const AcDbObjectId& other);
     static void SetInsect(Relation& relation, const AcDbObjectId& other, int pair);
 
     CGeWallMap walls;
