@@ -145,13 +145,3 @@ void CGeWall::GetSideFlag(int side, int& mask) const {
     if (side == 0) mask = sideFlag0;
     if (side == 2) mask = sideFlag2;
 }
-
-namespace GeWall {
-
-CGeWall* FindWall(CGeWallMap* map, const AcDbObjectId& wallId) {
-    if (map == nullptr) return nullptr;
-    CGeWall* const* found = map->Find(wallId);
-    return found == nullptr ? nullptr : *found;
-}
-
-}  // namespace GeWall

@@ -145,6 +145,11 @@ public:
 using CGeWallMap = IdTable<CGeWall*>;
 
 namespace GeWall {
-// The record of the wall, null when the map (or the map itself) has none.
-CGeWall* FindWall(CGeWallMap* map, const AcDbObjectId& wallId);
+// The record of the wall, null when the map (or the map itself) has none. Inline: the solvers
+// look their walls up at every step.
+inline CGeWall* FindWall(CGeWallMap* map, const AcDbObjectId& wallId) {
+    if (map == nullptr) return nullptr;
+    CGeWall* const* found = map->Find(wallId);
+    return found == nullptr ? nullptr : *found;
+}
 }  // namespace GeWall
