@@ -1,5 +1,6 @@
 #include "analysis/CMapWall.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -146,14 +147,17 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
                 return;
             }
     };
+    // Every list lives in one block, made with room for one per key, that they share.
+    const auto lists = boost::make_shared<std::vector<AcDbObjectIdArray>>();
+    const auto isKey = [](unsigned char role) { return (role & kKey) != 0; };
+    lists->reserve(static_cast<std::size_t>(std::count_if(roles.begin(), roles.end(), isKey)));
     for (std::size_t i = 0; i < roles.size(); ++i) {
         if (!(roles[i] & kKey) || !valid(i)) continue;
         const CGeWallExtend* r = &m_records[i];
         const Legs& rLegs = legsOf(i);
         const std::size_t from = m_near.start[i], to = m_near.start[i + 1];
-        // One allocation for the list and its count, room for every candidate but the key.
-        auto touching = boost::make_shared<AcDbObjectIdArray>();
-        touching->setPhysicalLength(static_cast<int>(to - from) - 1);
+        AcDbObjectIdArray& touching = lists->emplace_back();
+        touching.setPhysicalLength(static_cast<int>(to - from) - 1);  // every candidate but the key
         for (std::size_t k = from; k < to; ++k) {
             const std::size_t j = m_near.regions[k];
             if (j == i || !(roles[j] & (kKey | kOther)) || !valid(j)) continue;
@@ -166,9 +170,9 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
                 if (j > i && (roles[j] & kKey)) markSure(j, i);
             }
             if (touch || r->IsInsectWith(*s, 1) || r->area.IsCover(s->area, 1e-6) || s->area.IsCover(r->area, 1e-6))
-                touching->append(s->id);
+                touching.append(s->id);
         }
-        out.Add(r->id, touching);
+        out.Add(r->id, boost::shared_ptr<AcDbObjectIdArray>(lists, &touching));
     }
 }
 
