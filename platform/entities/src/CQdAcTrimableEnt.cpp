@@ -88,7 +88,10 @@ int CQdAcTrimableEnt::GetBoundRect(CGePolyline& poly) const {
         poly = CGePolyline({}, true);
         return 0;
     }
-    const CGeBorder l = GetLeftBorder(), r = GetRightBorder();
+    // Both sides in place, read once.
+    assertReadEnabled();
+    const CGeBorder& l = m_left;
+    const CGeBorder& r = m_right;
     poly = CGePolyline({{l.GetPointBegin().convert2d(), l.GetBulge()},
                         {l.GetPointEnd().convert2d(), 0.0},
                         {r.GetPointEnd().convert2d(), -r.GetBulge()},
