@@ -8,12 +8,6 @@
 using gek::to3d;
 using gek::Track;
 
-CGeBorder::CGeBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge)
-    : m_begin(begin.convert2d()), m_end(end.convert2d()), m_bulge(bulge) {}
-
-CGeBorder::CGeBorder(const AcGePoint2d& begin, const AcGePoint2d& end, double bulge)
-    : m_begin(begin), m_end(end), m_bulge(bulge) {}
-
 bool CGeBorder::IsNullByTrack() const {
     static_assert(kNullLength == gek::kNullLength);
     if (!gek::isFinite(m_begin) || !gek::isFinite(m_end) || !std::isfinite(m_bulge)) return true;
@@ -38,7 +32,7 @@ bool CGeBorder::IsArcByTrack() const {
     if (std::abs(m_bulge) * leg / 2.0 >= gek::kFlatSagitta) return true;
     return gek::trackOf(*this).isArc;
 }
-double CGeBorder::GetLength() const { return IsNull() ? 0.0 : gek::trackOf(*this).length(); }
+double CGeBorder::GetLengthByTrack() const { return IsNull() ? 0.0 : gek::trackOf(*this).length(); }
 double CGeBorder::GetRadius() const { return IsArc() ? gek::trackOf(*this).r : 0.0; }
 
 AcGePoint3d CGeBorder::GetPointLCent() const {
@@ -83,12 +77,6 @@ AcGeVector3d CGeBorder::GetLeftVector() const {
     return {-t.y, t.x, 0.0};
 }
 
-void CGeBorder::Set(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge) {
-    m_begin = begin.convert2d();
-    m_end = end.convert2d();
-    m_bulge = bulge;
-}
-
 void CGeBorder::Reverse() {
     std::swap(m_begin, m_end);
     m_bulge = -m_bulge;
@@ -97,10 +85,8 @@ void CGeBorder::Reverse() {
 namespace {
 // Accepts the new geometry only when it makes a usable border.
 int adopt(CGeBorder& border, const AcGePoint2d& b, const AcGePoint2d& e, double bulge) {
-    CGeBorder trial = border;
-    trial.Set(to3d(b), to3d(e), bulge);
-    if (trial.IsNull()) return 0;
-    border = trial;
+    if (CGeBorder(b, e, bulge).IsNull()) return 0;
+    border.Set(to3d(b), to3d(e), bulge);
     return 1;
 }
 }  // namespace
@@ -108,6 +94,10 @@ int adopt(CGeBorder& border, const AcGePoint2d& b, const AcGePoint2d& e, double 
 int CGeBorder::Extend(int atBegin, const AcGePoint3d& p) {
     const AcGePoint2d q = p.convert2d();
     if (IsNull() || !gek::isFinite(q)) return 0;
+    if (m_bulge == 0.0) {
+        const AcGePoint2d foot = gek::footOnLine(m_begin, m_end, EXTEND_BOTH, q);
+        return atBegin ? adopt(*this, foot, m_end, 0.0) : adopt(*this, m_begin, foot, 0.0);
+    }
     const Track t = gek::trackOf(*this, EXTEND_BOTH);
     if (!t.isArc) {
         const AcGePoint2d foot = t.closestPoint(q);

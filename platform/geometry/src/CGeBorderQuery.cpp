@@ -250,6 +250,7 @@ double CGeBorder::GetDistAtPoint(const AcGePoint3d& p) const {
 
 double CGeBorder::GetSortParamAtPoint(const AcGePoint3d& p) const {
     if (IsNull() || !finitePt(p)) return 0.0;
+    if (m_bulge == 0.0) return gek::lineParam(m_begin, m_end, gek::footOnLine(m_begin, m_end, EXTEND_BOTH, p.convert2d()));
     const Track full = gek::trackOf(*this, EXTEND_BOTH);
     return full.sortParam(full.closestPoint(p.convert2d()));
 }

@@ -65,21 +65,6 @@ AcGeVector2d Track::tangentAt(const AcGePoint2d& p) const {
     return sweep > 0.0 ? tan : -tan;
 }
 
-namespace {
-
-// The foot of p on the straight track from b to e, on the part named by ext. Inlined, as the
-// crossings of straight pieces take two per crossing.
-[[gnu::always_inline]] inline AcGePoint2d footOnLine(const AcGePoint2d& b, const AcGePoint2d& e, int ext, const AcGePoint2d& p) {
-    const AcGeVector2d d = e - b;
-    const double len2 = d.lengthSqrd();
-    double t = len2 > 0.0 ? (p - b).dotProduct(d) / len2 : 0.0;
-    if (ext == 0 || ext == 2) t = std::max(t, 0.0);
-    if (ext == 0 || ext == 1) t = std::min(t, 1.0);
-    return b + d * t;
-}
-
-}  // namespace
-
 AcGePoint2d Track::closestPoint(const AcGePoint2d& p) const {
     if (!isArc) return footOnLine(b, e, ext, p);
     const AcGeVector2d v = p - c;
@@ -90,11 +75,7 @@ AcGePoint2d Track::closestPoint(const AcGePoint2d& p) const {
 }
 
 double Track::sortParam(const AcGePoint2d& p) const {
-    if (!isArc) {
-        const AcGeVector2d d = e - b;
-        const double len = d.length();
-        return len > 0.0 ? (p - b).dotProduct(d) / len : 0.0;
-    }
+    if (!isArc) return lineParam(b, e, p);
     const double u = arcOffset(p);
     const double span = std::abs(sweep);
     if (u <= span || u - span < kTwoPi - u) return r * u;

@@ -3,6 +3,7 @@
 // Plane kernel shared by the border, the area and the host's 2-D curves: one straight or
 // circular piece with the part of its track that counts, and the crossings of two tracks.
 
+#include <algorithm>
 #include <cmath>
 
 #include <boost/container/static_vector.hpp>
@@ -30,6 +31,25 @@ inline double strayFromChord(const AcGePoint2d& b, const AcGePoint2d& e, double 
     return k <= 1.0 ? sagitta : 1.5 * sagitta;
 }
 double normAngle(double a);  // into [0, 2pi)
+
+// The foot of p on the straight track from b to e, on the part named by ext (see Track). Inlined,
+// as the crossings of straight pieces take two per crossing.
+[[gnu::always_inline]] inline AcGePoint2d footOnLine(const AcGePoint2d& b, const AcGePoint2d& e, int ext,
+                                                     const AcGePoint2d& p) {
+    const AcGeVector2d d = e - b;
+    const double len2 = d.lengthSqrd();
+    double t = len2 > 0.0 ? (p - b).dotProduct(d) / len2 : 0.0;
+    if (ext == 0 || ext == 2) t = std::max(t, 0.0);
+    if (ext == 0 || ext == 1) t = std::min(t, 1.0);
+    return b + d * t;
+}
+
+// Signed length from b to p's projection on the line from b to e.
+inline double lineParam(const AcGePoint2d& b, const AcGePoint2d& e, const AcGePoint2d& p) {
+    const AcGeVector2d d = e - b;
+    const double len = d.length();
+    return len > 0.0 ? (p - b).dotProduct(d) / len : 0.0;
+}
 
 struct Track {
     bool isArc = false;

@@ -105,6 +105,37 @@ TEST(BorderArc, ExtendKeepsCentreSenseAndCarriedData) {
     expectPt(b.GetPointEnd(), 10, 0);
 }
 
+// A straight end goes to the foot of the point on the full line, before the begin or past the
+// end too; a foot on the other end would leave nothing, so the border stays as it was.
+TEST(BorderLine, ExtendAndSortParamTakeTheFootOnTheFullLine) {
+    const struct {
+        int atBegin;
+        P to;
+        P begin, end;
+        int done;
+    } cases[] = {
+        {0, P(15, 3, 0), P(0, 0, 0), P(15, 0, 0), 1},  {0, P(4, -2, 0), P(0, 0, 0), P(4, 0, 0), 1},
+        {1, P(-6, 1, 0), P(-6, 0, 0), P(10, 0, 0), 1}, {1, P(10, 7, 0), P(0, 0, 0), P(10, 0, 0), 0},
+        {0, P(0, -7, 0), P(0, 0, 0), P(10, 0, 0), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.atBegin << " to " << c.to.x << ", " << c.to.y);
+        CGeBorder b(P(0, 0, 0), P(10, 0, 0));
+        b.SetTag1(41);
+        b.SetTag2(-3);
+        EXPECT_EQ(b.Extend(c.atBegin, c.to), c.done);
+        expectPt(b.GetPointBegin(), c.begin.x, c.begin.y);
+        expectPt(b.GetPointEnd(), c.end.x, c.end.y);
+        EXPECT_EQ(b.GetBulge(), 0.0);
+        EXPECT_EQ(b.GetTag1(), 41);
+        EXPECT_EQ(b.GetTag2(), -3);
+    }
+    const CGeBorder slanted(P(1, 1, 0), P(4, 5, 0));  // length 5
+    EXPECT_NEAR(slanted.GetSortParamAtPoint(P(4 + 4, 5 - 3, 0)), 5.0, 1e-12);    // beside the end
+    EXPECT_NEAR(slanted.GetSortParamAtPoint(P(1 - 3, 1 - 4, 0)), -5.0, 1e-12);   // before the begin
+    EXPECT_NEAR(slanted.GetLength(), 5.0, 1e-12);
+}
+
 TEST(BorderArc, ResignInTrackOnAndOffTheArc) {
     const double c = 10 / std::sqrt(2.0);
     CGeBorder b = quarter();

@@ -27,8 +27,10 @@ public:
     enum EXTENDSIDE { EXTEND_NONE = 0, EXTEND_BEGIN = 1, EXTEND_END = 2, EXTEND_BOTH = 3 };
 
     CGeBorder() = default;  // null
-    CGeBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge = 0.0);
-    CGeBorder(const AcGePoint2d& begin, const AcGePoint2d& end, double bulge = 0.0);
+    CGeBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge = 0.0)
+        : m_begin(begin.convert2d()), m_end(end.convert2d()), m_bulge(bulge) {}
+    CGeBorder(const AcGePoint2d& begin, const AcGePoint2d& end, double bulge = 0.0)
+        : m_begin(begin), m_end(end), m_bulge(bulge) {}
 
     // ---- reads
     AcGePoint3d GetPointBegin() const { return {m_begin.x, m_begin.y, 0.0}; }
@@ -36,14 +38,10 @@ public:
     double GetBulge() const { return m_bulge; }
     // A finite straight border with a leg of at least the null length is answered inline;
     // any other border by its track.
-    bool IsNull() const {
-        if (m_bulge == 0.0 && std::max(std::abs(m_end.x - m_begin.x), std::abs(m_end.y - m_begin.y)) >= kNullLength &&
-            std::isfinite(m_begin.x) && std::isfinite(m_begin.y) && std::isfinite(m_end.x) && std::isfinite(m_end.y))
-            return false;
-        return IsNullByTrack();
-    }
+    bool IsNull() const { return !IsPlainLine() && IsNullByTrack(); }
     bool IsArc() const { return m_bulge != 0.0 && IsArcByTrack(); }  // a zero bulge is never an arc
-    double GetLength() const;  // along the arc; 0 when null
+    // Along the arc; 0 when null.
+    double GetLength() const { return IsPlainLine() ? m_begin.distanceTo(m_end) : GetLengthByTrack(); }
     double GetRadius() const;  // 0 for a straight or null border
     AcGePoint3d GetPointLCent() const;  // middle point on the border
     AcGePoint3d GetPointCent() const;   // arc centre; the middle of a straight border
@@ -62,7 +60,11 @@ public:
     void SetPointBegin(const AcGePoint3d& p) { m_begin = p.convert2d(); }
     void SetPointEnd(const AcGePoint3d& p) { m_end = p.convert2d(); }
     void SetBulge(double bulge) { m_bulge = bulge; }
-    void Set(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge);
+    void Set(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge) {
+        m_begin = begin.convert2d();
+        m_end = end.convert2d();
+        m_bulge = bulge;
+    }
     void Reverse();  // swaps the ends and negates the bulge
     // Moves the begin (atBegin 1) or the end (0) to p's foot on the border's own line or
     // circle. An arc keeps its centre, radius and sense: its end goes on from the begin in
@@ -162,7 +164,14 @@ public:
 
 private:
     static constexpr double kNullLength = 1e-6;
+    // Straight, finite and with a leg of at least the null length: surely not null.
+    bool IsPlainLine() const {
+        return m_bulge == 0.0 &&
+               std::max(std::abs(m_end.x - m_begin.x), std::abs(m_end.y - m_begin.y)) >= kNullLength &&
+               std::isfinite(m_begin.x) && std::isfinite(m_begin.y) && std::isfinite(m_end.x) && std::isfinite(m_end.y);
+    }
     bool IsNullByTrack() const;
+    double GetLengthByTrack() const;
     bool IsArcByTrack() const;
 
     AcGePoint2d m_begin, m_end;
