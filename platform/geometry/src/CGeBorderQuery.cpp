@@ -27,28 +27,26 @@ AcGePoint2d movingEnd(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2
 
 int validSide(int ext) { return ext >= 0 && ext <= 3 ? ext : 0; }
 
-// A piece's chord box, how far it may bow out of it and the largest coordinate of its ends.
-struct PieceBox {
-    double minX, maxX, minY, maxY;
-    double bow;
-    double scale;
+// A piece's chord box grown by how far the piece may bow out of it, by the tolerance and by a
+// rounding margin of 1e-9 (1 + its largest coordinate). Pieces whose grown boxes lie apart are
+// further apart than twice the tolerance, so no point lies within the tolerance of both and their
+// crossing is not computed. A coordinate or bulge that is not finite makes the box meet every
+// other or none, which is either way right for a null piece: it has no crossing.
+struct GrownBox {
+    double loX, hiX, loY, hiY;
 };
 
-[[gnu::always_inline]] inline PieceBox boxOf(const CGeBorder& b) {
+[[gnu::always_inline]] inline GrownBox grownBox(const CGeBorder& b, double tol) {
     const AcGePoint3d p0 = b.GetPointBegin(), p1 = b.GetPointEnd();
-    return {std::min(p0.x, p1.x), std::max(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.y, p1.y),
-            gek::strayFromChord(p0.convert2d(), p1.convert2d(), b.GetBulge()),
-            std::max({std::abs(p0.x), std::abs(p0.y), std::abs(p1.x), std::abs(p1.y)})};
+    const double scale = std::max({std::abs(p0.x), std::abs(p0.y), std::abs(p1.x), std::abs(p1.y)});
+    const double stray = gek::strayFromChord(p0.convert2d(), p1.convert2d(), b.GetBulge());
+    const double grow = tol + 1e-9 * (1.0 + scale) + stray;
+    return {std::min(p0.x, p1.x) - grow, std::max(p0.x, p1.x) + grow, std::min(p0.y, p1.y) - grow,
+            std::max(p0.y, p1.y) + grow};
 }
 
-// Two pieces whose boxes (a chord's, grown by its bow) lie further apart than twice the tolerance
-// (and a rounding margin) have no point within the tolerance of both, so their crossing is not
-// computed. (A piece with a coordinate that is not finite is null: it has no crossing either way.)
-bool boxesApart(const PieceBox& a, const PieceBox& b, double tol) {
-    if (!std::isfinite(a.bow) || !std::isfinite(b.bow)) return false;
-    const double limit = 2.0 * tol + 1e-9 * (1.0 + std::max(a.scale, b.scale)) + a.bow + b.bow;
-    return std::max(a.minX, b.minX) - std::min(a.maxX, b.maxX) > limit ||
-           std::max(a.minY, b.minY) - std::min(a.maxY, b.maxY) > limit;
+[[gnu::always_inline]] inline bool apart(const GrownBox& a, const GrownBox& b) {
+    return a.loX > b.hiX || b.loX > a.hiX || a.loY > b.hiY || b.loY > a.hiY;
 }
 
 // The crossings of the two borders' parts named by the (valid) sides, put in pts (empty before),
@@ -79,7 +77,8 @@ void crossings(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2, doubl
     ext1 = validSide(ext1);
     ext2 = validSide(ext2);
     // Pieces apart give nothing; the box test is cheaper than the crossing.
-    if (ext1 == CGeBorder::EXTEND_NONE && ext2 == CGeBorder::EXTEND_NONE && boxesApart(boxOf(a), boxOf(b), tol)) return;
+    if (ext1 == CGeBorder::EXTEND_NONE && ext2 == CGeBorder::EXTEND_NONE && apart(grownBox(a, tol), grownBox(b, tol)))
+        return;
     crossingsNear(a, b, ext1, ext2, tol, pts);
 }
 
@@ -123,7 +122,7 @@ bool CGeBorder::AnyCrossing(const CArray<CGeBorder>& first, const CArray<CGeBord
     // Any crossing answers, so with arcs about, the pairs of straight borders, the cheap ones,
     // go first and pairs with an arc only when no straight pair crosses.
     constexpr int kChunk = 4;
-    PieceBox boxes[kChunk];
+    GrownBox boxes[kChunk];
     const CGeBorder* others = second.GetData();
     const auto isArc = [](const CGeBorder& b) { return b.GetBulge() != 0.0; };
     const bool firstArcs = std::any_of(first.begin(), first.end(), isArc);
@@ -132,17 +131,17 @@ bool CGeBorder::AnyCrossing(const CArray<CGeBorder>& first, const CArray<CGeBord
         const int count = std::min(kChunk, second.GetSize() - from);
         bool arcs = firstArcs;
         for (int j = 0; j < count; ++j) {
-            boxes[j] = boxOf(others[from + j]);
+            boxes[j] = grownBox(others[from + j], tol);
             arcs = arcs || isArc(others[from + j]);
         }
         // Pass 0 takes every pair without arcs about; with arcs, pass 0 the straight pairs and
         // pass 1 the others.
         for (int pass = 0; pass < (arcs ? 2 : 1); ++pass) {
             for (const CGeBorder& a : first) {
-                const PieceBox box = boxOf(a);
+                const GrownBox box = grownBox(a, tol);
                 for (int j = 0; j < count; ++j) {
                     if (arcs && (isArc(a) || isArc(others[from + j])) != (pass == 1)) continue;
-                    if (boxesApart(box, boxes[j], tol)) continue;
+                    if (apart(box, boxes[j])) continue;
                     crossingsNear(a, others[from + j], EXTEND_NONE, EXTEND_NONE, tol, pts);
                     if (!pts.empty()) return true;
                 }
@@ -250,7 +249,8 @@ double CGeBorder::GetDistAtPoint(const AcGePoint3d& p) const {
 
 double CGeBorder::GetSortParamAtPoint(const AcGePoint3d& p) const {
     if (IsNull() || !finitePt(p)) return 0.0;
-    if (m_bulge == 0.0) return gek::lineParam(m_begin, m_end, gek::footOnLine(m_begin, m_end, EXTEND_BOTH, p.convert2d()));
+    if (m_bulge == 0.0)
+        return gek::lineParam(m_begin, m_end, gek::footOnLine(m_begin, m_end, EXTEND_BOTH, p.convert2d()));
     const Track full = gek::trackOf(*this, EXTEND_BOTH);
     return full.sortParam(full.closestPoint(p.convert2d()));
 }
