@@ -257,19 +257,24 @@ double CGeBorder::GetSortParamAtPoint(const AcGePoint3d& p) const {
 
 namespace {
 
-// Chords whose angle is clearly between angTol and pi - angTol (0 <= angTol < 1.5): the squared
-// cosine of their angle, taken without roots, stays below cos(angTol) by a margin far above the
-// rounding of the angle the directions give, so that angle would not be parallel either.
-bool clearlyAcross(const AcGeVector2d& u, const AcGeVector2d& v, double angTol) {
-    if (!(angTol >= 0.0 && angTol < 1.5)) return false;
-    thread_local double keptTol = -1.0, keptBound = 0.0;
-    if (angTol != keptTol) {
-        const double c = std::cos(angTol) - 1e-9;
-        keptTol = angTol;
-        keptBound = c * c;
-    }
-    const double dot = u.dotProduct(v), lengths = u.lengthSqrd() * v.lengthSqrd();
-    return std::isfinite(lengths) && dot * dot < keptBound * lengths * (1.0 - 1e-12);
+// Chords whose angle is clearly within angTol of 0 or pi (1), or clearly not (0), for
+// 0 <= angTol < 1.4, told from their dot and cross products without the roots and arc cosine
+// the angle takes; -1 when neither is clear. The angle the directions give is good to about 5e-8
+// near 0 and pi and far better elsewhere, so a margin of 1e-6 on the angle and of 1e-9 on its
+// sine and cosine, bounded by cos x >= 1 - x^2 / 2 and sin x >= x - x^3 / 6, keeps each answer
+// the one the angle gives.
+int chordsParallel(const AcGeVector2d& u, const AcGeVector2d& v, double angTol) {
+    if (!(angTol >= 0.0 && angTol < 1.4)) return -1;
+    const double lengths = u.lengthSqrd() * v.lengthSqrd();
+    if (!std::isfinite(lengths)) return -1;
+    const double cosBound = 1.0 - angTol * angTol / 2.0 - 1e-9;
+    const double dot = u.dotProduct(v);
+    if (dot * dot < cosBound * cosBound * lengths * (1.0 - 1e-12)) return 0;
+    const double inside = angTol - 1e-6;
+    const double sinBound = inside - inside * inside * inside / 6.0 - 1e-9;
+    const double cross = u.crossProduct(v);
+    if (sinBound > 0.0 && cross * cross < sinBound * sinBound * lengths) return 1;
+    return -1;
 }
 
 }  // namespace
@@ -277,7 +282,8 @@ bool clearlyAcross(const AcGeVector2d& u, const AcGeVector2d& v, double angTol) 
 bool CGeBorder::IsParallelTo(const CGeBorder& other, double angTol, double distTol) const {
     if (IsNull() || other.IsNull() || IsArc() != other.IsArc()) return false;
     if (IsArc()) return GetPointCent().distanceTo(other.GetPointCent()) <= distTol;
-    if (clearlyAcross(m_end - m_begin, other.m_end - other.m_begin, angTol)) return false;
+    const int clear = chordsParallel(m_end - m_begin, other.m_end - other.m_begin, angTol);
+    if (clear >= 0) return clear == 1;
     const double a = GetDirectVct().angleTo(other.GetDirectVct());
     return a <= angTol || gek::kPi - a <= angTol;
 }

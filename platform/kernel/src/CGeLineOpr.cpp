@@ -14,7 +14,7 @@ CGeLineOpr* CGeLineOpr::Instance() {
 }
 
 int CGeLineOpr::IsParallel(const CGeBorder& a, const CGeBorder& b, double angTol, double distTol) const {
-    return !a.IsNull() && !b.IsNull() && a.IsParallelTo(b, angTol, distTol) ? 1 : 0;
+    return a.IsParallelTo(b, angTol, distTol) ? 1 : 0;  // false for a null border
 }
 
 int CGeLineOpr::IsRangeInsect(double lowA, double highA, double lowB, double highB, int mode, double tol) const {

@@ -199,12 +199,13 @@ TEST(BorderArc, SplitReverseAndCurves) {
     EXPECT_EQ(poly.bulgeAt(0), b.GetBulge());
 }
 
-// Straight borders at angles just inside and just outside the tolerance, either way round and
-// anti-parallel too, for tolerances from none to beyond a right angle.
+// Straight borders at angles well inside, just inside and just outside the tolerance, either way
+// round and anti-parallel too, for tolerances from none to beyond a right angle.
 TEST(BorderArc, StraightBordersAreParallelWithinTheAngleTolerance) {
     const CGeBorder a(P(0, 0, 0), P(1000, 0, 0));
     for (const double tol : {0.0, 1e-3, 0.087, 1.4, 1.6}) {
-        for (const double angle : {tol * (1 - 1e-6), tol * (1 + 1e-6) + 1e-6, 0.3, 1.2, std::acos(-1.0) / 2}) {
+        for (const double angle :
+             {tol / 2, tol * (1 - 1e-6), tol * (1 + 1e-6) + 1e-6, 0.3, 1.2, std::acos(-1.0) / 2}) {
             const bool within = angle <= tol;
             for (const double turn : {angle, -angle, std::acos(-1.0) - angle}) {
                 SCOPED_TRACE(testing::Message() << "tolerance " << tol << ", angle " << turn);
