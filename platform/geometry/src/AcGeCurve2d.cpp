@@ -34,7 +34,10 @@ Track trackOf(const AcGeCurve2d& curve) {
 }
 
 bool usable(const Track& t) {
-    return isFinite(t.b) && isFinite(t.e) && (t.isArc ? t.r > 0.0 && std::isfinite(t.r) : t.b.distanceTo(t.e) > 0.0);
+    // Finite points are apart exactly when their distance is positive: it is never below the
+    // larger difference of their coordinates.
+    if (!isFinite(t.b) || !isFinite(t.e)) return false;
+    return t.isArc ? t.r > 0.0 && std::isfinite(t.r) : t.b.x != t.e.x || t.b.y != t.e.y;
 }
 
 }  // namespace gek

@@ -46,10 +46,38 @@ bool extensionTrack(const CGeBorder& border, int extension, Track& t) {
     return true;
 }
 
+// The straight extension's ends and part, as its track would have them.
+struct StraightExtension {
+    AcGePoint2d b, e;
+    int ext;
+};
+
+StraightExtension straightExtension(const AcGePoint2d& begin, const AcGePoint2d& end, int extension) {
+    switch (extension) {
+        case 0: return {begin, begin + (end - begin), 0};
+        case 1: return {end, end + (begin - end).normal(), 2};
+        case 2: return {begin, begin + (end - begin).normal(), 2};
+        default: return {begin, begin + (end - begin).normal(), 3};
+    }
+}
+
+// As gek::usable of its track: finite, with two distinct points.
+bool usable(const StraightExtension& s) {
+    return gek::isFinite(s.b) && gek::isFinite(s.e) && (s.b.x != s.e.x || s.b.y != s.e.y);
+}
+
 }  // namespace
 
 int CGeBorder::IntersectExtensions(const CGeBorder& other, int extThis, int extOther, AcGePoint2d& p1,
                                    AcGePoint2d& p2) const {
+    // Two straight borders meet at most once, found without their tracks.
+    if (m_bulge == 0.0 && other.m_bulge == 0.0) {
+        if (IsNull() || other.IsNull()) return 0;
+        const StraightExtension a = straightExtension(m_begin, m_end, extThis);
+        const StraightExtension b = straightExtension(other.m_begin, other.m_end, extOther);
+        if (!usable(a) || !usable(b)) return 0;
+        return gek::crossLines(a.b, a.e, a.ext, b.b, b.e, b.ext, AcGeContext::gTol.equalPoint(), p1) ? 1 : 0;
+    }
     Track a, b;
     if (!extensionTrack(*this, extThis, a) || !extensionTrack(other, extOther, b)) return 0;
     if (!gek::usable(a) || !gek::usable(b)) return 0;
