@@ -95,19 +95,24 @@ bool beyondLoop(const CArray<CGeBorder>& borders, const AcGePoint2d& q, double t
     const double inf = std::numeric_limits<double>::infinity();
     double minX = inf, maxX = -inf, minY = inf, maxY = -inf, stray = 0.0;
     const int count = borders.GetSize();
+    const CGeBorder* data = borders.GetData();
     for (int k = 0; k < count; ++k) {
-        const CGeBorder& border = borders[k];
+        const CGeBorder& border = data[k];
         const AcGePoint3d begin = border.GetPointBegin(), end = border.GetPointEnd();
-        const AcGePoint3d next = borders[(k + 1) % count].GetPointBegin();
+        const AcGePoint3d next = data[k + 1 < count ? k + 1 : 0].GetPointBegin();
         if (end.x != next.x || end.y != next.y || !gek::isFinite(begin.convert2d())) return false;
-        const double grow = gek::strayFromChord(begin.convert2d(), end.convert2d(), border.GetBulge());
-        if (!std::isfinite(grow)) return false;
-        stray = std::max(stray, grow);
-        // The end is the next border's begin, but grown by this border's stray.
-        const double loX = grow == 0.0 ? begin.x : std::min(begin.x, end.x) - grow;
-        const double hiX = grow == 0.0 ? begin.x : std::max(begin.x, end.x) + grow;
-        const double loY = grow == 0.0 ? begin.y : std::min(begin.y, end.y) - grow;
-        const double hiY = grow == 0.0 ? begin.y : std::max(begin.y, end.y) + grow;
+        // A straight border adds its begin; its end is the next border's begin.
+        double loX = begin.x, hiX = begin.x, loY = begin.y, hiY = begin.y;
+        if (border.GetBulge() != 0.0) {
+            // An arc adds its chord's box grown by its stray.
+            const double grow = gek::strayFromChord(begin.convert2d(), end.convert2d(), border.GetBulge());
+            if (!std::isfinite(grow)) return false;
+            stray = std::max(stray, grow);
+            loX = std::min(begin.x, end.x) - grow;
+            hiX = std::max(begin.x, end.x) + grow;
+            loY = std::min(begin.y, end.y) - grow;
+            hiY = std::max(begin.y, end.y) + grow;
+        }
         minX = std::min(minX, loX);
         maxX = std::max(maxX, hiX);
         minY = std::min(minY, loY);
