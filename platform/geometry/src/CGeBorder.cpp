@@ -32,7 +32,7 @@ bool CGeBorder::IsArcByTrack() const {
     if (std::abs(m_bulge) * leg / 2.0 >= gek::kFlatSagitta) return true;
     return gek::trackOf(*this).isArc;
 }
-double CGeBorder::GetLengthByTrack() const { return IsNull() ? 0.0 : gek::trackOf(*this).length(); }
+double CGeBorder::GetLengthByTrack() const { return IsNull() ? 0.0 : gek::lengthOf(m_begin, m_end, m_bulge); }
 double CGeBorder::GetRadius() const { return IsArc() ? gek::trackOf(*this).r : 0.0; }
 
 AcGePoint3d CGeBorder::GetPointLCent() const {

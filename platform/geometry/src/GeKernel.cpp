@@ -14,27 +14,45 @@ double normAngle(double a) {
 
 double bulgeOfSweep(double sweep) { return std::tan(sweep / 4.0); }
 
+namespace {
+
+// Whether the piece from b to e with the bulge bows off its chord, with the chord's length and
+// the signed sweep when it does.
+bool bowed(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, double& chord, double& sweep) {
+    if (bulge == 0.0 || !std::isfinite(bulge)) return false;
+    chord = (e - b).length();
+    if (chord <= 0.0) return false;
+    sweep = 4.0 * std::atan(bulge);
+    return !(std::abs(bulge) * chord / 2.0 < kFlatSagitta);
+}
+
+double radiusOf(double chord, double bulge) { return chord * (1.0 + bulge * bulge) / (4.0 * std::abs(bulge)); }
+
+}  // namespace
+
 Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ext) {
     Track t;
     t.b = b;
     t.e = e;
     t.ext = ext;
-    if (bulge == 0.0 || !std::isfinite(bulge)) return t;
+    double c = 0.0, sweep = 0.0;
+    if (!bowed(b, e, bulge, c, sweep)) return t;
     const AcGeVector2d chord = e - b;
-    const double c = chord.length();
-    if (c <= 0.0) return t;
-    const double sweep = 4.0 * std::atan(bulge);
-    const double sagitta = std::abs(bulge) * c / 2.0;
-    if (sagitta < kFlatSagitta) return t;
     const AcGePoint2d mid(b.x + chord.x / 2.0, b.y + chord.y / 2.0);
     const AcGeVector2d left = chord.perpVector() / c;
     const double toCentre = c * (1.0 - bulge * bulge) / (4.0 * bulge);
     t.isArc = true;
     t.c = mid + left * toCentre;
-    t.r = c * (1.0 + bulge * bulge) / (4.0 * std::abs(bulge));
+    t.r = radiusOf(c, bulge);
     t.a0 = (b - t.c).angle();
     t.sweep = sweep;
     return t;
+}
+
+double lengthOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge) {
+    double c = 0.0, sweep = 0.0;
+    if (!bowed(b, e, bulge, c, sweep)) return b.distanceTo(e);
+    return radiusOf(c, bulge) * std::abs(sweep);
 }
 
 double Track::length() const { return isArc ? r * std::abs(sweep) : b.distanceTo(e); }

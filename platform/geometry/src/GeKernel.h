@@ -80,6 +80,8 @@ struct Track {
 // The piece from b to e with the bulge; a bulge that is zero, or too small to leave the chord,
 // gives a straight piece. Callers make sure the ends are finite and apart.
 Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ext = 0);
+// The length of that piece's track, without its centre and angles.
+double lengthOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge);
 double bulgeOfSweep(double sweep);
 
 // Two tracks cross at most twice; kept in place, so no crossing allocates.
