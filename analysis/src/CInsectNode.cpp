@@ -1,6 +1,9 @@
 #include "analysis/CInsectNode.h"
 
+#include <memory>
 #include <utility>
+
+#include <sanitizer/asan_interface.h>
 
 #include "base/qdcommon.h"
 #include "records/WallComnLine.h"
@@ -24,7 +27,82 @@ AcGeVector3d LeavingDirection(const CInsectItem& item, const CGeBorder* held) {
     }
 }
 
+// Node blocks: a free list through chunks of them. Free blocks are poisoned for the address
+// sanitizer, so a node used after its delete is still caught.
+class NodeBlocks {
+public:
+    static constexpr std::size_t kBlocksPerChunk = 256;
+
+    NodeBlocks() = default;
+    NodeBlocks(const NodeBlocks&) = delete;
+    NodeBlocks& operator=(const NodeBlocks&) = delete;
+    ~NodeBlocks() { Release(); }
+
+    void* Take() {
+        if (m_free == nullptr) Grow();
+        Block* block = m_free;
+        ASAN_UNPOISON_MEMORY_REGION(block, sizeof(Block));
+        m_free = block->next;
+        ++m_live;
+        return block;
+    }
+
+    void Give(void* taken) {
+        auto* block = static_cast<Block*>(taken);
+        block->next = m_free;
+        ASAN_POISON_MEMORY_REGION(block, sizeof(Block));
+        m_free = block;
+        if (--m_live == 0) Release();
+    }
+
+private:
+    union Block {
+        Block* next;
+        alignas(CInsectImpGroup) unsigned char node[sizeof(CInsectImpGroup)];
+    };
+
+    void Grow() {
+        m_chunks.emplace_back(new Block[kBlocksPerChunk]);
+        Block* chunk = m_chunks.back().get();
+        for (std::size_t k = 0; k < kBlocksPerChunk; ++k) {
+            chunk[k].next = k + 1 < kBlocksPerChunk ? &chunk[k + 1] : m_free;
+            ASAN_POISON_MEMORY_REGION(&chunk[k], sizeof(Block));
+        }
+        m_free = chunk;
+    }
+
+    void Release() {
+        for (const std::unique_ptr<Block[]>& chunk : m_chunks)
+            ASAN_UNPOISON_MEMORY_REGION(chunk.get(), kBlocksPerChunk * sizeof(Block));
+        m_chunks.clear();
+        m_free = nullptr;
+    }
+
+    std::vector<std::unique_ptr<Block[]>> m_chunks;
+    Block* m_free = nullptr;
+    std::size_t m_live = 0;
+};
+
+NodeBlocks& Blocks() {
+    static NodeBlocks blocks;
+    return blocks;
+}
+
 }  // namespace
+
+void* CInsectImpGroup::operator new(std::size_t size) {
+    if (size != sizeof(CInsectImpGroup)) return ::operator new(size);
+    return Blocks().Take();
+}
+
+void CInsectImpGroup::operator delete(void* block, std::size_t size) {
+    if (block == nullptr) return;
+    if (size != sizeof(CInsectImpGroup)) {
+        ::operator delete(block, size);
+        return;
+    }
+    Blocks().Give(block);
+}
 
 int CInsectImpGroup::AddItem(const CInsectItem& item) {
     if (CInsectItem* present = Find(item.id)) return Refuse(*present, item);

@@ -89,4 +89,35 @@ TEST_F(NodeMergeTest, NodesSharingAWallEndBecomeOneInSweepOrder) {
     for (const MergeCase& c : cases) EXPECT_EQ(Merged(c.nodes), c.merged) << c.name;
 }
 
+// Nodes share blocks of memory handed out again as nodes go: a node made in a freed block, or
+// beside many others across several blocks, keeps its own items, also after every node went.
+TEST(NodeBlocksTest, NodesKeepTheirItemsWhileOthersComeAndGo) {
+    const CGeBorder centre(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0));
+    // Node k holds k % 5 + 1 items (more than fit in place for some), codes telling k apart.
+    auto make = [&](int k) {
+        auto* node = new CInsectImpGroup;
+        for (int i = 0; i <= k % 5; ++i) {
+            const AcDbObjectId id(reinterpret_cast<AcDbStub*>(0x1000 * (i + 1)));
+            EXPECT_EQ(node->AddItem(CInsectItem(id, k % 4, k), centre), 1);
+        }
+        return node;
+    };
+    auto holds = [](const CInsectImpGroup& node, int k) {
+        if (node.GetCount() != k % 5 + 1) return false;
+        for (int i = 0; i < node.GetCount(); ++i)
+            if (node.GetItem(i).code != k % 4 || node.GetItem(i).flag != k) return false;
+        return true;
+    };
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::pair<int, CInsectImpGroup*>> live;
+        for (int k = 0; k < 1000; ++k) live.emplace_back(k, make(k));
+        for (std::size_t n = 0; n < live.size(); n += 2) {
+            delete live[n].second;
+            live[n] = {1000 + static_cast<int>(n), make(1000 + static_cast<int>(n))};
+        }
+        for (const auto& [k, node] : live) EXPECT_TRUE(holds(*node, k)) << k;
+        for (const auto& entry : live) delete entry.second;
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 // the edge code by which the wall takes part (3 begin cap, 1 end cap, 0 left side, 2 right
 // side).
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,12 @@ public:
     CInsectImpGroup() = default;
     CInsectImpGroup(const CInsectImpGroup&) = delete;
     CInsectImpGroup& operator=(const CInsectImpGroup&) = delete;
+
+    // An analysis makes and drops nodes by the ten thousand: their blocks come from chunks that
+    // go back to the heap together once no node is left. Nodes are made and deleted on one
+    // thread.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
 
     // 1 when the node took a copy of the item; 0 for a wall already in the node (whose item
     // takes the new code when that is an end code and its own a side code) or a wall whose
