@@ -36,7 +36,6 @@ public:
     NodeBlocks() = default;
     NodeBlocks(const NodeBlocks&) = delete;
     NodeBlocks& operator=(const NodeBlocks&) = delete;
-    ~NodeBlocks() { Release(); }
 
     void* Take() {
         if (m_free == nullptr) Grow();
@@ -83,8 +82,10 @@ private:
     std::size_t m_live = 0;
 };
 
+// Never destroyed, so a node deleted while statics are destroyed still finds its blocks; the
+// chunks themselves are gone once no node is left.
 NodeBlocks& Blocks() {
-    static NodeBlocks blocks;
+    static NodeBlocks& blocks = *new NodeBlocks;
     return blocks;
 }
 
