@@ -63,12 +63,6 @@ bool CInsectImp::HasAnyPt() const {
     return false;
 }
 
-bool CInsectImp::HasAnyPt(const int (&order)[kEdgePairs]) const {
-    for (int key : order)
-        if (GetPtNum(key / 4, key % 4) > 0) return true;
-    return false;
-}
-
 int CInsectImp::GetPtNum(int i, int j) const {
     const EdgePoints* found = PointsOf(i, j);
     return found == nullptr ? 0 : found->count;

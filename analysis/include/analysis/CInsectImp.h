@@ -40,9 +40,6 @@ public:
     // Whether GetAllPtNum would be above 0; asks the pairs in key order only until one has a
     // point.
     bool HasAnyPt() const;
-    // The same, asking the pairs in the given order of keys (every key once), so that a caller
-    // may first ask the pairs it reads next.
-    bool HasAnyPt(const int (&order)[kEdgePairs]) const;
 
     // ---- codes
     // The long sides (0 or 2) of a wall paired at a corner; first 1 for the first wall of a

@@ -50,7 +50,8 @@ public:
 private:
     // Whether edge i of the first wall meets edge j of the second, as GetPtNum(i, j) > 0.
     bool Meets(int i, int j) const { return CountOf(i * 4 + j) > 0; }
-    // As HasAnyPt(order).
+    // Whether any edge pair meets, asking the pairs in the given order of keys (every key once)
+    // so that the pairs read next are asked first.
     bool MeetsAny(const int (&order)[kEdgePairs]) const;
     int InitParallel(const CGeBorder& ca, const CGeBorder& cb);
     void InitCorners();
