@@ -88,24 +88,28 @@ int CGeWall::GetSideBorders(CGeBorder& left, CGeBorder& right) const {
     TQdAcDbOpenAcTion<CQdAcWall> guard;
     CQdAcWall* wall = nullptr;
     if (guard.Open(wall, id, AcDb::kForRead) != AcDb::eOk) return 0;
-    wall->GetBordersForLean(left, right);
-    if (!wall->IsXQiang()) {
-        left = wall->GetLeftBorder();
-        right = wall->GetRightBorder();
+    return GetSideBorders(*wall, left, right);
+}
+
+int CGeWall::GetSideBorders(const CQdAcWall& wall, CGeBorder& left, CGeBorder& right) {
+    wall.GetBordersForLean(left, right);
+    if (!wall.IsXQiang()) {
+        left = wall.GetLeftBorder();
+        right = wall.GetRightBorder();
         return 1;
     }
-    const AcGeVector3d lean = wall->GetVctDir();
+    const AcGeVector3d lean = wall.GetVctDir();
     const double angle = lean.isZeroLength() ? 0.0 : lean.angleTo(AcGeVector3d::kZAxis);
     const double cosine = std::sin(std::numbers::pi / 2 - angle);
     // A lean lying flat would widen the wall without bound; such a wall keeps its lean borders.
     if (cosine <= 1e-9) return 1;
-    const double t = wall->GetQH();
+    const double t = wall.GetQH();
     const double d = std::fabs(t / cosine / 2 - t / 2);
     if (qdcommon::CompareDbl(d, 0.0) != 0) {
-        const AcGeVector3d v = wall->GetLCent().GetVectorLCent();
+        const AcGeVector3d v = wall.GetLCent().GetVectorLCent();
         const AcGeVector3d n(-v.y, v.x, 0.0);
-        left = wall->GetLeftBorder();
-        right = wall->GetRightBorder();
+        left = wall.GetLeftBorder();
+        right = wall.GetRightBorder();
         left.MoveByZoom(n, d);
         right.MoveByZoom(n, -d);
     }
@@ -116,8 +120,14 @@ int CGeWall::GetSlopeAngle(double& angle, AcGeVector3d& horizontal) const {
     angle = std::numbers::pi / 2;
     TQdAcDbOpenAcTion<CQdAcWall> guard;
     CQdAcWall* wall = nullptr;
-    if (guard.Open(wall, id, AcDb::kForRead) != AcDb::eOk || !wall->IsXQiang()) return 0;
-    const AcGeVector3d v = wall->GetVctDir();
+    if (guard.Open(wall, id, AcDb::kForRead) != AcDb::eOk) return 0;
+    return GetSlopeAngle(*wall, angle, horizontal);
+}
+
+int CGeWall::GetSlopeAngle(const CQdAcWall& wall, double& angle, AcGeVector3d& horizontal) {
+    angle = std::numbers::pi / 2;
+    if (!wall.IsXQiang()) return 0;
+    const AcGeVector3d v = wall.GetVctDir();
     const double plan = std::hypot(v.x, v.y);
     if (plan > 0.0) angle = std::atan(std::fabs(v.z / plan));
     horizontal = AcGeVector3d(v.x, v.y, 0.0);

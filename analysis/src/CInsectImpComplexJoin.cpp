@@ -163,9 +163,7 @@ static void FinishBetween(Between& b, int sides, int centre, const CGeBorder& c)
     }
     b.w->SetSideFlags(b.e);
     b.w->UpdateEndToEnt(b.e - 1);
-    CGeBorder left, right;
-    if (b.w->GetSideBorders(left, right)) WallComn::SetBordersForLean(b.w->id, left, right);
-    GeWall::SetLeanButt(b.p, b.w, b.e == 1);
+    GeWall::SetBordersAndLeanButt(b.p, b.w, b.e == 1);
 }
 
 static int JoinBetween(const CInsectPriority& priority, Between& b) {

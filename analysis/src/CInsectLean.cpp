@@ -4,7 +4,9 @@
 
 #include "analysis/CInsectImp.h"
 #include "base/qdcommon.h"
+#include "entities/CQdAcWall.h"
 #include "geometry/Trigon.h"
+#include "records/TQdAcDbOpenAcTion.h"
 #include "records/WallComnLine.h"
 
 namespace {
@@ -24,6 +26,13 @@ Lean LeanOf(const CGeWall& w) {
     return lean;
 }
 
+// The same from the wall's entity, open.
+Lean LeanOf(const CQdAcWall& wall) {
+    Lean lean{false};
+    lean.inclined = CGeWall::GetSlopeAngle(wall, lean.tilt, lean.direction) != 0;
+    return lean;
+}
+
 // The direction from the node into the wall.
 AcGeVector3d IntoWall(const CGeWall& w, int atBegin) {
     return atBegin != 0 ? w.lCent.GetVectorBegin() : -w.lCent.GetVectorEnd();
@@ -34,6 +43,40 @@ bool FaceLean(AcGeVector3d& d, const AcGeVector3d& lean) {
     if (qdcommon::IsSameDirc(d, lean, kHalfPi)) return false;
     d = -d;
     return true;
+}
+
+// The lean angle at the end of a wall entity open for read or write, which it opens for write
+// first; an entity that cannot be opened for write keeps its angle.
+void WriteLeanAng(CQdAcWall& wall, int atBegin, double angle) {
+    if (wall.upgradeOpen() != AcDb::eOk) return;
+    if (atBegin)
+        wall.SetLeanAngBegin(angle);
+    else
+        wall.SetLeanAngEnd(angle);
+}
+
+// The butting wall's lean angle at its end against the host, given the butting wall's lean;
+// write takes the angle.
+template <typename Write>
+void LeanButt(const CGeWall& host, const CGeWall& butting, const Lean& leanButt, int atBegin, Write write) {
+    const Lean leanHost = LeanOf(host);
+    if (!leanHost.inclined && !leanButt.inclined) {
+        write(0.0);
+        return;
+    }
+    AcGeVector3d dHost = host.lCent.GetVectorBegin(), dButt = IntoWall(butting, atBegin);
+    FaceLean(dHost, leanButt.direction);
+    const bool flag = FaceLean(dButt, leanHost.direction);
+    if (qdcommon::IsParallel(dHost, dButt, kParallelTol)) return;
+    double angHost = 0.0, angButt = 0.0;
+    if (!Trigon::GetPyramidAng(dHost.angleTo(dButt), leanHost.tilt, leanButt.tilt, angHost, angButt)) return;
+    if (flag) angButt = std::numbers::pi - angButt;
+    write(angButt - kHalfPi);
+}
+
+// The butting wall's lean angle through its entity open for read or write.
+void LeanButt(const CGeWall& host, const CGeWall& butting, CQdAcWall& wall, int atBegin) {
+    LeanButt(host, butting, LeanOf(wall), atBegin, [&](double angle) { WriteLeanAng(wall, atBegin, angle); });
 }
 
 }  // namespace
@@ -62,19 +105,32 @@ void SetLeanCorner(CGeWall* a, CGeWall* b, int atBeginA, int atBeginB) {
 
 void SetLeanButt(CGeWall* host, CGeWall* butting, int atBegin) {
     if (host == nullptr || butting == nullptr || host->IsArc() || butting->IsArc()) return;
-    const Lean leanHost = LeanOf(*host), leanButt = LeanOf(*butting);
-    if (!leanHost.inclined && !leanButt.inclined) {
-        WallComn::SetLeanAng(butting->id, atBegin, 0.0);
+    TQdAcDbOpenAcTion<CQdAcWall> guard;
+    CQdAcWall* wall = nullptr;
+    if (guard.Open(wall, butting->id, AcDb::kForRead) == AcDb::eOk) {
+        LeanButt(*host, *butting, *wall, atBegin);
         return;
     }
-    AcGeVector3d dHost = host->lCent.GetVectorBegin(), dButt = IntoWall(*butting, atBegin);
-    FaceLean(dHost, leanButt.direction);
-    const bool flag = FaceLean(dButt, leanHost.direction);
-    if (qdcommon::IsParallel(dHost, dButt, kParallelTol)) return;
-    double angHost = 0.0, angButt = 0.0;
-    if (!Trigon::GetPyramidAng(dHost.angleTo(dButt), leanHost.tilt, leanButt.tilt, angHost, angButt)) return;
-    if (flag) angButt = std::numbers::pi - angButt;
-    WallComn::SetLeanAng(butting->id, atBegin, angButt - kHalfPi);
+    // Not a wall that can be read: upright, and the angle is written (tried) by its id.
+    LeanButt(*host, *butting, Lean{false}, atBegin,
+             [&](double angle) { WallComn::SetLeanAng(butting->id, atBegin, angle); });
+}
+
+void SetBordersAndLeanButt(CGeWall* host, CGeWall* butting, int atBegin) {
+    TQdAcDbOpenAcTion<CQdAcWall> guard;
+    CQdAcWall* wall = nullptr;
+    if (guard.Open(wall, butting->id, AcDb::kForRead) != AcDb::eOk) {
+        guard.Close();
+        SetLeanButt(host, butting, atBegin);
+        return;
+    }
+    CGeBorder left, right;
+    CGeWall::GetSideBorders(*wall, left, right);
+    // Another holder of the entity lets nothing be written.
+    if (wall->upgradeOpen() != AcDb::eOk) return;
+    wall->SetBordersForLean(left, right);
+    if (host == nullptr || host->IsArc() || butting->IsArc()) return;
+    LeanButt(*host, *butting, *wall, atBegin);
 }
 
 }  // namespace GeWall

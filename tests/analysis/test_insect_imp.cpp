@@ -454,3 +454,82 @@ TEST_F(InsectImpDrawingTest, NoLeanAngleBetweenAnInclinedWallAndItsContinuation)
 }
 
 }  // namespace
+
+// The butting wall's lean borders written through one open of it are those the separate writes
+// give, its angle is written at the butting end only, and nothing is written while another
+// holds the wall open.
+TEST_F(InsectImpDrawingTest, BordersAndLeanButtThroughOneOpenOfTheButtingWall) {
+    struct Lean {
+        CGeBorder first, second;
+        double begin, end;
+    };
+    const auto leanOf = [](const AcDbObjectId& id) {
+        return anatest::Read<Lean, CQdAcWall>(id, [](const CQdAcWall& w) {
+            Lean l;
+            w.GetBordersForLean(l.first, l.second);
+            l.begin = w.GetLeanAngBegin();
+            l.end = w.GetLeanAngEnd();
+            return l;
+        });
+    };
+    const CGeBorder stale({5, 5, 0}, {6, 6, 0});
+    const auto reset = [&](const AcDbObjectId& id) {
+        anatest::Change<CQdAcWall>(id, [&](CQdAcWall& w) {
+            w.SetBordersForLean(stale, stale);
+            w.SetLeanAngBegin(0.3);
+            w.SetLeanAngEnd(0.3);
+        });
+    };
+    const struct {
+        const char* what;
+        AcGePoint3d b0, b1;  // the butting wall; the host runs from (0, 0) to (2000, 0)
+        double hostLean, buttLean;
+        int atBegin;
+        bool held;
+        double begin, end;  // the butting wall's lean angles after
+    } cases[] = {
+        {"upright, begin", {1000, 100, 0}, {1000, 1500, 0}, 0, 0, 1, false, 0.0, 0.3},
+        {"inclined butting wall, end", {1300, 1500, 0}, {1000, 100, 0}, 0, 1.2, 0, false, 0.3, -0.077492599725006439},
+        {"inclined host", {1000, 100, 0}, {1000, 1500, 0}, 1.0, 0, 1, false, -0.57079632679489678, 0.3},
+        {"both inclined", {1000, 100, 0}, {1200, 1500, 0}, 1.0, 1.2, 1, false, -0.50496423658511547, 0.3},
+        {"inclined continuation: no angle", {2000, 0, 0}, {3000, 0, 0}, 0, 1.2, 1, false, 0.3, 0.3},
+        {"held open by another", {1000, 100, 0}, {1000, 1500, 0}, 0, 1.2, 1, true, 0.3, 0.3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto ids = Build({{302, 200, 100, {0, 0, 0}, {2000, 0, 0}}, {302, 200, 100, c.b0, c.b1}});
+        if (c.hostLean > 0) {
+            ASSERT_EQ(WallComn::SetXQiang(ids[0], c.hostLean, 0, 0, 1), 1);
+        }
+        if (c.buttLean > 0) {
+            ASSERT_EQ(WallComn::SetXQiang(ids[1], c.buttLean, 0, 0, 1), 1);
+        }
+        auto host = Record(ids[0]);
+        auto butting = Record(ids[1]);
+        const auto run = [&](auto write) {
+            reset(ids[1]);
+            TQdAcDbOpenAcTion<CQdAcWall> holder;
+            CQdAcWall* held = nullptr;
+            if (c.held) {
+                ASSERT_EQ(holder.Open(held, ids[1], AcDb::kForRead), AcDb::eOk);
+            }
+            write();
+        };
+        run([&] {
+            CGeBorder left, right;
+            if (butting->GetSideBorders(left, right)) WallComn::SetBordersForLean(ids[1], left, right);
+        });
+        const Lean separate = leanOf(ids[1]);
+        run([&] { GeWall::SetBordersAndLeanButt(host.get(), butting.get(), c.atBegin); });
+        const Lean once = leanOf(ids[1]);
+        EXPECT_TRUE(once.first.IsEqual(separate.first, 0.0));
+        EXPECT_TRUE(once.second.IsEqual(separate.second, 0.0));
+        EXPECT_EQ(once.first.IsEqual(stale, 0.0), c.held);
+        EXPECT_NEAR(once.begin, c.begin, 1e-12);
+        EXPECT_NEAR(once.end, c.end, 1e-12);
+        if (!c.held) continue;
+        // The lean angle alone is not written either.
+        run([&] { GeWall::SetLeanButt(host.get(), butting.get(), c.atBegin); });
+        EXPECT_EQ(leanOf(ids[1]).begin, 0.3);
+    }
+}

@@ -18,6 +18,8 @@
 #include "host/AcGe.h"
 #include "mfc/CArray.h"
 
+class CQdAcWall;
+
 class CGeWall {
 public:
     CGeWall() = default;
@@ -77,9 +79,13 @@ public:
     // The plan borders of a wall as its lean borders keep them, widened for an inclined wall;
     // 0 with the outputs untouched for an entity that is not a wall.
     int GetSideBorders(CGeBorder& left, CGeBorder& right) const;
+    // The same from the wall's entity, open; always 1.
+    static int GetSideBorders(const CQdAcWall& wall, CGeBorder& left, CGeBorder& right);
     // The lean angle from the plan (pi/2 for an upright wall) and the lean's plan direction;
     // 1 only for an inclined wall.
     int GetSlopeAngle(double& angle, AcGeVector3d& horizontal) const;
+    // The same from the wall's entity, open.
+    static int GetSlopeAngle(const CQdAcWall& wall, double& angle, AcGeVector3d& horizontal);
     int IsSameSlope(const CGeWall* other) const;
 
     // ---- edits of the in-memory geometry

@@ -128,4 +128,7 @@ namespace GeWall {
 void SetLeanCorner(CGeWall* a, CGeWall* b, int atBeginA, int atBeginB);
 // The same for a wall butting against a host: only the butting wall's angle is written.
 void SetLeanButt(CGeWall* host, CGeWall* butting, int atBegin);
+// The butting wall's lean borders as GetSideBorders gives them, then SetLeanButt, through one
+// open of the butting wall.
+void SetBordersAndLeanButt(CGeWall* host, CGeWall* butting, int atBegin);
 }  // namespace GeWall
