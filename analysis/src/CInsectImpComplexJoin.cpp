@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "SolverWrite.h"
 #include "analysis/CInsectImpComplex.h"
 #include "analysis/CInsectNode.h"
@@ -13,11 +15,14 @@
 namespace {
 
 using ItemList = CArray<const CInsectItem*>;
+// The solved items of a node, kept in place.
+using SolvedList = boost::container::small_vector<const CInsectItem*, 8>;
 
 bool IsEndCode(int code) { return code == 1 || code == 3; }
 int EndOfCode(int code) { return code == 3 ? 1 : 2; }
 
-bool Contains(const ItemList& list, const CInsectItem* item) {
+template <typename List>
+bool Contains(const List& list, const CInsectItem* item) {
     for (const CInsectItem* p : list)
         if (p == item) return true;
     return false;
@@ -61,19 +66,29 @@ bool EndsApart(const CGeBorder& a, const CGeBorder& b) {
     return true;
 }
 
-// Whether the straight candidate lies wholly on one side of the straight run's full line, further
-// than twice the tolerance and a margin: then no point lies within the tolerance of both, and
-// their crossing is spared.
-bool ClearOfLine(const CGeBorder& run, const CGeBorder& candidate, double tol) {
-    constexpr double kMargin = 1.0;
-    if (run.GetBulge() != 0.0 || candidate.GetBulge() != 0.0) return false;
-    const AcGePoint3d b = run.GetPointBegin(), e = run.GetPointEnd();
-    const double dx = e.x - b.x, dy = e.y - b.y;
-    const double limit = (2.0 * tol + kMargin) * std::hypot(dx, dy);
-    const auto side = [&](const AcGePoint3d& p) { return dx * (p.y - b.y) - dy * (p.x - b.x); };
-    const double s0 = side(candidate.GetPointBegin()), s1 = side(candidate.GetPointEnd());
-    return (s0 > limit && s1 > limit) || (s0 < -limit && s1 < -limit);
-}
+// The straight run's full line, to tell the straight candidates lying wholly on one side of it,
+// further than twice the tolerance and a margin: then no point lies within the tolerance of both,
+// and their crossing is spared.
+class RunLine {
+public:
+    RunLine(const CGeBorder& run, double tol)
+        : straight(run.GetBulge() == 0.0), b(run.GetPointBegin()), dx(run.GetPointEnd().x - b.x),
+          dy(run.GetPointEnd().y - b.y), limit(straight ? (2.0 * tol + kMargin) * std::hypot(dx, dy) : 0.0) {}
+
+    bool IsClear(const CGeBorder& candidate) const {
+        if (!straight || candidate.GetBulge() != 0.0) return false;
+        const double s0 = Side(candidate.GetPointBegin()), s1 = Side(candidate.GetPointEnd());
+        return (s0 > limit && s1 > limit) || (s0 < -limit && s1 < -limit);
+    }
+
+private:
+    static constexpr double kMargin = 1.0;
+    double Side(const AcGePoint3d& p) const { return dx * (p.y - b.y) - dy * (p.x - b.x); }
+
+    bool straight;
+    AcGePoint3d b;
+    double dx, dy, limit;
+};
 
 // The index of the candidate that X, run towards the node end e, meets first (the earliest
 // point along the run; of equal ones the first found); -1 for none.
@@ -90,13 +105,14 @@ int FirstMetBorder(const CGeBorder& x, int e, const CutCandidates& candidates) {
         }
     };
     AcGePoint3dArray joints;
+    const RunLine line(run, 1.0);
     for (int k = 0; k < 3; ++k) {
         if (!EndsApart(run, candidates[k]) && run.IsJoinWith(candidates[k], kJointTol, joints) && !joints.isEmpty()) {
             for (const AcGePoint3d& p : joints) offer(p, k);
             continue;
         }
         // The run's full line against the candidate as it is, as IntersectExtend(…, 1, 0, …).
-        if (ClearOfLine(run, candidates[k], 1.0)) continue;
+        if (line.IsClear(candidates[k])) continue;
         int count = 0;
         AcGePoint3d p1, p2;
         run.IntersectWith(candidates[k], count, p1, p2, CGeBorder::EXTEND_BOTH, CGeBorder::EXTEND_NONE, 1.0);
@@ -244,7 +260,7 @@ static int JoinBetweenWithCap(const CInsectPriority& priority, Between& b, const
 namespace {
 
 // The cap of the first solved end still closed at the node, from side 0 to side 2.
-int FindClosedCap(CGeWallMap* walls, const ItemList& solved, CGeBorder& cap) {
+int FindClosedCap(CGeWallMap* walls, const SolvedList& solved, CGeBorder& cap) {
     for (const CInsectItem* item : solved) {
         const CGeWall* wall = GeWall::FindWall(walls, item->id);
         if (wall == nullptr || !IsEndCode(item->code)) continue;
@@ -257,7 +273,7 @@ int FindClosedCap(CGeWallMap* walls, const ItemList& solved, CGeBorder& cap) {
 }
 
 // The nearest solved item before (step -1) or after (step 1) position i, cyclically.
-int FindSolvedNeighbour(const ItemList& items, const ItemList& solved, int i, int step) {
+int FindSolvedNeighbour(const ItemList& items, const SolvedList& solved, int i, int step) {
     const int n = items.GetSize();
     for (int k = 1; k < n; ++k) {
         const int j = ((i + step * k) % n + n) % n;
@@ -275,15 +291,16 @@ int IndexOf(const ItemList& items, const CInsectItem* item) {
 }  // namespace
 
 int CInsectImpComplex::DoInsect(CGeWallMap* walls, const ItemList& items, const ItemList& leftover) {
-    ItemList solved;
+    if (items.GetSize() < 3) return 0;
+    SolvedList solved;
     for (const CInsectItem* item : items)
-        if (!Contains(leftover, item)) solved.Add(item);
+        if (!Contains(leftover, item)) solved.push_back(item);
+    if (solved.size() < 2) return 0;
     CGeBorder cap;
     const int hasCap = FindClosedCap(walls, solved, cap);
     ItemList order;
     order.Copy(leftover);
     GeWall::SortByPriority(priority, walls, order);
-    if (items.GetSize() < 3 || solved.GetSize() < 2) return 0;
     int any = 0;
     for (const CInsectItem* item : order) {
         const int i = IndexOf(items, item);
@@ -297,7 +314,7 @@ int CInsectImpComplex::DoInsect(CGeWallMap* walls, const ItemList& items, const 
             Between b = MakeBetween(w, item, p, items[prev], n, items[next]);
             if (hasCap ? JoinBetweenWithCap(priority, b, cap) : JoinBetween(priority, b)) any = 1;
         }
-        solved.Add(item);
+        solved.push_back(item);
     }
     return any;
 }
