@@ -15,14 +15,11 @@
 namespace {
 
 using ItemList = CArray<const CInsectItem*>;
-// The solved items of a node, kept in place.
-using SolvedList = boost::container::small_vector<const CInsectItem*, 8>;
 
 bool IsEndCode(int code) { return code == 1 || code == 3; }
 int EndOfCode(int code) { return code == 3 ? 1 : 2; }
 
-template <typename List>
-bool Contains(const List& list, const CInsectItem* item) {
+bool Contains(const ItemList& list, const CInsectItem* item) {
     for (const CInsectItem* p : list)
         if (p == item) return true;
     return false;
@@ -259,12 +256,21 @@ static int JoinBetweenWithCap(const CInsectPriority& priority, Between& b, const
 
 namespace {
 
+// An item of the node in the leftover cut: its wall's record, looked up once, and whether it is
+// solved.
+struct NodeEntry {
+    CGeWall* wall;
+    bool solved;
+};
+using NodeEntries = boost::container::small_vector<NodeEntry, 8>;
+
 // The cap of the first solved end still closed at the node, from side 0 to side 2.
-int FindClosedCap(CGeWallMap* walls, const SolvedList& solved, CGeBorder& cap) {
-    for (const CInsectItem* item : solved) {
-        const CGeWall* wall = GeWall::FindWall(walls, item->id);
-        if (wall == nullptr || !IsEndCode(item->code)) continue;
-        const int e = EndOfCode(item->code);
+int FindClosedCap(const ItemList& items, const NodeEntries& entries, CGeBorder& cap) {
+    for (int i = 0; i < items.GetSize(); ++i) {
+        const CGeWall* wall = entries[static_cast<size_t>(i)].wall;
+        const int code = items[i]->code;
+        if (!entries[static_cast<size_t>(i)].solved || wall == nullptr || !IsEndCode(code)) continue;
+        const int e = EndOfCode(code);
         if ((e == 1 ? wall->beginClose : wall->endClose) == 0) continue;
         cap = CGeBorder(EndPoint(wall->GetEdge(0), e), EndPoint(wall->GetEdge(2), e));
         return 1;
@@ -273,11 +279,11 @@ int FindClosedCap(CGeWallMap* walls, const SolvedList& solved, CGeBorder& cap) {
 }
 
 // The nearest solved item before (step -1) or after (step 1) position i, cyclically.
-int FindSolvedNeighbour(const ItemList& items, const SolvedList& solved, int i, int step) {
-    const int n = items.GetSize();
+int FindSolvedNeighbour(const NodeEntries& entries, int i, int step) {
+    const int n = static_cast<int>(entries.size());
     for (int k = 1; k < n; ++k) {
         const int j = ((i + step * k) % n + n) % n;
-        if (Contains(solved, items[j])) return j;
+        if (entries[static_cast<size_t>(j)].solved) return j;
     }
     return -1;
 }
@@ -292,12 +298,17 @@ int IndexOf(const ItemList& items, const CInsectItem* item) {
 
 int CInsectImpComplex::DoInsect(CGeWallMap* walls, const ItemList& items, const ItemList& leftover) {
     if (items.GetSize() < 3) return 0;
-    SolvedList solved;
-    for (const CInsectItem* item : items)
-        if (!Contains(leftover, item)) solved.push_back(item);
-    if (solved.size() < 2) return 0;
+    NodeEntries entries;
+    int solvedCount = 0;
+    for (const CInsectItem* item : items) {
+        const bool solved = !Contains(leftover, item);
+        entries.push_back({nullptr, solved});
+        solvedCount += solved ? 1 : 0;
+    }
+    if (solvedCount < 2) return 0;
+    for (int i = 0; i < items.GetSize(); ++i) entries[static_cast<size_t>(i)].wall = GeWall::FindWall(walls, items[i]->id);
     CGeBorder cap;
-    const int hasCap = FindClosedCap(walls, solved, cap);
+    const int hasCap = FindClosedCap(items, entries, cap);
     ItemList order;
     order.Copy(leftover);
     GeWall::SortByPriority(priority, walls, order);
@@ -305,16 +316,16 @@ int CInsectImpComplex::DoInsect(CGeWallMap* walls, const ItemList& items, const 
     for (const CInsectItem* item : order) {
         const int i = IndexOf(items, item);
         if (i < 0) continue;
-        const int prev = FindSolvedNeighbour(items, solved, i, -1);
-        const int next = FindSolvedNeighbour(items, solved, i, 1);
-        CGeWall* w = GeWall::FindWall(walls, item->id);
-        CGeWall* p = prev < 0 ? nullptr : GeWall::FindWall(walls, items[prev]->id);
-        CGeWall* n = next < 0 ? nullptr : GeWall::FindWall(walls, items[next]->id);
+        const int prev = FindSolvedNeighbour(entries, i, -1);
+        const int next = FindSolvedNeighbour(entries, i, 1);
+        CGeWall* w = entries[static_cast<size_t>(i)].wall;
+        CGeWall* p = prev < 0 ? nullptr : entries[static_cast<size_t>(prev)].wall;
+        CGeWall* n = next < 0 ? nullptr : entries[static_cast<size_t>(next)].wall;
         if (w != nullptr && p != nullptr && n != nullptr) {
             Between b = MakeBetween(w, item, p, items[prev], n, items[next]);
             if (hasCap ? JoinBetweenWithCap(priority, b, cap) : JoinBetween(priority, b)) any = 1;
         }
-        solved.push_back(item);
+        entries[static_cast<size_t>(i)].solved = true;
     }
     return any;
 }
