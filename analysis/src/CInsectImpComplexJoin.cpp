@@ -376,9 +376,11 @@ int CInsectImpComplex::DoInsectGeneral(CGeWallMap* walls, const ItemList& items)
     const int n = items.GetSize();
     if (n < 3) return 0;
     std::vector<FailedEnd> failed;
+    boost::container::small_vector<CGeWall*, 8> records;
+    for (const CInsectItem* item : items) records.push_back(GeWall::FindWall(walls, item->id));
     auto pairAt = [&](int i, CGeWall*& w1, CGeWall*& w2) {
-        w1 = GeWall::FindWall(walls, items[i]->id);
-        w2 = GeWall::FindWall(walls, items[(i + 1) % n]->id);
+        w1 = records[static_cast<size_t>(i)];
+        w2 = records[static_cast<size_t>((i + 1) % n)];
         return w1 != nullptr && w2 != nullptr && (w1->changed || w2->changed);
     };
     for (int i = 0; i < n; ++i) {
