@@ -14,21 +14,20 @@ constexpr int kCodeId = 330;
 
 class DwgOut final : public CQdFieldFiler {
 public:
-    explicit DwgOut(AcDbDwgFiler* f) : m_f(f) {}
-    bool IsReading() const override { return false; }
-    void Int(int& v) override { m_f->writeInt32(v); }
-    void Double(double& v) override { m_f->writeDouble(v); }
-    void Point(AcGePoint3d& v) override { m_f->writePoint3d(v); }
+    explicit DwgOut(AcDbDwgFiler* f) : CQdFieldFiler(false, f->asMemoryFiler()), m_f(f) {}
+    void FileInt(int& v) override { m_f->writeInt32(v); }
+    void FileDouble(double& v) override { m_f->writeDouble(v); }
+    void FilePoint(AcGePoint3d& v) override { m_f->writePoint3d(v); }
     // The text up to its first null character, copied only when it holds one.
-    void String(CString& v) override {
+    void FileString(CString& v) override {
         const std::wstring& text = v.str();
         if (text.find(L'\0') == std::wstring::npos)
             m_f->writeString(text);
         else
             m_f->writeString(std::wstring(v.GetString()));
     }
-    void Handle(AcDbHandle& v) override { m_f->writeHandle(v); }
-    void Id(AcDbObjectId& v) override { m_f->writeObjectId(v); }
+    void FileHandle(AcDbHandle& v) override { m_f->writeHandle(v); }
+    void FileId(AcDbObjectId& v) override { m_f->writeObjectId(v); }
 
 protected:
     void Fail() override { m_f->setFilerStatus(AcDb::eFilerError); }
@@ -39,20 +38,19 @@ private:
 
 class DwgIn final : public CQdFieldFiler {
 public:
-    explicit DwgIn(AcDbDwgFiler* f) : m_f(f) {}
-    bool IsReading() const override { return true; }
-    void Int(int& v) override {
+    explicit DwgIn(AcDbDwgFiler* f) : CQdFieldFiler(true), m_f(f) {}
+    void FileInt(int& v) override {
         std::int32_t x = 0;
         if (m_f->readInt32(&x) == AcDb::eOk) v = x;
     }
-    void Double(double& v) override { m_f->readDouble(&v); }
-    void Point(AcGePoint3d& v) override { m_f->readPoint3d(&v); }
-    void String(CString& v) override {
+    void FileDouble(double& v) override { m_f->readDouble(&v); }
+    void FilePoint(AcGePoint3d& v) override { m_f->readPoint3d(&v); }
+    void FileString(CString& v) override {
         std::wstring s;
         if (m_f->readString(&s) == AcDb::eOk) v = CString(s);
     }
-    void Handle(AcDbHandle& v) override { m_f->readHandle(&v); }
-    void Id(AcDbObjectId& v) override { m_f->readObjectId(&v); }
+    void FileHandle(AcDbHandle& v) override { m_f->readHandle(&v); }
+    void FileId(AcDbObjectId& v) override { m_f->readObjectId(&v); }
 
 protected:
     void Fail() override { m_f->setFilerStatus(AcDb::eFilerError); }
@@ -63,14 +61,13 @@ private:
 
 class DxfOut final : public CQdFieldFiler {
 public:
-    explicit DxfOut(AcDbDxfFiler* f) : m_f(f) {}
-    bool IsReading() const override { return false; }
-    void Int(int& v) override { m_f->writeInt32(kCodeInt, v); }
-    void Double(double& v) override { m_f->writeDouble(kCodeDouble, v); }
-    void Point(AcGePoint3d& v) override { m_f->writePoint3d(kCodePoint, v); }
-    void String(CString& v) override { m_f->writeString(kCodeString, std::wstring(v.GetString())); }
-    void Handle(AcDbHandle& v) override { m_f->writeItem({kCodeHandle, v}); }
-    void Id(AcDbObjectId& v) override { m_f->writeObjectId(kCodeId, v); }
+    explicit DxfOut(AcDbDxfFiler* f) : CQdFieldFiler(false), m_f(f) {}
+    void FileInt(int& v) override { m_f->writeInt32(kCodeInt, v); }
+    void FileDouble(double& v) override { m_f->writeDouble(kCodeDouble, v); }
+    void FilePoint(AcGePoint3d& v) override { m_f->writePoint3d(kCodePoint, v); }
+    void FileString(CString& v) override { m_f->writeString(kCodeString, std::wstring(v.GetString())); }
+    void FileHandle(AcDbHandle& v) override { m_f->writeItem({kCodeHandle, v}); }
+    void FileId(AcDbObjectId& v) override { m_f->writeObjectId(kCodeId, v); }
 
 protected:
     void Fail() override { m_f->setError(AcDb::eFilerError, L"bad field count"); }
@@ -84,24 +81,23 @@ private:
 class DxfIn final : public CQdFieldFiler {
 public:
     DxfIn(AcDbDxfFiler* f, const wchar_t* marker, const AcDbTypedValueList& items)
-        : m_f(f), m_marker(marker), m_items(items) {}
-    bool IsReading() const override { return true; }
-    void Int(int& v) override {
+        : CQdFieldFiler(true), m_f(f), m_marker(marker), m_items(items) {}
+    void FileInt(int& v) override {
         if (const AcDbTypedValue* it = Next(kCodeInt)) v = static_cast<int>(it->asInt());
     }
-    void Double(double& v) override {
+    void FileDouble(double& v) override {
         if (const AcDbTypedValue* it = Next(kCodeDouble)) v = it->asDouble();
     }
-    void Point(AcGePoint3d& v) override {
+    void FilePoint(AcGePoint3d& v) override {
         if (const AcDbTypedValue* it = Next(kCodePoint)) v = it->asPoint3d();
     }
-    void String(CString& v) override {
+    void FileString(CString& v) override {
         if (const AcDbTypedValue* it = Next(kCodeString)) v = CString(it->asString());
     }
-    void Handle(AcDbHandle& v) override {
+    void FileHandle(AcDbHandle& v) override {
         if (const AcDbTypedValue* it = Next(kCodeHandle)) v = it->asHandle();
     }
-    void Id(AcDbObjectId& v) override {
+    void FileId(AcDbObjectId& v) override {
         if (const AcDbTypedValue* it = Next(kCodeId))
             v = it->asHandle().isNull() ? AcDbObjectId() : m_f->idForHandle(it->asHandle());
     }

@@ -53,13 +53,6 @@ AcDb::ErrorStatus AcDbDwgFiler::readTypedValues(AcDbTypedValueList* values) {
 
 void AcDbMemoryFiler::grow(size_t n) { m_bytes.resize(std::max({2 * m_bytes.size(), m_end + n, size_t{256}})); }
 
-template <typename T>
-void AcDbMemoryFiler::put(Tag tag, const T& value) {
-    std::uint8_t* out = append(1 + sizeof(T));
-    *out = static_cast<std::uint8_t>(tag);
-    std::memcpy(out + 1, &value, sizeof(T));
-}
-
 AcDb::ErrorStatus AcDbMemoryFiler::take(Tag tag, void* data, size_t size) {
     if (filerStatus() != AcDb::eOk) return filerStatus();
     if (m_pos + 1 + size > m_end) return fail(AcDb::eEndOfFile);
@@ -67,17 +60,6 @@ AcDb::ErrorStatus AcDbMemoryFiler::take(Tag tag, void* data, size_t size) {
     std::memcpy(data, m_bytes.data() + m_pos + 1, size);
     m_pos += 1 + size;
     return AcDb::eOk;
-}
-
-// Each value tagged as put() would tag it, the room for all of them made once.
-template <int N>
-void AcDbMemoryFiler::putDoubles(const double (&v)[N]) {
-    std::uint8_t* out = append(N * (1 + sizeof(double)));
-    for (int i = 0; i < N; ++i) {
-        *out++ = static_cast<std::uint8_t>(Tag::kDouble);
-        std::memcpy(out, &v[i], sizeof(double));
-        out += sizeof(double);
-    }
 }
 
 AcDb::ErrorStatus AcDbMemoryFiler::takeDoubles(double* out, int n) {
@@ -88,43 +70,12 @@ AcDb::ErrorStatus AcDbMemoryFiler::takeDoubles(double* out, int n) {
     return AcDb::eOk;
 }
 
-AcDb::ErrorStatus AcDbMemoryFiler::writeBool(bool v) { put(Tag::kBool, static_cast<std::uint8_t>(v)); return AcDb::eOk; }
-AcDb::ErrorStatus AcDbMemoryFiler::writeInt16(std::int16_t v) { put(Tag::kInt16, v); return AcDb::eOk; }
-AcDb::ErrorStatus AcDbMemoryFiler::writeInt32(std::int32_t v) { put(Tag::kInt32, v); return AcDb::eOk; }
-AcDb::ErrorStatus AcDbMemoryFiler::writeInt64(std::int64_t v) { put(Tag::kInt64, v); return AcDb::eOk; }
-AcDb::ErrorStatus AcDbMemoryFiler::writeDouble(double v) { put(Tag::kDouble, v); return AcDb::eOk; }
-AcDb::ErrorStatus AcDbMemoryFiler::writePoint2d(const AcGePoint2d& p) {
-    const double v[2] = {p.x, p.y};
-    putDoubles(v);
-    return AcDb::eOk;
-}
-AcDb::ErrorStatus AcDbMemoryFiler::writePoint3d(const AcGePoint3d& p) {
-    const double v[3] = {p.x, p.y, p.z};
-    putDoubles(v);
-    return AcDb::eOk;
-}
-AcDb::ErrorStatus AcDbMemoryFiler::writeVector3d(const AcGeVector3d& p) {
-    const double v[3] = {p.x, p.y, p.z};
-    putDoubles(v);
-    return AcDb::eOk;
-}
 AcDb::ErrorStatus AcDbMemoryFiler::writeString(const std::wstring& s) {
     const std::uint64_t n = s.size();
     put(Tag::kString, n);
     if (n != 0) std::memcpy(append(n * sizeof(wchar_t)), s.data(), n * sizeof(wchar_t));
     return AcDb::eOk;
 }
-AcDb::ErrorStatus AcDbMemoryFiler::writeHandle(AcDbHandle h) {
-    const std::uint64_t v = h.value();
-    put(Tag::kHandle, v);
-    return AcDb::eOk;
-}
-AcDb::ErrorStatus AcDbMemoryFiler::writeObjectId(const AcDbObjectId& id) {
-    AcDbStub* stub = id.stub();
-    put(Tag::kId, stub);
-    return AcDb::eOk;
-}
-
 AcDb::ErrorStatus AcDbMemoryFiler::readBool(bool* v) {
     std::uint8_t b = 0;
     if (take(Tag::kBool, &b, 1) == AcDb::eOk) *v = b != 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/AcDbDatabase.h"
+#include "host/AcDbFiler.h"
 #include "host/AcDbObject.h"
 #include "host/AcDbObjectId.h"
 
@@ -83,7 +84,7 @@ struct AcDbDatabase::Snapshot {
 struct AcDbDatabase::Mark {
     std::vector<Snapshot> snapshots;
     std::uint32_t serial = 0;                // the database's count of marks begun, this one included
-    std::vector<std::uint8_t> scratch;       // filing space of the snapshots, reused for each
+    AcDbMemoryFiler filer{AcDb::kUndoFiler};  // files each snapshot, its room kept for the next
     std::vector<AcDbStub*> appended;
     std::vector<AcDbObjectId> modelSpace;
     std::map<std::wstring, AcDbObjectId> layers;

@@ -38,15 +38,13 @@ void AcDbDatabase::recordOpenForWrite(AcDbStub* stub) {
     if (mark == nullptr || stub->snapshotMark == mark->serial) return;
     stub->snapshotMark = mark->serial;
     AcDbObject& obj = *stub->object;
-    AcDbMemoryFiler filer(AcDb::kUndoFiler);
-    mark->scratch.clear();
-    filer.setBuffer(std::move(mark->scratch));
+    AcDbMemoryFiler& filer = mark->filer;
+    filer.clear();
     {
         AcDbInternalOpen open(obj, false);
         obj.dwgOutFields(&filer);
     }
     mark->snapshots.push_back({stub, obj.isA(), filer.buffer(), stub->erased});
-    mark->scratch = filer.takeBuffer();
 }
 
 // An object taken out of the drawing by undo is kept (not freed) until the database goes, so a

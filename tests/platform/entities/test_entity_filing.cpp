@@ -19,6 +19,37 @@ std::vector<std::uint8_t> Image(const AcDbObject& obj) {
     return filer.buffer();
 }
 
+// A filer that is not the memory filer, passing each value to one by a virtual call: the
+// fields take the general path of the filing, not the memory filer's inline one.
+class ForwardingFiler : public AcDbDwgFiler {
+public:
+    AcDbMemoryFiler to;
+
+    AcDb::FilerType filerType() const override { return to.filerType(); }
+    AcDb::ErrorStatus writeBool(bool v) override { return to.writeBool(v); }
+    AcDb::ErrorStatus writeInt16(std::int16_t v) override { return to.writeInt16(v); }
+    AcDb::ErrorStatus writeInt32(std::int32_t v) override { return to.writeInt32(v); }
+    AcDb::ErrorStatus writeInt64(std::int64_t v) override { return to.writeInt64(v); }
+    AcDb::ErrorStatus writeDouble(double v) override { return to.writeDouble(v); }
+    AcDb::ErrorStatus writePoint2d(const AcGePoint2d& p) override { return to.writePoint2d(p); }
+    AcDb::ErrorStatus writePoint3d(const AcGePoint3d& p) override { return to.writePoint3d(p); }
+    AcDb::ErrorStatus writeVector3d(const AcGeVector3d& v) override { return to.writeVector3d(v); }
+    AcDb::ErrorStatus writeString(const std::wstring& s) override { return to.writeString(s); }
+    AcDb::ErrorStatus writeHandle(AcDbHandle h) override { return to.writeHandle(h); }
+    AcDb::ErrorStatus writeObjectId(const AcDbObjectId& id) override { return to.writeObjectId(id); }
+    AcDb::ErrorStatus readBool(bool* v) override { return to.readBool(v); }
+    AcDb::ErrorStatus readInt16(std::int16_t* v) override { return to.readInt16(v); }
+    AcDb::ErrorStatus readInt32(std::int32_t* v) override { return to.readInt32(v); }
+    AcDb::ErrorStatus readInt64(std::int64_t* v) override { return to.readInt64(v); }
+    AcDb::ErrorStatus readDouble(double* v) override { return to.readDouble(v); }
+    AcDb::ErrorStatus readPoint2d(AcGePoint2d* p) override { return to.readPoint2d(p); }
+    AcDb::ErrorStatus readPoint3d(AcGePoint3d* p) override { return to.readPoint3d(p); }
+    AcDb::ErrorStatus readVector3d(AcGeVector3d* v) override { return to.readVector3d(v); }
+    AcDb::ErrorStatus readString(std::wstring* s) override { return to.readString(s); }
+    AcDb::ErrorStatus readHandle(AcDbHandle* h) override { return to.readHandle(h); }
+    AcDb::ErrorStatus readObjectId(AcDbObjectId* id) override { return to.readObjectId(id); }
+};
+
 AcDbPolyline Square(double size) {
     AcDbPolyline pl;
     pl.addVertexAt(0, AcGePoint2d(0, 0), 0.2);
@@ -210,6 +241,18 @@ TEST_F(EntityFiling, DamagedDxfSectionsAreReported) {
     AcDbDxfMemoryFiler absurd(db(), huge);
     CQdAcWall c;
     EXPECT_NE(c.dxfInFields(&absurd), AcDb::eOk);
+}
+
+// Straight into the memory filer or value by value through another filer, the bytes are the
+// same, so copies and undo snapshots hold what any binary filer would be given.
+TEST_F(EntityFiling, MemoryFilerGetsTheBytesOfTheGeneralPath) {
+    for (const FilingCase& c : Cases()) {
+        SCOPED_TRACE(std::wstring(c.cls->name()));
+        const std::unique_ptr<CQdAcEntity> source = Filled(c);
+        ForwardingFiler general;
+        ASSERT_EQ(source->dwgOutFields(&general), AcDb::eOk);
+        EXPECT_EQ(general.to.buffer(), Image(*source));
+    }
 }
 
 // A clone made through the host's filing is the same entity.

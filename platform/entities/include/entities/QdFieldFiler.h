@@ -13,17 +13,34 @@
 #include "mfc/CArray.h"
 #include "mfc/CString.h"
 
+// Written to the memory filer (copies and undo snapshots), a value of a fixed size is put in
+// place inline; every other filing goes through the virtual File* of the filer's kind.
 class CV_EXPORT CQdFieldFiler {
 public:
     virtual ~CQdFieldFiler() = default;
-    virtual bool IsReading() const = 0;
+    bool IsReading() const { return m_reading; }
 
-    virtual void Int(int& v) = 0;
-    virtual void Double(double& v) = 0;
-    virtual void Point(AcGePoint3d& v) = 0;
-    virtual void String(CString& v) = 0;
-    virtual void Handle(AcDbHandle& v) = 0;
-    virtual void Id(AcDbObjectId& v) = 0;
+    void Int(int& v) {
+        if (m_memoryOut) m_memoryOut->writeInt32(v);
+        else FileInt(v);
+    }
+    void Double(double& v) {
+        if (m_memoryOut) m_memoryOut->writeDouble(v);
+        else FileDouble(v);
+    }
+    void Point(AcGePoint3d& v) {
+        if (m_memoryOut) m_memoryOut->writePoint3d(v);
+        else FilePoint(v);
+    }
+    void String(CString& v) { FileString(v); }
+    void Handle(AcDbHandle& v) {
+        if (m_memoryOut) m_memoryOut->writeHandle(v);
+        else FileHandle(v);
+    }
+    void Id(AcDbObjectId& v) {
+        if (m_memoryOut) m_memoryOut->writeObjectId(v);
+        else FileId(v);
+    }
 
     void Vector(AcGeVector3d& v);
     void Border(CGeBorder& b);  // begin, end, bulge
@@ -34,7 +51,20 @@ public:
     int Count(int n);
 
 protected:
+    // memoryOut: the memory filer written to, when the filing writes to one.
+    explicit CQdFieldFiler(bool reading, AcDbMemoryFiler* memoryOut = nullptr)
+        : m_memoryOut(memoryOut), m_reading(reading) {}
+    virtual void FileInt(int& v) = 0;
+    virtual void FileDouble(double& v) = 0;
+    virtual void FilePoint(AcGePoint3d& v) = 0;
+    virtual void FileString(CString& v) = 0;
+    virtual void FileHandle(AcDbHandle& v) = 0;
+    virtual void FileId(AcDbObjectId& v) = 0;
     virtual void Fail() = 0;
+
+private:
+    AcDbMemoryFiler* m_memoryOut;
+    bool m_reading;
 };
 
 // The filer runs for one class section; Status() answers the first failure.

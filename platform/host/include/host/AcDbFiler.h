@@ -6,6 +6,7 @@
 // value is reported, never undefined.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     virtual ~AcDbDwgFiler() = default;
 
     virtual AcDb::FilerType filerType() const = 0;
+    // This filer as the memory filer when it is one, so a caller may file to it without a
+    // virtual call for each value.
+    virtual class AcDbMemoryFiler* asMemoryFiler() { return nullptr; }
     AcDb::ErrorStatus filerStatus() const { return m_status; }
     void setFilerStatus(AcDb::ErrorStatus s) { m_status = s; }
     void resetFilerStatus() { m_status = AcDb::eOk; }
@@ -77,11 +81,12 @@ private:
 // The binary filer over a byte buffer in memory. Each value is tagged with its kind, so a read
 // of the wrong kind or past the end answers eEndOfFile/eFilerError instead of reading garbage.
 // Object ids are kept as the ids themselves: a buffer is only read in the process that wrote it.
-class CV_EXPORT AcDbMemoryFiler : public AcDbDwgFiler {
+class CV_EXPORT AcDbMemoryFiler final : public AcDbDwgFiler {
 public:
     explicit AcDbMemoryFiler(AcDb::FilerType type = AcDb::kCopyFiler) : m_type(type) {}
 
     AcDb::FilerType filerType() const override { return m_type; }
+    AcDbMemoryFiler* asMemoryFiler() override { return this; }
     // A copy of the bytes written or set.
     std::vector<std::uint8_t> buffer() const { return {m_bytes.begin(), m_bytes.begin() + static_cast<std::ptrdiff_t>(m_end)}; }
     // Reads start at the first of the bytes; writes append to them, in the room the vector holds
@@ -101,19 +106,45 @@ public:
         return out;
     }
     void rewind() { m_pos = 0; resetFilerStatus(); }
+    // Empty, as if new, but keeping its room for the next writes.
+    void clear() {
+        m_end = 0;
+        rewind();
+    }
     bool atEnd() const { return m_pos >= m_end; }
 
-    AcDb::ErrorStatus writeBool(bool v) override;
-    AcDb::ErrorStatus writeInt16(std::int16_t v) override;
-    AcDb::ErrorStatus writeInt32(std::int32_t v) override;
-    AcDb::ErrorStatus writeInt64(std::int64_t v) override;
-    AcDb::ErrorStatus writeDouble(double v) override;
-    AcDb::ErrorStatus writePoint2d(const AcGePoint2d& p) override;
-    AcDb::ErrorStatus writePoint3d(const AcGePoint3d& p) override;
-    AcDb::ErrorStatus writeVector3d(const AcGeVector3d& v) override;
+    // The values of a fixed size are written here, so a caller holding this (final) class
+    // writes them inline.
+    AcDb::ErrorStatus writeBool(bool v) override { put(Tag::kBool, static_cast<std::uint8_t>(v)); return AcDb::eOk; }
+    AcDb::ErrorStatus writeInt16(std::int16_t v) override { put(Tag::kInt16, v); return AcDb::eOk; }
+    AcDb::ErrorStatus writeInt32(std::int32_t v) override { put(Tag::kInt32, v); return AcDb::eOk; }
+    AcDb::ErrorStatus writeInt64(std::int64_t v) override { put(Tag::kInt64, v); return AcDb::eOk; }
+    AcDb::ErrorStatus writeDouble(double v) override { put(Tag::kDouble, v); return AcDb::eOk; }
+    AcDb::ErrorStatus writePoint2d(const AcGePoint2d& p) override {
+        const double v[2] = {p.x, p.y};
+        putDoubles(v);
+        return AcDb::eOk;
+    }
+    AcDb::ErrorStatus writePoint3d(const AcGePoint3d& p) override {
+        const double v[3] = {p.x, p.y, p.z};
+        putDoubles(v);
+        return AcDb::eOk;
+    }
+    AcDb::ErrorStatus writeVector3d(const AcGeVector3d& p) override {
+        const double v[3] = {p.x, p.y, p.z};
+        putDoubles(v);
+        return AcDb::eOk;
+    }
     AcDb::ErrorStatus writeString(const std::wstring& s) override;
-    AcDb::ErrorStatus writeHandle(AcDbHandle h) override;
-    AcDb::ErrorStatus writeObjectId(const AcDbObjectId& id) override;
+    AcDb::ErrorStatus writeHandle(AcDbHandle h) override {
+        const std::uint64_t v = h.value();
+        put(Tag::kHandle, v);
+        return AcDb::eOk;
+    }
+    AcDb::ErrorStatus writeObjectId(const AcDbObjectId& id) override {
+        put(Tag::kId, id.stub());
+        return AcDb::eOk;
+    }
 
     AcDb::ErrorStatus readBool(bool* v) override;
     AcDb::ErrorStatus readInt16(std::int16_t* v) override;
@@ -140,11 +171,23 @@ private:
     void grow(size_t n);
     // One tagged value of a fixed size, so its bytes are copied without a call.
     template <typename T>
-    void put(Tag tag, const T& value);
+    void put(Tag tag, const T& value) {
+        std::uint8_t* out = append(1 + sizeof(T));
+        *out = static_cast<std::uint8_t>(tag);
+        std::memcpy(out + 1, &value, sizeof(T));
+    }
+    // Each value tagged as put() would tag it, the room for all of them made once.
+    template <int N>
+    void putDoubles(const double (&v)[N]) {
+        std::uint8_t* out = append(N * (1 + sizeof(double)));
+        for (int i = 0; i < N; ++i) {
+            *out++ = static_cast<std::uint8_t>(Tag::kDouble);
+            std::memcpy(out, &v[i], sizeof(double));
+            out += sizeof(double);
+        }
+    }
     AcDb::ErrorStatus take(Tag tag, void* data, size_t size);
     AcDb::ErrorStatus takeDoubles(double* out, int n);
-    template <int N>
-    void putDoubles(const double (&v)[N]);
 
     AcDb::FilerType m_type;
     std::vector<std::uint8_t> m_bytes;  // the bytes up to m_end, then room
