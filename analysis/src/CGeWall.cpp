@@ -49,7 +49,7 @@ CGeWall::CGeWall(const AcDbObjectId& wallId, Elevations elevations) : id(wallId)
         edges[2].Reverse();
         edges[3].Reverse();
     }
-    if (elevations == Elevations::kRead) WallComn::GetBG(id, bottomBegin, bottomEnd, topBegin, topEnd);
+    if (elevations == Elevations::kRead) ReadElevations();
 }
 
 CGeWall* CGeWall::Create(const AcDbObjectId& wallId) {
@@ -67,9 +67,11 @@ CGeWall* CGeWall::CreateFrom(const CGeWall& unread) {
         delete wall;
         return nullptr;
     }
-    WallComn::GetBG(wall->id, wall->bottomBegin, wall->bottomEnd, wall->topBegin, wall->topEnd);
+    wall->ReadElevations();
     return wall;
 }
+
+void CGeWall::ReadElevations() { WallComn::GetBG(id, bottomBegin, bottomEnd, topBegin, topEnd); }
 
 void CGeWall::Reset() {
     changed = 0;

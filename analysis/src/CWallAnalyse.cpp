@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr size_t kRecordBlock = 256;
+
 bool IsEndCode(int code) { return code == 1 || code == 3; }
 
 bool Holds(const AcDbObjectIdArray& ids, const AcDbObjectId& id) {
@@ -76,10 +78,21 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArr
     DoAnalyse(ids, ids2, touch);
 }
 
-CGeWall* CWallAnalyse::MakeWall(const AcDbObjectId& id) const {
+// A map's record is copied only when not null (the copy would be null likewise).
+CGeWall* CWallAnalyse::MakeWall(const AcDbObjectId& id) {
+    if (made.empty() || made.back().size() == made.back().capacity()) made.emplace_back().reserve(kRecordBlock);
+    std::vector<CGeWall>& block = made.back();
     if (source != nullptr && sourced.Contains(id))
-        if (const CGeWallExtend* record = source->GetRecord(id)) return CGeWall::CreateFrom(*record);
-    return CGeWall::Create(id);
+        if (const CGeWallExtend* record = source->GetRecord(id)) {
+            if (record->IsNull()) return nullptr;
+            CGeWall& wall = block.emplace_back(static_cast<const CGeWall&>(*record));
+            wall.ReadElevations();
+            return &wall;
+        }
+    CGeWall& wall = block.emplace_back(id);
+    if (!wall.IsNull()) return &wall;
+    block.pop_back();
+    return nullptr;
 }
 
 void CWallAnalyse::AddChangedWall(const AcDbObjectId& id) {
@@ -91,17 +104,13 @@ void CWallAnalyse::AddChangedWall(const AcDbObjectId& id) {
     if (wall == nullptr) return;
     wall->changed = 1;
     walls[id] = wall;
-    made.push_back(wall);
 }
 
 void CWallAnalyse::AddNearWalls(const AcDbObjectIdArray& ids) {
     for (int i = 0; i < ids.length(); ++i) {
         CGeWall*& slot = walls[ids[i]];
         if (slot != nullptr) continue;
-        if (CGeWall* wall = MakeWall(ids[i])) {
-            slot = wall;
-            made.push_back(wall);
-        }
+        slot = MakeWall(ids[i]);
     }
 }
 
@@ -202,7 +211,6 @@ void CWallAnalyse::FreeAll() {
     nodes.RemoveAll();
     relations.Clear();
     pairs.clear();
-    for (CGeWall* wall : made) delete wall;
     made.clear();
     walls.Clear();
 }

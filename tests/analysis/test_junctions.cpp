@@ -278,6 +278,35 @@ TEST_F(JunctionTest, RecordsTakenFromTheMapGiveTheSameOutlines) {
     EXPECT_EQ(bits(), plain);
 }
 
+// More records than one block of the analysis holds, half copied from the map and half read
+// from the drawing: every corner is solved as a lone corner is.
+TEST_F(JunctionTest, ManyCornersAreEachSolvedWhereverTheirRecordsCameFrom) {
+    constexpr int kCorners = 150;
+    std::vector<cvt::WallRow> rows;
+    for (int k = 0; k < kCorners; ++k) {
+        const double x = 5000.0 * k;
+        rows.push_back(W(x, 0, x + 2000, 0));
+        rows.push_back(W(x + 2000, 0, x + 2000, 2000));
+    }
+    const auto ids = Build(rows);
+    AcDbObjectIdArray fromMap;
+    for (int i = 0; i < ids.length(); i += 2) fromMap.append(ids[i]);
+    CMapWall map;
+    map.AddWalls(ids, AcDbObjectIdArray());
+    map.BuildMap(5.0);
+    CWallTouchMap touch;
+    map.GetTouchWalls(ids, ids, touch);
+    CWallAnalyse().DoAnalyse(ids, AcDbObjectIdArray(), touch, map, fromMap);
+    for (int k = 0; k < kCorners; ++k) {
+        const double x = 5000.0 * k;
+        EXPECT_TRUE(WallIs(ids[2 * k], {{P(x, 100, 0), P(x + 1900, 100, 0)}, {P(x, -100, 0), P(x + 2100, -100, 0)},
+                                        P(x, 0, 0), P(x + 2000, 0, 0), 1, 0})) << k;
+        EXPECT_TRUE(WallIs(ids[2 * k + 1], {{P(x + 1900, 100, 0), P(x + 1900, 2000, 0)},
+                                            {P(x + 2100, -100, 0), P(x + 2100, 2000, 0)}, P(x + 2000, 0, 0),
+                                            P(x + 2000, 2000, 0), 0, 1})) << k;
+    }
+}
+
 TEST_F(JunctionTest, BadInputIsLeftAsItWasAndTheRestSolved) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     std::vector<cvt::WallRow> rows = {W(0, 0, 2000, 0), W(2000, 0, 2000, 2000),            // a good L

@@ -32,6 +32,8 @@ public:
     // not changed since (a map's record): the same as Create gives, or null likewise, without
     // reading the outline again.
     static CGeWall* CreateFrom(const CGeWall& unread);
+    // The elevations at both ends read from the entity, as a record made with them holds them.
+    void ReadElevations();
 
     // Back to the defaults except the geometry (centre line, edges, corners, outline).
     void Reset();

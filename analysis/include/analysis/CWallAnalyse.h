@@ -53,13 +53,16 @@ private:
     void FreeAll();
 
     CGeWall* GetWall(const AcDbObjectId& id) const;
-    CGeWall* MakeWall(const AcDbObjectId& id) const;
+    // A record kept in made, or null when the record would be null.
+    CGeWall* MakeWall(const AcDbObjectId& id);
     // The pair the relation holds with the other wall, -1 when none.
     static int PairOf(const Relation& relation, const AcDbObjectId& other);
     static void SetInsect(Relation& relation, const AcDbObjectId& other, int pair);
 
     CGeWallMap walls;
-    std::vector<CGeWall*> made;  // the records in the order they were made, which is how they are freed
+    // The records, in blocks of a fixed room so that a record never moves and most records
+    // cost no allocation of their own.
+    std::vector<std::vector<CGeWall>> made;
     std::vector<CInsectImpComplex::PairRelation> pairs;
     CArray<CInsectImpGroup*> nodes;
     IdTable<Relation> relations;
