@@ -45,6 +45,7 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
     IdSet processed;
     processed.Reserve(static_cast<size_t>(touch.GetCount()));
     relations.Reserve(static_cast<size_t>(touch.GetCount()));
+    walls.Reserve(static_cast<size_t>(touch.GetCount()));  // every key has a record, near walls are mostly keys
     for (int i = 0; i < touch.GetCount(); ++i) {
         const AcDbObjectId key = touch.GetKeyAt(i);
         boost::shared_ptr<AcDbObjectIdArray> near = touch.GetValueAt(i);
