@@ -61,16 +61,6 @@ CGeWall* CGeWall::Create(const AcDbObjectId& wallId) {
     return wall;
 }
 
-CGeWall* CGeWall::CreateFrom(const CGeWall& unread) {
-    auto* wall = new CGeWall(unread);
-    if (wall->IsNull()) {
-        delete wall;
-        return nullptr;
-    }
-    wall->ReadElevations();
-    return wall;
-}
-
 void CGeWall::ReadElevations() { WallComn::GetBG(id, bottomBegin, bottomEnd, topBegin, topEnd); }
 
 void CGeWall::Reset() {

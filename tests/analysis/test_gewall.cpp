@@ -100,9 +100,10 @@ TEST_F(GeWallTest, RecordFromAMapRecordIsTheRecordReadAfresh) {
     CGeWallExtend unread(id);
     unread.ExtendOutline(5.0);
     EXPECT_DOUBLE_EQ(unread.topEnd, 0.0);
-    const std::unique_ptr<CGeWall> copy(CGeWall::CreateFrom(unread));
+    // As the analysis makes a record from a map's: a copy that then reads its elevations.
+    auto copy = std::make_unique<CGeWall>(static_cast<const CGeWall&>(unread));
+    copy->ReadElevations();
     const CGeWall fresh(id);
-    ASSERT_NE(copy, nullptr);
     const auto bits = [](const CGeBorder& b) {
         const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
         return std::vector<double>{p.x, p.y, p.z, q.x, q.y, q.z, b.GetBulge()};
@@ -165,7 +166,7 @@ TEST_F(GeWallTest, NullRecords) {
         CGeWall wall(id);
         EXPECT_EQ(wall.IsNull(), 1);
         EXPECT_EQ(CGeWall::Create(id), nullptr);
-        EXPECT_EQ(CGeWall::CreateFrom(CGeWallExtend(id)), nullptr);
+        EXPECT_EQ(CGeWallExtend(id).IsNull(), 1);
     }
     CGeWall infillRecord(infill);
     EXPECT_EQ(infillRecord.comId, -1);

@@ -28,11 +28,9 @@ public:
     explicit CGeWall(const AcDbObjectId& wallId) : CGeWall(wallId, Elevations::kRead) {}
     // A new record owned by the caller, or null when the record would be null.
     static CGeWall* Create(const AcDbObjectId& wallId);
-    // A new record owned by the caller from a record made without elevations whose entity has
-    // not changed since (a map's record): the same as Create gives, or null likewise, without
-    // reading the outline again.
-    static CGeWall* CreateFrom(const CGeWall& unread);
-    // The elevations at both ends read from the entity, as a record made with them holds them.
+    // The elevations at both ends read from the entity, as a record made with them holds them; a
+    // copy of a record made without them (a map's, its entity unchanged since) that reads them
+    // is the record Create gives.
     void ReadElevations();
 
     // Back to the defaults except the geometry (centre line, edges, corners, outline).
