@@ -32,6 +32,15 @@ std::uint64_t KeyOf(const WallEnd& end) {
            static_cast<std::uint64_t>(end.second & 3);
 }
 
+// The first entry not below from in an ascending list; lists hold a few nodes, so a scan beats a
+// binary search.
+template <class List>
+auto FirstFrom(List& list, int from) {
+    auto at = list.begin();
+    while (at != list.end() && *at < from) ++at;
+    return at;
+}
+
 // The live nodes that hold each wall end, by ascending index, and the ends each node holds.
 // Every end a node gains by a merge is an end of the node it took, so all ends are met when
 // the index is built and a merge only moves list entries; no end is looked up again.
@@ -72,7 +81,7 @@ public:
         int next = none;
         for (const int list : m_endsOf[static_cast<std::size_t>(n)]) {
             const Holders& holders = m_holders[static_cast<std::size_t>(list)];
-            const auto found = std::lower_bound(holders.begin(), holders.end(), from);
+            const auto found = FirstFrom(holders, from);
             if (found != holders.end()) next = std::min(next, *found);
         }
         return next;
@@ -85,13 +94,16 @@ public:
         for (const int list : takenLists) {
             Holders& holders = m_holders[static_cast<std::size_t>(list)];
             const std::size_t before = holders.size();
-            holders.erase(std::lower_bound(holders.begin(), holders.end(), taken));
-            if (HoldsEnd(node, m_endOfList[static_cast<std::size_t>(list)])) {
-                const auto at = std::lower_bound(holders.begin(), holders.end(), n);
-                if (at == holders.end() || *at != n) {
-                    holders.insert(at, n);
-                    m_endsOf[static_cast<std::size_t>(n)].push_back(list);
-                }
+            // n comes before taken: when n newly holds the end, the entries between move up one
+            // into taken's place and n goes in front of them.
+            const auto gone = FirstFrom(holders, taken);
+            const auto at = FirstFrom(holders, n);
+            if (*at != n && HoldsEnd(node, m_endOfList[static_cast<std::size_t>(list)])) {
+                std::move_backward(at, gone, gone + 1);
+                *at = n;
+                m_endsOf[static_cast<std::size_t>(n)].push_back(list);
+            } else {
+                holders.erase(gone);
             }
             if (before >= 2 && holders.size() < 2) --m_shared;
         }
