@@ -37,6 +37,16 @@ EndState StateOf(const AcDbObjectId& id) {
 
 bool Same(const P& a, const P& b, double tol = 1e-6) { return a.distanceTo(b) <= tol; }
 
+// The whole group analysed through a map of its walls, the records of current copied from it.
+void AnalyseThroughMap(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& current) {
+    CMapWall map;
+    map.AddWalls(ids, AcDbObjectIdArray());
+    map.BuildMap(5.0);
+    CWallTouchMap touch;
+    map.GetTouchWalls(ids, ids, touch);
+    CWallAnalyse().DoAnalyse(ids, AcDbObjectIdArray(), touch, map, current);
+}
+
 TEST_F(JunctionTest, StraightLTAndX) {
     const auto ids = BuildAndAnalyse({W(0, 0, 2000, 0), W(2000, 0, 2000, 2000),                 // L
                                       W(0, 5000, 3000, 5000), W(1500, 5000, 1500, 7000),         // T
@@ -269,12 +279,7 @@ TEST_F(JunctionTest, RecordsTakenFromTheMapGiveTheSameOutlines) {
     db()->undoLastMark();
     ASSERT_EQ(bits(), untrimmed);
     ASSERT_NE(plain, untrimmed);
-    CMapWall map;
-    map.AddWalls(ids, AcDbObjectIdArray());
-    map.BuildMap(5.0);
-    CWallTouchMap touch;
-    map.GetTouchWalls(ids, ids, touch);
-    CWallAnalyse().DoAnalyse(ids, AcDbObjectIdArray(), touch, map, ids);
+    AnalyseThroughMap(ids, ids);
     EXPECT_EQ(bits(), plain);
 }
 
@@ -291,12 +296,7 @@ TEST_F(JunctionTest, ManyCornersAreEachSolvedWhereverTheirRecordsCameFrom) {
     const auto ids = Build(rows);
     AcDbObjectIdArray fromMap;
     for (int i = 0; i < ids.length(); i += 2) fromMap.append(ids[i]);
-    CMapWall map;
-    map.AddWalls(ids, AcDbObjectIdArray());
-    map.BuildMap(5.0);
-    CWallTouchMap touch;
-    map.GetTouchWalls(ids, ids, touch);
-    CWallAnalyse().DoAnalyse(ids, AcDbObjectIdArray(), touch, map, fromMap);
+    AnalyseThroughMap(ids, fromMap);
     for (int k = 0; k < kCorners; ++k) {
         const double x = 5000.0 * k;
         EXPECT_TRUE(WallIs(ids[2 * k], {{P(x, 100, 0), P(x + 1900, 100, 0)}, {P(x, -100, 0), P(x + 2100, -100, 0)},
