@@ -1,6 +1,5 @@
 #include "analysis/CInsectImp.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -12,25 +11,6 @@ namespace {
 int KeyOf(int i, int j) { return i * 4 + j; }
 
 bool HasBit(int ext, int bit) { return (ext & bit) != 0; }
-
-// Two straight borders whose chord boxes lie further apart than the geometry's own box test
-// allows (twice the tolerance and a margin for rounding, relative to the largest coordinate)
-// have no crossing, which is told here without the call. A border with a coordinate that is
-// not finite is null and has no crossing either way.
-bool StraightApart(const CGeBorder& a, const CGeBorder& b, double tol) {
-    if (a.GetBulge() != 0.0 || b.GetBulge() != 0.0) return false;
-    const AcGePoint3d a0 = a.GetPointBegin(), a1 = a.GetPointEnd(), b0 = b.GetPointBegin(), b1 = b.GetPointEnd();
-    const double aMinX = std::min(a0.x, a1.x), aMaxX = std::max(a0.x, a1.x);
-    const double aMinY = std::min(a0.y, a1.y), aMaxY = std::max(a0.y, a1.y);
-    const double bMinX = std::min(b0.x, b1.x), bMaxX = std::max(b0.x, b1.x);
-    const double bMinY = std::min(b0.y, b1.y), bMaxY = std::max(b0.y, b1.y);
-    // The largest coordinate of the ends, from the boxes.
-    const double scale = std::max(std::max(std::max(aMaxX, -aMinX), std::max(aMaxY, -aMinY)),
-                                  std::max(std::max(bMaxX, -bMinX), std::max(bMaxY, -bMinY)));
-    const double limit = 2.0 * tol + 1e-9 * (1.0 + scale);
-    return std::max(aMinX, bMinX) - std::min(aMaxX, bMaxX) > limit ||
-           std::max(aMinY, bMinY) - std::min(aMaxY, bMaxY) > limit;
-}
 
 // Whether the point lies within reach of the border's extended end.
 bool WithinReach(const CGeBorder& b, int ext, const AcGePoint3d& pt, double reach) {
@@ -91,7 +71,7 @@ void CInsectImp::IntersectPair(int key) const {
     if (!armed || i >= wallA->edges.GetSize() || j >= wallB->edges.GetSize()) return;
     const CGeBorder& edgeA = wallA->edges.GetData()[i];
     const CGeBorder& edgeB = wallB->edges.GetData()[j];
-    if (StraightApart(edgeB, edgeA, kTol)) return;
+    if (edgeB.IsApartFrom(edgeA, kTol)) return;
     AcGePoint3d first, second;
     edgeB.IntersectWith(edgeA, found.count, first, second, 0, 0, kTol);
     found.x = first.x;

@@ -151,6 +151,10 @@ bool CGeBorder::AnyCrossing(const CArray<CGeBorder>& first, const CArray<CGeBord
     return false;
 }
 
+bool CGeBorder::IsApartFrom(const CGeBorder& other, double tol) const {
+    return apart(grownBox(*this, tol), grownBox(other, tol));
+}
+
 int CGeBorder::IntersectSides(const CGeBorder& other, int ext1, int ext2, AcGePoint2dArray& pts) const {
     pts.removeAll();
     for (const AcGePoint2d& p : crossings(*this, other, ext1, ext2, kSidesTol)) pts.append(p);
