@@ -296,7 +296,7 @@ TEST(InsectImpCutTest, EdgeIntersectionsByPair) {
     EXPECT_EQ(solver.GetAllPtNum(), 0);
 }
 
-// The solver tells some edge pairs apart without asking the geometry; every count must still be
+// The solver tells some edge pairs apart by their boxes alone; every count must still be
 // the crossing's, also where the edges lie within the tolerance of each other or far from the
 // origin, where the rounding margin grows.
 TEST(InsectImpCutTest, EdgePairCountsAreTheCrossingsOfTheEdges) {
