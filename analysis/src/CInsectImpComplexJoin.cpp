@@ -72,9 +72,13 @@ public:
         : straight(run.GetBulge() == 0.0), b(run.GetPointBegin()), dx(run.GetPointEnd().x - b.x),
           dy(run.GetPointEnd().y - b.y), limit(straight ? (2.0 * tol + kMargin) * std::hypot(dx, dy) : 0.0) {}
 
+    // Also a straight candidate whose chord has a cross product of exactly 0 with the run's: the
+    // crossing of two straight borders takes such lines for parallel and finds no point.
     bool IsClear(const CGeBorder& candidate) const {
         if (!straight || candidate.GetBulge() != 0.0) return false;
-        const double s0 = Side(candidate.GetPointBegin()), s1 = Side(candidate.GetPointEnd());
+        const AcGePoint3d c0 = candidate.GetPointBegin(), c1 = candidate.GetPointEnd();
+        if (dx * (c1.y - c0.y) - dy * (c1.x - c0.x) == 0.0) return true;
+        const double s0 = Side(c0), s1 = Side(c1);
         return (s0 > limit && s1 > limit) || (s0 < -limit && s1 < -limit);
     }
 
@@ -92,11 +96,24 @@ private:
 int FirstMetBorder(const CGeBorder& x, int e, const CutCandidates& candidates) {
     CGeBorder run = x;
     if (e == 1) run.Reverse();
+    // A lone meeting needs no place along the run: the first point's is found only when a second
+    // one is to be compared with it.
     int first = -1;
+    AcGePoint3d firstPt;
     double firstParam = 0.0;
+    bool placed = false;
     const auto offer = [&](const AcGePoint3d& p, int k) {
+        if (first < 0) {
+            first = k;
+            firstPt = p;
+            return;
+        }
+        if (!placed) {
+            firstParam = run.GetSortParamAtPoint(firstPt);
+            placed = true;
+        }
         const double param = run.GetSortParamAtPoint(p);
-        if (first < 0 || param < firstParam) {
+        if (param < firstParam) {
             first = k;
             firstParam = param;
         }
