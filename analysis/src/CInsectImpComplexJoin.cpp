@@ -171,13 +171,14 @@ Between MakeBetween(CGeWall* w, const CInsectItem* item, CGeWall* p, const CInse
 }  // namespace
 
 // A side of the leftover wall cut to a neighbour's facing side: plainly when their priority
-// decides, guarded by the neighbour's own length check when it does not.
+// decides, guarded by the neighbour's own length check when it does not. That is the joint of
+// both sides with the neighbour's held (extension 0): only the wall's side moves, and the
+// neighbour's side, unmoved, must pass the cut acceptance too.
 static int CutToNeighbour(const CInsectPriority& priority, Between& b, int side, const CGeBorder& target,
                           CGeWall* neighbour, const CInsectItem* neighbourItem) {
-    if (priority.Order(neighbour, neighbourItem->code, b.w, b.item->code) != 0)
-        return CInsectImp::ExtendSideTo(b.w, b.w->edges[side], target, b.e, 0);
-    CGeBorder fixed = target;
-    return CInsectImp::JoinSides(b.w, neighbour, b.w->edges[side], fixed, b.e, 0);
+    const bool decided = priority.Order(neighbour, neighbourItem->code, b.w, b.item->code) != 0;
+    if (!decided && !CInsectImp::CheckLen(neighbour, target)) return 0;
+    return CInsectImp::ExtendSideTo(b.w, b.w->edges[side], target, b.e, 0);
 }
 
 // The record takes the cut centre line, the end is opened and written with its lean borders.
