@@ -101,16 +101,20 @@ int CGeWall::UpdateEndToEnt(int endIndex) {
     TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
     CQdAcTrimableEnt* ent = nullptr;
     if (guard.Open(ent, id, AcDb::kForWrite) != AcDb::eOk) return 0;
-    WriteLCent(*ent, ent->GetLCent(), lCent, endIndex);
-    WriteSides(*this, *ent, endIndex);
-    if (endIndex == 0) {
-        ent->SetCornerBegin(cornerBegin);
-        ent->SetBeginClose(beginClose);
-    } else {
-        ent->SetCornerEnd(cornerEnd);
-        ent->SetEndClose(endClose);
-    }
+    UpdateEndToEnt(*ent, endIndex);
     return 1;
+}
+
+void CGeWall::UpdateEndToEnt(CQdAcTrimableEnt& ent, int endIndex) const {
+    WriteLCent(ent, ent.GetLCent(), lCent, endIndex);
+    WriteSides(*this, ent, endIndex);
+    if (endIndex == 0) {
+        ent.SetCornerBegin(cornerBegin);
+        ent.SetBeginClose(beginClose);
+    } else {
+        ent.SetCornerEnd(cornerEnd);
+        ent.SetEndClose(endClose);
+    }
 }
 
 int CGeWall::UpdateLCentToEnt(int endIndex) {

@@ -193,8 +193,7 @@ static void FinishBetween(Between& b, int sides, int centre, const CGeBorder& c)
         b.w->SetClose(b.e, 0);
     }
     b.w->SetSideFlags(b.e);
-    b.w->UpdateEndToEnt(b.e - 1);
-    GeWall::SetBordersAndLeanButt(b.p, b.w, b.e == 1);
+    GeWall::UpdateEndAndLeanButt(b.p, b.w, b.e == 1);
 }
 
 static int JoinBetween(const CInsectPriority& priority, Between& b) {

@@ -4,6 +4,7 @@
 
 #include "analysis/CInsectImp.h"
 #include "base/qdcommon.h"
+#include "entities/CQdAcTrimableEnt.h"
 #include "entities/CQdAcWall.h"
 #include "geometry/Trigon.h"
 #include "records/TQdAcDbOpenAcTion.h"
@@ -79,6 +80,15 @@ void LeanButt(const CGeWall& host, const CGeWall& butting, CQdAcWall& wall, int 
     LeanButt(host, butting, LeanOf(wall), atBegin, [&](double angle) { WriteLeanAng(wall, atBegin, angle); });
 }
 
+// The butting wall's lean borders and lean angle through its entity open for write.
+void BordersAndLeanButt(CGeWall* host, CGeWall* butting, CQdAcWall& wall, int atBegin) {
+    CGeBorder left, right;
+    CGeWall::GetSideBorders(wall, left, right);
+    wall.SetBordersForLean(left, right);
+    if (host == nullptr || host->IsArc() || butting->IsArc()) return;
+    LeanButt(*host, *butting, wall, atBegin);
+}
+
 }  // namespace
 
 namespace GeWall {
@@ -124,13 +134,25 @@ void SetBordersAndLeanButt(CGeWall* host, CGeWall* butting, int atBegin) {
         SetLeanButt(host, butting, atBegin);
         return;
     }
-    CGeBorder left, right;
-    CGeWall::GetSideBorders(*wall, left, right);
     // Another holder of the entity lets nothing be written.
     if (wall->upgradeOpen() != AcDb::eOk) return;
-    wall->SetBordersForLean(left, right);
-    if (host == nullptr || host->IsArc() || butting->IsArc()) return;
-    LeanButt(*host, *butting, *wall, atBegin);
+    BordersAndLeanButt(host, butting, *wall, atBegin);
+}
+
+void UpdateEndAndLeanButt(CGeWall* host, CGeWall* butting, int atBegin) {
+    {
+        TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
+        CQdAcTrimableEnt* ent = nullptr;
+        if (guard.Open(ent, butting->id, AcDb::kForWrite) == AcDb::eOk) {
+            butting->UpdateEndToEnt(*ent, atBegin ? 0 : 1);
+            if (CQdAcWall* wall = CQdAcWall::cast(ent)) {
+                BordersAndLeanButt(host, butting, *wall, atBegin);
+                return;
+            }
+        }
+    }
+    // An entity that could not be written, or not a wall: as the two steps would go apart.
+    SetBordersAndLeanButt(host, butting, atBegin);
 }
 
 }  // namespace GeWall

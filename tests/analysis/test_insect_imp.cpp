@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "WallTestUtil.h"
 #include "analysis/CInsectImp.h"
 #include "dbaccess/QdFun.h"
+#include "host/AcDbFiler.h"
 #include "records/WallComnBorder.h"
 #include "records/WallComnLine.h"
 
@@ -531,5 +534,62 @@ TEST_F(InsectImpDrawingTest, BordersAndLeanButtThroughOneOpenOfTheButtingWall) {
         // The lean angle alone is not written either.
         run([&] { GeWall::SetLeanButt(host.get(), butting.get(), c.atBegin); });
         EXPECT_EQ(leanOf(ids[1]).begin, 0.3);
+    }
+}
+
+// The butting wall's end written back with its lean through one open files the wall as the
+// end's write-back followed by the separate lean write does; held open by another, it is left
+// as it was either way.
+TEST_F(InsectImpDrawingTest, EndAndLeanButtThroughOneOpenAsInTwoSteps) {
+    const auto image = [](const AcDbObjectId& id) {
+        return anatest::Read<std::vector<std::uint8_t>, CQdAcWall>(id, [](const CQdAcWall& w) {
+            AcDbMemoryFiler filer;
+            EXPECT_EQ(w.dwgOutFields(&filer), AcDb::eOk);
+            return filer.buffer();
+        });
+    };
+    const struct {
+        const char* what;
+        AcGePoint3d b0, b1;  // the butting wall, its end at the node 200 off the host's face
+        double buttLean;
+        int atBegin;
+        bool held;
+    } cases[] = {
+        {"upright, begin", {1000, 300, 0}, {1000, 1500, 0}, 0, 1, false},
+        {"inclined, end", {1300, 1500, 0}, {1000, 300, 0}, 1.2, 0, false},
+        {"held open by another", {1000, 300, 0}, {1000, 1500, 0}, 1.2, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint8_t> before[2], after[2];
+        for (int once = 0; once < 2; ++once) {
+            const auto ids = Build({{302, 200, 100, {0, 0, 0}, {2000, 0, 0}}, {302, 200, 100, c.b0, c.b1}});
+            if (c.buttLean > 0) {
+                ASSERT_EQ(WallComn::SetXQiang(ids[1], c.buttLean, 0, 0, 1), 1);
+            }
+            auto host = Record(ids[0]);
+            auto butting = Record(ids[1]);
+            const int e = c.atBegin ? 1 : 2;
+            ASSERT_EQ(CInsectImp::ExtendWallTo(butting.get(), host->edges[0], e, 0, 2), 1);
+            butting->SetClose(e, 0);
+            butting->SetSideFlags(e);
+            before[once] = image(ids[1]);
+            TQdAcDbOpenAcTion<CQdAcWall> holder;
+            CQdAcWall* held = nullptr;
+            if (c.held) {
+                ASSERT_EQ(holder.Open(held, ids[1], AcDb::kForRead), AcDb::eOk);
+            }
+            if (once) {
+                GeWall::UpdateEndAndLeanButt(host.get(), butting.get(), c.atBegin);
+            } else {
+                butting->UpdateEndToEnt(e - 1);
+                GeWall::SetBordersAndLeanButt(host.get(), butting.get(), c.atBegin);
+            }
+            holder.Close();
+            after[once] = image(ids[1]);
+        }
+        EXPECT_EQ(before[1], before[0]);
+        EXPECT_EQ(after[1], after[0]);
+        EXPECT_EQ(after[1] == before[1], c.held);
     }
 }

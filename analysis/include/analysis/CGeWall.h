@@ -18,6 +18,7 @@
 #include "host/AcGe.h"
 #include "mfc/CArray.h"
 
+class CQdAcTrimableEnt;
 class CQdAcWall;
 
 class CGeWall {
@@ -103,6 +104,8 @@ public:
     // ---- write-back to the entity
     int UpdateToEnt(int endNumber);
     int UpdateEndToEnt(int endIndex);
+    // The same through the wall's entity, which the caller holds open for write.
+    void UpdateEndToEnt(CQdAcTrimableEnt& ent, int endIndex) const;
     int UpdateLCentToEnt(int endIndex);
     int UpdateSidesToEnt(int endIndex);
     int UpdateSidesByCode(int edgeCode);

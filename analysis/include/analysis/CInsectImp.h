@@ -131,4 +131,7 @@ void SetLeanButt(CGeWall* host, CGeWall* butting, int atBegin);
 // The butting wall's lean borders as GetSideBorders gives them, then SetLeanButt, through one
 // open of the butting wall.
 void SetBordersAndLeanButt(CGeWall* host, CGeWall* butting, int atBegin);
+// The butting wall's end written back (UpdateEndToEnt at the end atBegin names), then
+// SetBordersAndLeanButt, through one open of the butting wall.
+void UpdateEndAndLeanButt(CGeWall* host, CGeWall* butting, int atBegin);
 }  // namespace GeWall
