@@ -65,21 +65,25 @@ bool EndsApart(const CGeBorder& a, const CGeBorder& b) {
 
 // The straight run's full line, to tell the straight candidates lying wholly on one side of it,
 // further than twice the tolerance and a margin: then no point lies within the tolerance of both,
-// and their crossing is spared.
+// so they neither cross the line nor have an end joining one of the run's, which lie on it.
 class RunLine {
 public:
     RunLine(const CGeBorder& run, double tol)
         : straight(run.GetBulge() == 0.0), b(run.GetPointBegin()), dx(run.GetPointEnd().x - b.x),
           dy(run.GetPointEnd().y - b.y), limit(straight ? (2.0 * tol + kMargin) * std::hypot(dx, dy) : 0.0) {}
 
-    // Also a straight candidate whose chord has a cross product of exactly 0 with the run's: the
-    // crossing of two straight borders takes such lines for parallel and finds no point.
     bool IsClear(const CGeBorder& candidate) const {
         if (!straight || candidate.GetBulge() != 0.0) return false;
-        const AcGePoint3d c0 = candidate.GetPointBegin(), c1 = candidate.GetPointEnd();
-        if (dx * (c1.y - c0.y) - dy * (c1.x - c0.x) == 0.0) return true;
-        const double s0 = Side(c0), s1 = Side(c1);
+        const double s0 = Side(candidate.GetPointBegin()), s1 = Side(candidate.GetPointEnd());
         return (s0 > limit && s1 > limit) || (s0 < -limit && s1 < -limit);
+    }
+
+    // A straight candidate whose chord has a cross product of exactly 0 with the run's: the
+    // crossing of two straight borders takes such lines for parallel and finds no point.
+    bool IsParallel(const CGeBorder& candidate) const {
+        if (!straight || candidate.GetBulge() != 0.0) return false;
+        const AcGePoint3d c0 = candidate.GetPointBegin(), c1 = candidate.GetPointEnd();
+        return dx * (c1.y - c0.y) - dy * (c1.x - c0.x) == 0.0;
     }
 
 private:
@@ -121,12 +125,13 @@ int FirstMetBorder(const CGeBorder& x, int e, const CutCandidates& candidates) {
     AcGePoint3dArray joints;
     const RunLine line(run, 1.0);
     for (int k = 0; k < 3; ++k) {
+        if (line.IsClear(candidates[k])) continue;
         if (!EndsApart(run, candidates[k]) && run.IsJoinWith(candidates[k], kJointTol, joints) && !joints.isEmpty()) {
             for (const AcGePoint3d& p : joints) offer(p, k);
             continue;
         }
         // The run's full line against the candidate as it is, as IntersectExtend(…, 1, 0, …).
-        if (line.IsClear(candidates[k])) continue;
+        if (line.IsParallel(candidates[k])) continue;
         int count = 0;
         AcGePoint3d p1, p2;
         run.IntersectWith(candidates[k], count, p1, p2, CGeBorder::EXTEND_BOTH, CGeBorder::EXTEND_NONE, 1.0);
