@@ -331,9 +331,8 @@ int CInsectImpComplex::DoInsect(CGeWallMap* walls, const ItemList& items, const 
     for (int i = 0; i < items.GetSize(); ++i) entries[static_cast<size_t>(i)].wall = GeWall::FindWall(walls, items[i]->id);
     CGeBorder cap;
     const int hasCap = FindClosedCap(items, entries, cap);
-    ItemList order;
-    order.Copy(leftover);
-    GeWall::SortByPriority(priority, walls, order);
+    boost::container::small_vector<const CInsectItem*, 8> order(leftover.begin(), leftover.end());
+    GeWall::SortByPriority(priority, walls, order.data(), static_cast<int>(order.size()));
     int any = 0;
     for (const CInsectItem* item : order) {
         const int i = IndexOf(items, item);

@@ -63,8 +63,7 @@ int OrderOf(const CInsectPriority& priority, CGeWallMap* walls, const CInsectIte
 }
 
 template <typename Swap>
-void BubbleSort(CArray<const CInsectItem*>& items, Swap shouldSwap) {
-    const int count = items.GetSize();
+void BubbleSort(const CInsectItem** items, int count, Swap shouldSwap) {
     for (int i = 0; i < count; ++i)
         for (int j = 0; j + 1 < count - i; ++j)
             if (shouldSwap(items[j], items[j + 1])) std::swap(items[j], items[j + 1]);
@@ -111,7 +110,12 @@ int CInsectPriority::IsInner(int type) { return type == 303 || type == 305 ? 1 :
 namespace GeWall {
 
 void SortByPriority(const CInsectPriority& priority, CGeWallMap* walls, CArray<const CInsectItem*>& items) {
-    BubbleSort(items, [&](const CInsectItem* a, const CInsectItem* b) { return OrderOf(priority, walls, a, b) == -1; });
+    SortByPriority(priority, walls, items.GetData(), items.GetSize());
+}
+
+void SortByPriority(const CInsectPriority& priority, CGeWallMap* walls, const CInsectItem** items, int count) {
+    BubbleSort(items, count,
+               [&](const CInsectItem* a, const CInsectItem* b) { return OrderOf(priority, walls, a, b) == -1; });
 }
 
 void SortPartners(const CInsectPriority& priority, CGeWallMap* walls, const CInsectItem* item,
@@ -125,7 +129,7 @@ void SortPartners(const CInsectPriority& priority, CGeWallMap* walls, const CIns
     const double width = own != nullptr ? own->width : 0.0;
     const CGeBorder centre = item != nullptr ? CGeLineOpr::Instance()->CreateBorder(item->id) : CGeBorder();
     const auto parallelToItem = [&](const CGeWall* w) { return centre.IsParallelTo(w->lCent, 0.001, 1.0); };
-    BubbleSort(items, [&](const CInsectItem* a, const CInsectItem* b) {
+    BubbleSort(items.GetData(), items.GetSize(), [&](const CInsectItem* a, const CInsectItem* b) {
         const int order = OrderOf(priority, walls, a, b);
         if (order != 0) return order == -1;
         const CGeWall* wa = RecordOf(walls, a);

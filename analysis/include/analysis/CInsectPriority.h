@@ -41,6 +41,8 @@ public:
 namespace GeWall {
 // Stable bubble sort of a node's items, winners first. Items without a record stay put.
 void SortByPriority(const CInsectPriority& priority, CGeWallMap* walls, CArray<const CInsectItem*>& items);
+// The same over count items in place.
+void SortByPriority(const CInsectPriority& priority, CGeWallMap* walls, const CInsectItem** items, int count);
 // Removes the item from items and orders the rest as its partners: winners first, and of two
 // undecided partners both thinner than the item's wall, one not parallel to it before one that
 // is.
