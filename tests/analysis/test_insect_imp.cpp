@@ -80,6 +80,28 @@ TEST(InsectImpCutTest, CutCountsOnlyWithinTenWidthsOfTheCentreLine) {
         EXPECT_EQ(CInsectImp::CheckLen(&wall, CGeBorder({0, 0, 0}, {c.x, 0, 0})), c.accepted ? 1 : 0);
     }
     EXPECT_EQ(CInsectImp::CheckLen(nullptr, CGeBorder({0, 0, 0}, {1, 0, 0})), 0);
+
+    // The border's own length whichever way it runs: along either axis, slanted, short or null.
+    const CGeWall wall = Straight({0, 0, 0}, {1000, 0, 0}, 100);
+    const CGeWall upright = Straight({0, 1000, 0}, {0, 0, 0}, 100);
+    const struct {
+        const char* name;
+        CGeBorder border;
+        bool accepted;
+    } borders[] = {
+        {"back along x, 2000", CGeBorder({2000, 0, 0}, {0, 0, 0}), false},
+        {"along y, 1999.5", CGeBorder({0, -1000, 0}, {0, 999.5, 0}), true},
+        {"back along y, 2000", CGeBorder({0, 2000, 0}, {0, 0, 0}), false},
+        {"slanted, 2000", CGeBorder({0, 0, 0}, {1200, 1600, 0}), false},
+        {"slanted, 1999", CGeBorder({0, 0, 0}, {1199.4, 1599.2, 0}), true},
+        {"short, 0.5", CGeBorder({0, 0, 0}, {0.5, 0, 0}), true},
+        {"null, 0", CGeBorder({0, 0, 0}, {0, 1e-7, 0}), false},
+    };
+    for (const auto& b : borders) {
+        SCOPED_TRACE(b.name);
+        EXPECT_EQ(CInsectImp::CheckLen(&wall, b.border), b.accepted ? 1 : 0);
+        EXPECT_EQ(CInsectImp::CheckLen(&upright, b.border), b.accepted ? 1 : 0);
+    }
 }
 
 TEST(InsectImpCutTest, JoinSidesMovesBothOrNeither) {
