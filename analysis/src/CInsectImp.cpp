@@ -1,9 +1,7 @@
 #include "analysis/CInsectImp.h"
 
 #include <cmath>
-#include <utility>
 
-#include "dbaccess/QdFun.h"
 #include "records/WallComnBorder.h"
 
 namespace {
@@ -135,30 +133,18 @@ int CInsectImp::CheckLen(const CGeWall* wall, const CGeBorder& border) {
     return std::abs(LengthOf(border) - LengthOf(wall->lCent)) < 10.0 * wall->width ? 1 : 0;
 }
 
-int CInsectImp::ChoosePt(const CGeBorder& border, const AcGePoint3dArray& pts, int endNumber, AcGePoint3d& pt) {
-    if (pts.isEmpty() || (endNumber != 1 && endNumber != 2)) return 0;
+int CInsectImp::ChoosePt(const CGeBorder& border, const AcGePoint3d& first, const AcGePoint3d& second, int endNumber,
+                         AcGePoint3d& pt) {
+    if (endNumber != 1 && endNumber != 2) return 0;
     const AcGePoint3d moving = endNumber == 1 ? border.GetPointBegin() : border.GetPointEnd();
-    AcGePoint3dArray sorted = pts;
     AcGePoint3d centre;
-    if (border.IsArc() && border.GetPointCent(centre)) {
-        AcGeDoubleArray values;
-        for (const AcGePoint3d& q : sorted) values.append((q - centre).angleTo(moving - centre));
-        SortPtsByValue(values, sorted);
-    } else {
-        QdFun::ent::SortByDist(sorted, moving);
-    }
-    pt = sorted[0];
+    bool secondNearer;
+    if (border.IsArc() && border.GetPointCent(centre))
+        secondNearer = (first - centre).angleTo(moving - centre) > (second - centre).angleTo(moving - centre);
+    else
+        secondNearer = second.distanceTo(moving) < first.distanceTo(moving);
+    pt = secondNearer ? second : first;
     return 1;
-}
-
-void CInsectImp::SortPtsByValue(AcGeDoubleArray& values, AcGePoint3dArray& pts) {
-    const int count = values.length();
-    for (int i = 0; i < count; ++i)
-        for (int j = 0; j + 1 < count - i; ++j)
-            if (values[j] > values[j + 1]) {
-                std::swap(values[j], values[j + 1]);
-                if (j + 1 < pts.length()) std::swap(pts[j], pts[j + 1]);
-            }
 }
 
 int CInsectImp::IntersectSidesNear(const CGeBorder& b1, const CGeBorder& b2, int ext1, int ext2, AcGePoint3d& pt) {

@@ -13,22 +13,22 @@
 
 namespace {
 
-// Of several meeting points the one by which x (moving first) or y moves: an extended arc goes
+// Of two meeting points the one by which x (moving first) or y moves: an extended arc goes
 // first, then an extended straight border; of two of a kind x before y. 0 when neither is
 // extended.
-int ChooseAmong(const CGeBorder& x, int extX, const CGeBorder& y, int extY, const AcGePoint3dArray& pts,
+int ChooseAmong(const CGeBorder& x, int extX, const CGeBorder& y, int extY, const AcGePoint3d (&pts)[2],
                 AcGePoint3d& pt) {
     if (x.IsArc() != y.IsArc()) {
         const bool xIsArc = x.IsArc();
         const CGeBorder& arc = xIsArc ? x : y;
         const CGeBorder& line = xIsArc ? y : x;
         const int extArc = xIsArc ? extX : extY, extLine = xIsArc ? extY : extX;
-        if (extArc != 0) return CInsectImp::ChoosePt(arc, pts, extArc, pt);
-        if (extLine != 0) return CInsectImp::ChoosePt(line, pts, extLine, pt);
+        if (extArc != 0) return CInsectImp::ChoosePt(arc, pts[0], pts[1], extArc, pt);
+        if (extLine != 0) return CInsectImp::ChoosePt(line, pts[0], pts[1], extLine, pt);
         return 0;
     }
-    if (extX != 0) return CInsectImp::ChoosePt(x, pts, extX, pt);
-    if (extY != 0) return CInsectImp::ChoosePt(y, pts, extY, pt);
+    if (extX != 0) return CInsectImp::ChoosePt(x, pts[0], pts[1], extX, pt);
+    if (extY != 0) return CInsectImp::ChoosePt(y, pts[0], pts[1], extY, pt);
     return 0;
 }
 
@@ -66,14 +66,10 @@ int MeetingOf(const CGeBorder& x, int extX, const CGeBorder& y, int extY, AcGePo
     const int count = Meetings(x, extX, y, extY, found);
     if (count == 0) return 0;
     moves = true;
-    if (count == 1) {
+    if (count == 1)
         pt = found[0];
-    } else {
-        AcGePoint3dArray pts;
-        pts.append(found[0]);
-        pts.append(found[1]);
-        moves = ChooseAmong(x, extX, y, extY, pts, pt) != 0;
-    }
+    else
+        moves = ChooseAmong(x, extX, y, extY, found, pt) != 0;
     return 1;
 }
 

@@ -131,26 +131,24 @@ TEST(InsectImpCutTest, JoinSidesMovesBothOrNeither) {
 
 TEST(InsectImpCutTest, ChoosesThePointNearestTheMovingEnd) {
     const CGeBorder line({0, 0, 0}, {1000, 0, 0});
-    AcGePoint3dArray pts;
-    pts.append({300, 0, 0});
-    pts.append({1200, 0, 0});
+    const AcGePoint3d before(300, 0, 0), beyond(1200, 0, 0);
     AcGePoint3d pt;
-    EXPECT_EQ(CInsectImp::ChoosePt(line, pts, 2, pt), 1);
+    EXPECT_EQ(CInsectImp::ChoosePt(line, before, beyond, 2, pt), 1);
     EXPECT_TRUE(Near(pt, 1200, 0));
-    EXPECT_EQ(CInsectImp::ChoosePt(line, pts, 1, pt), 1);
+    EXPECT_EQ(CInsectImp::ChoosePt(line, before, beyond, 1, pt), 1);
     EXPECT_TRUE(Near(pt, 300, 0));
-    EXPECT_EQ(CInsectImp::ChoosePt(line, pts, 3, pt), 0);
-    EXPECT_EQ(CInsectImp::ChoosePt(line, AcGePoint3dArray(), 1, pt), 0);
+    EXPECT_EQ(CInsectImp::ChoosePt(line, before, beyond, 3, pt), 0);
+    // Equally near: the first.
+    EXPECT_EQ(CInsectImp::ChoosePt(line, AcGePoint3d(-100, 0, 0), AcGePoint3d(100, 0, 0), 1, pt), 1);
+    EXPECT_TRUE(Near(pt, -100, 0));
 
     // On a quarter arc about the origin from (1000, 0) to (0, 1000): by the angle about the
     // centre from the moving end, not by straight distance.
     const CGeBorder arc({1000, 0, 0}, {0, 1000, 0}, std::tan(M_PI / 8));
-    AcGePoint3dArray onCircle;
-    onCircle.append({-1000 / std::sqrt(2.0), -1000 / std::sqrt(2.0), 0});  // 225 degrees
-    onCircle.append({0, -1000, 0});                                        // 270 degrees
-    EXPECT_EQ(CInsectImp::ChoosePt(arc, onCircle, 1, pt), 1);
+    const AcGePoint3d at225(-1000 / std::sqrt(2.0), -1000 / std::sqrt(2.0), 0), at270(0, -1000, 0);
+    EXPECT_EQ(CInsectImp::ChoosePt(arc, at225, at270, 1, pt), 1);
     EXPECT_TRUE(Near(pt, 0, -1000));
-    EXPECT_EQ(CInsectImp::ChoosePt(arc, onCircle, 2, pt), 1);
+    EXPECT_EQ(CInsectImp::ChoosePt(arc, at225, at270, 2, pt), 1);
     EXPECT_TRUE(Near(pt, -1000 / std::sqrt(2.0), -1000 / std::sqrt(2.0)));
 }
 
@@ -236,7 +234,7 @@ TEST(InsectImpCutTest, SideCutsMoveToTheMeetingPointsOfTheBorderRecords) {
             int expectedResult = 0;
             if (!pts.isEmpty()) {
                 AcGePoint3d pt = pts[0];
-                if (pts.length() > 1) CInsectImp::ChoosePt(expected, pts, ext, pt);
+                if (pts.length() > 1) CInsectImp::ChoosePt(expected, pts[0], pts[1], ext, pt);
                 CInsectImp::MoveEnd(expected, pt, ext);
                 expectedResult = CInsectImp::CheckLen(&wall, expected);
                 if (!expectedResult) expected = c.side;

@@ -16,7 +16,6 @@
 #include "analysis/CGeWall.h"
 #include "analysis/CInsectPriority.h"
 #include "geometry/CGeBorder.h"
-#include "host/AcArray.h"
 #include "host/AcGe.h"
 
 class CInsectImp {
@@ -55,10 +54,10 @@ public:
     static int MoveEnd(CGeBorder& border, const AcGePoint3d& pt, int endNumber);
     // The cut acceptance of a moved border of the wall.
     static int CheckLen(const CGeWall* wall, const CGeBorder& border);
-    // Of several meeting points the one nearest the border's end that is to move (by angle
-    // about the centre on an arc).
-    static int ChoosePt(const CGeBorder& border, const AcGePoint3dArray& pts, int endNumber, AcGePoint3d& pt);
-    static void SortPtsByValue(AcGeDoubleArray& values, AcGePoint3dArray& pts);
+    // Of two meeting points the one nearer the border's end that is to move (by angle about the
+    // centre on an arc), the first when they are equally near.
+    static int ChoosePt(const CGeBorder& border, const AcGePoint3d& first, const AcGePoint3d& second, int endNumber,
+                        AcGePoint3d& pt);
     // The first plane meeting of the two borders, extended as the codes say, accepted when it
     // lies within the reach (1000 with an arc, else 10000) of each extended end. pt keeps the
     // point found even when it is not accepted.
