@@ -31,12 +31,13 @@ void MoveEnd(CGeBorder& border, int endFlag, const AcGePoint3d& pt, double maxLe
 // Meets the borders at the given sides and moves the asked ends to the first meeting point.
 int ExtendEnds(CGeBorder& first, CGeBorder& second, int sideFirst, int endFirst, int endSecond, bool moveFirst,
                bool moveSecond) {
+    constexpr double kSidesTol = 1e-6;  // IntersectSides' own
     const double maxLen = GetMaxExtendLen(first.IsArc() || second.IsArc() ? 1 : 0);
-    AcGePoint2dArray found;
-    first.IntersectSides(second, sideFirst, SideOf(endSecond), found);
-    const AcGePoint3dArray points = qdcommon::Change2DptsTo3D(found);
-    if (points.isEmpty()) return 0;
-    const AcGePoint3d pt = points[0];
+    // The first point IntersectSides would give, without filling arrays.
+    int count = 0;
+    AcGePoint3d pt, next;
+    first.IntersectWith(second, count, pt, next, sideFirst, SideOf(endSecond), kSidesTol);
+    if (count == 0) return 0;
     if (moveFirst) MoveEnd(first, endFirst, pt, maxLen);
     if (moveSecond) MoveEnd(second, endSecond, pt, maxLen);
     return 1;
