@@ -11,14 +11,13 @@
 namespace {
 
 using ItemList = CArray<const CInsectItem*>;
-using Records = boost::container::small_vector<CGeWall*, 4>;
+using Records = boost::container::small_vector<CGeWall*, 8>;
 
-// The records of every item, all straight and all ending at the node; false otherwise.
-bool StraightEnds(CGeWallMap* walls, const ItemList& items, Records& records) {
-    for (const CInsectItem* item : items) {
-        CGeWall* wall = GeWall::FindWall(walls, item->id);
-        if (wall == nullptr || wall->IsArc() || (item->code != 1 && item->code != 3)) return false;
-        records.push_back(wall);
+// Whether every record is there, straight, and its item ends at the node.
+bool StraightEnds(const ItemList& items, const Records& records) {
+    for (int i = 0; i < items.GetSize(); ++i) {
+        const CGeWall* wall = records[static_cast<size_t>(i)];
+        if (wall == nullptr || wall->IsArc() || (items[i]->code != 1 && items[i]->code != 3)) return false;
     }
     return true;
 }
@@ -41,20 +40,24 @@ AcGePoint3d NodePoint(const CGeWall& wall, int code) {
 
 int CInsectImp4::DoInsect(CGeWallMap* walls, const ItemList& items) {
     if (items.GetSize() <= 3) return 0;
+    Records records;
     bool anyChanged = false;
     for (const CInsectItem* item : items) {
-        const CGeWall* wall = GeWall::FindWall(walls, item->id);
+        CGeWall* wall = GeWall::FindWall(walls, item->id);
+        records.push_back(wall);
         if (wall != nullptr && wall->changed) anyChanged = true;
     }
     if (!anyChanged) return 0;
-    if (int r = DoCross(walls, items)) return r;
-    if (int r = DoOppositePair(walls, items)) return r;
+    if (StraightEnds(items, records)) {
+        const std::span<CGeWall* const> w(records.data(), records.size());
+        if (int r = DoCross(walls, items, w)) return r;
+        if (int r = DoOppositePair(walls, items, w)) return r;
+    }
     return DoInsectGeneral(walls, items);
 }
 
-int CInsectImp4::DoCross(CGeWallMap* walls, const ItemList& items) {
-    Records w;
-    if (items.GetSize() != 4 || !StraightEnds(walls, items, w)) return 0;
+int CInsectImp4::DoCross(CGeWallMap* walls, const ItemList& items, std::span<CGeWall* const> w) {
+    if (items.GetSize() != 4) return 0;
     const bool p02 = w[0]->IsParallel(w[2]) != 0;
     const bool p13 = w[1]->IsParallel(w[3]) != 0;
     bool through02 = false;
@@ -76,9 +79,7 @@ int CInsectImp4::DoCross(CGeWallMap* walls, const ItemList& items) {
     return CInsectImpComplex::DoInsect(walls, items, leftover);
 }
 
-int CInsectImp4::DoOppositePair(CGeWallMap* walls, const ItemList& items) {
-    Records w;
-    if (!StraightEnds(walls, items, w)) return 0;
+int CInsectImp4::DoOppositePair(CGeWallMap* walls, const ItemList& items, std::span<CGeWall* const> w) {
     const int n = items.GetSize();
     const AcGePoint3d first = NodePoint(*w[0], items[0]->code);
     bool spread = false;

@@ -5,6 +5,8 @@
 // opposite walls continue each other solves that pair first and cuts the rest between; any other
 // node gets the general treatment.
 
+#include <span>
+
 #include "analysis/CInsectImpComplex.h"
 
 class CInsectImp4 : public CInsectImpComplex {
@@ -12,6 +14,10 @@ public:
     using CInsectImpComplex::DoInsect;
     // Non-zero when the node was handled; 0 for three items or fewer or no changed wall.
     int DoInsect(CGeWallMap* walls, const CArray<const CInsectItem*>& items);
-    int DoCross(CGeWallMap* walls, const CArray<const CInsectItem*>& items);
-    int DoOppositePair(CGeWallMap* walls, const CArray<const CInsectItem*>& items);
+
+private:
+    // The cross and the opposite pair, given the records of the items, all straight and all
+    // ending at the node.
+    int DoCross(CGeWallMap* walls, const CArray<const CInsectItem*>& items, std::span<CGeWall* const> w);
+    int DoOppositePair(CGeWallMap* walls, const CArray<const CInsectItem*>& items, std::span<CGeWall* const> w);
 };
