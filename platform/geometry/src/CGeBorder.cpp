@@ -84,33 +84,39 @@ void CGeBorder::Reverse() {
 
 namespace {
 // Accepts the new geometry only when it makes a usable border.
-int adopt(CGeBorder& border, const AcGePoint2d& b, const AcGePoint2d& e, double bulge) {
+[[gnu::always_inline]] inline int adopt(CGeBorder& border, const AcGePoint2d& b, const AcGePoint2d& e, double bulge) {
     if (CGeBorder(b, e, bulge).IsNull()) return 0;
     border.Set(to3d(b), to3d(e), bulge);
     return 1;
+}
+
+// Extend(atBegin, q) of a border with a bulge, q finite. Out of line, so the straight borders'
+// calls do not carry its tracks.
+[[gnu::noinline]] int extendOnCircle(CGeBorder& border, int atBegin, const AcGePoint2d& q) {
+    const AcGePoint2d begin = border.GetPointBegin().convert2d(), end = border.GetPointEnd().convert2d();
+    const double bulge = border.GetBulge();
+    const Track t = gek::trackOf(border, CGeBorder::EXTEND_BOTH);
+    if (!t.isArc) {
+        const AcGePoint2d foot = t.closestPoint(q);
+        return atBegin ? adopt(border, foot, end, 0.0) : adopt(border, begin, foot, 0.0);
+    }
+    if (q.distanceTo(t.c) == 0.0) return 0;
+    const AcGePoint2d foot = t.closestPoint(q);
+    if (atBegin) {
+        const Track back = gek::makeTrack(end, begin, -bulge);
+        const double span = back.arcOffset(foot);
+        return adopt(border, foot, end, gek::bulgeOfSweep(span * t.sense()));
+    }
+    return adopt(border, begin, foot, gek::bulgeOfSweep(t.arcOffset(foot) * t.sense()));
 }
 }  // namespace
 
 int CGeBorder::Extend(int atBegin, const AcGePoint3d& p) {
     const AcGePoint2d q = p.convert2d();
     if (IsNull() || !gek::isFinite(q)) return 0;
-    if (m_bulge == 0.0) {
-        const AcGePoint2d foot = gek::footOnLine(m_begin, m_end, EXTEND_BOTH, q);
-        return atBegin ? adopt(*this, foot, m_end, 0.0) : adopt(*this, m_begin, foot, 0.0);
-    }
-    const Track t = gek::trackOf(*this, EXTEND_BOTH);
-    if (!t.isArc) {
-        const AcGePoint2d foot = t.closestPoint(q);
-        return atBegin ? adopt(*this, foot, m_end, 0.0) : adopt(*this, m_begin, foot, 0.0);
-    }
-    if (q.distanceTo(t.c) == 0.0) return 0;
-    const AcGePoint2d foot = t.closestPoint(q);
-    if (atBegin) {
-        const Track back = gek::makeTrack(m_end, m_begin, -m_bulge);
-        const double span = back.arcOffset(foot);
-        return adopt(*this, foot, m_end, gek::bulgeOfSweep(span * t.sense()));
-    }
-    return adopt(*this, m_begin, foot, gek::bulgeOfSweep(t.arcOffset(foot) * t.sense()));
+    if (m_bulge != 0.0) return extendOnCircle(*this, atBegin, q);
+    const AcGePoint2d foot = gek::footOnLine(m_begin, m_end, EXTEND_BOTH, q);
+    return atBegin ? adopt(*this, foot, m_end, 0.0) : adopt(*this, m_begin, foot, 0.0);
 }
 
 int CGeBorder::Extend(double len, int atBegin, AcGePoint3d& out) {

@@ -52,7 +52,7 @@ struct StraightExtension {
     int ext;
 };
 
-StraightExtension straightExtension(const AcGePoint2d& begin, const AcGePoint2d& end, int extension) {
+[[gnu::always_inline]] inline StraightExtension straightExtension(const AcGePoint2d& begin, const AcGePoint2d& end, int extension) {
     switch (extension) {
         case 0: return {begin, begin + (end - begin), 0};
         case 1: return {end, end + (begin - end).normal(), 2};
@@ -62,27 +62,32 @@ StraightExtension straightExtension(const AcGePoint2d& begin, const AcGePoint2d&
 }
 
 // As gek::usable of its track: finite, with two distinct points.
-bool usable(const StraightExtension& s) {
+[[gnu::always_inline]] inline bool usable(const StraightExtension& s) {
     return gek::isFinite(s.b) && gek::isFinite(s.e) && (s.b.x != s.e.x || s.b.y != s.e.y);
+}
+
+// Meetings of extensions of two borders of which one at least has a bulge, as
+// CGeBorder::IntersectExtensions. Out of line, so the straight pairs' calls do not carry its tracks.
+[[gnu::noinline]] int arcExtensionMeetings(const CGeBorder& first, const CGeBorder& second, int extFirst, int extSecond,
+                                           AcGePoint2d& p1, AcGePoint2d& p2) {
+    Track a, b;
+    if (!extensionTrack(first, extFirst, a) || !extensionTrack(second, extSecond, b)) return 0;
+    if (!gek::usable(a) || !gek::usable(b)) return 0;
+    const gek::Crossings pts = gek::cross(a, b, AcGeContext::gTol.equalPoint());
+    if (!pts.empty()) p1 = pts[0];
+    if (pts.size() > 1) p2 = pts[1];
+    return static_cast<int>(pts.size());
 }
 
 }  // namespace
 
 int CGeBorder::IntersectExtensions(const CGeBorder& other, int extThis, int extOther, AcGePoint2d& p1,
                                    AcGePoint2d& p2) const {
+    if (m_bulge != 0.0 || other.m_bulge != 0.0) return arcExtensionMeetings(*this, other, extThis, extOther, p1, p2);
     // Two straight borders meet at most once, found without their tracks.
-    if (m_bulge == 0.0 && other.m_bulge == 0.0) {
-        if (IsNull() || other.IsNull()) return 0;
-        const StraightExtension a = straightExtension(m_begin, m_end, extThis);
-        const StraightExtension b = straightExtension(other.m_begin, other.m_end, extOther);
-        if (!usable(a) || !usable(b)) return 0;
-        return gek::crossLines(a.b, a.e, a.ext, b.b, b.e, b.ext, AcGeContext::gTol.equalPoint(), p1) ? 1 : 0;
-    }
-    Track a, b;
-    if (!extensionTrack(*this, extThis, a) || !extensionTrack(other, extOther, b)) return 0;
-    if (!gek::usable(a) || !gek::usable(b)) return 0;
-    const gek::Crossings pts = gek::cross(a, b, AcGeContext::gTol.equalPoint());
-    if (!pts.empty()) p1 = pts[0];
-    if (pts.size() > 1) p2 = pts[1];
-    return static_cast<int>(pts.size());
+    if (IsNull() || other.IsNull()) return 0;
+    const StraightExtension a = straightExtension(m_begin, m_end, extThis);
+    const StraightExtension b = straightExtension(other.m_begin, other.m_end, extOther);
+    if (!usable(a) || !usable(b)) return 0;
+    return gek::crossLines(a.b, a.e, a.ext, b.b, b.e, b.ext, AcGeContext::gTol.equalPoint(), p1) ? 1 : 0;
 }

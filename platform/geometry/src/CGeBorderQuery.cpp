@@ -49,19 +49,31 @@ struct GrownBox {
     return a.loX > b.hiX || b.loX > a.hiX || a.loY > b.hiY || b.loY > a.hiY;
 }
 
-// The crossings of the two borders' parts named by the (valid) sides, put in pts (empty before),
-// once their boxes are known not to be apart.
-void crossingsNear(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2, double tol, gek::Crossings& pts) {
+// The crossing of two straight borders' parts named by the (valid) sides, once their boxes are
+// known not to be apart; false for none. Two straight borders cross at most once and need no
+// tracks.
+[[gnu::always_inline]] inline bool straightCrossingNear(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2,
+                                                        double tol, AcGePoint2d& p) {
     // Null borders and a bad tolerance give nothing.
+    if (a.IsNull() || b.IsNull() || !(tol >= 0.0)) return false;
+    return gek::crossLines(a.GetPointBegin().convert2d(), a.GetPointEnd().convert2d(), ext1,
+                           b.GetPointBegin().convert2d(), b.GetPointEnd().convert2d(), ext2, tol, p);
+}
+
+// As straightCrossingNear, testing the boxes first when both sides are the borders themselves.
+[[gnu::always_inline]] inline bool straightCrossing(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2,
+                                                    double tol, AcGePoint2d& p) {
+    if (ext1 == CGeBorder::EXTEND_NONE && ext2 == CGeBorder::EXTEND_NONE && apart(grownBox(a, tol), grownBox(b, tol)))
+        return false;
+    return straightCrossingNear(a, b, ext1, ext2, tol, p);
+}
+
+// The crossings of two borders of which one at least has a bulge, put in pts (empty before), once
+// their boxes are known not to be apart. Out of line, so the straight pairs' calls do not carry
+// its tracks.
+[[gnu::noinline]] void arcCrossingsNear(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2, double tol,
+                                        gek::Crossings& pts) {
     if (a.IsNull() || b.IsNull() || !(tol >= 0.0)) return;
-    // Two straight borders cross at most once and need no tracks.
-    if (a.GetBulge() == 0.0 && b.GetBulge() == 0.0) {
-        AcGePoint2d p;
-        if (gek::crossLines(a.GetPointBegin().convert2d(), a.GetPointEnd().convert2d(), ext1,
-                            b.GetPointBegin().convert2d(), b.GetPointEnd().convert2d(), ext2, tol, p))
-            pts.push_back(p);
-        return;
-    }
     const Track ta = gek::trackOf(a, ext1), tb = gek::trackOf(b, ext2);
     pts = gek::cross(ta, tb, tol);
     if (pts.size() < 2) return;
@@ -72,14 +84,29 @@ void crossingsNear(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2, d
     if (secondFirst) std::swap(pts[0], pts[1]);
 }
 
+bool straightPair(const CGeBorder& a, const CGeBorder& b) { return a.GetBulge() == 0.0 && b.GetBulge() == 0.0; }
+
+// The crossings of the two borders' parts named by the (valid) sides, put in pts (empty before),
+// once their boxes are known not to be apart.
+void crossingsNear(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2, double tol, gek::Crossings& pts) {
+    AcGePoint2d p;
+    if (!straightPair(a, b)) arcCrossingsNear(a, b, ext1, ext2, tol, pts);
+    else if (straightCrossingNear(a, b, ext1, ext2, tol, p)) pts.push_back(p);
+}
+
 // The crossings of the two borders' parts named by the sides, put in pts (empty before).
 void crossings(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2, double tol, gek::Crossings& pts) {
     ext1 = validSide(ext1);
     ext2 = validSide(ext2);
+    AcGePoint2d p;
+    if (straightPair(a, b)) {
+        if (straightCrossing(a, b, ext1, ext2, tol, p)) pts.push_back(p);
+        return;
+    }
     // Pieces apart give nothing; the box test is cheaper than the crossing.
     if (ext1 == CGeBorder::EXTEND_NONE && ext2 == CGeBorder::EXTEND_NONE && apart(grownBox(a, tol), grownBox(b, tol)))
         return;
-    crossingsNear(a, b, ext1, ext2, tol, pts);
+    arcCrossingsNear(a, b, ext1, ext2, tol, pts);
 }
 
 gek::Crossings crossings(const CGeBorder& a, const CGeBorder& b, int ext1, int ext2, double tol) {
@@ -109,6 +136,12 @@ int CGeBorder::IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, int 
 
 int CGeBorder::IntersectWith(const CGeBorder& other, int& count, AcGePoint3d& p1, AcGePoint3d& p2, int ext1,
                              int ext2, double tol) const {
+    if (straightPair(*this, other)) {
+        AcGePoint2d p;
+        count = straightCrossing(*this, other, validSide(ext1), validSide(ext2), tol, p) ? 1 : 0;
+        if (count > 0) p1 = to3d(p);
+        return count;
+    }
     gek::Crossings pts;
     crossings(*this, other, ext1, ext2, tol, pts);
     count = static_cast<int>(pts.size());
@@ -251,12 +284,19 @@ double CGeBorder::GetDistAtPoint(const AcGePoint3d& p) const {
     return GetParamAtPoint(p, param) ? param * GetLength() : 0.0;
 }
 
+namespace {
+// GetSortParamAtPoint of a border with a bulge. Out of line, so the straight borders' calls do not
+// carry its track.
+[[gnu::noinline]] double sortParamOnCircle(const CGeBorder& border, const AcGePoint2d& p) {
+    const Track full = gek::trackOf(border, CGeBorder::EXTEND_BOTH);
+    return full.sortParam(full.closestPoint(p));
+}
+}  // namespace
+
 double CGeBorder::GetSortParamAtPoint(const AcGePoint3d& p) const {
     if (IsNull() || !finitePt(p)) return 0.0;
-    if (m_bulge == 0.0)
-        return gek::lineParam(m_begin, m_end, gek::footOnLine(m_begin, m_end, EXTEND_BOTH, p.convert2d()));
-    const Track full = gek::trackOf(*this, EXTEND_BOTH);
-    return full.sortParam(full.closestPoint(p.convert2d()));
+    if (m_bulge != 0.0) return sortParamOnCircle(*this, p.convert2d());
+    return gek::lineParam(m_begin, m_end, gek::footOnLine(m_begin, m_end, EXTEND_BOTH, p.convert2d()));
 }
 
 namespace {
