@@ -11,7 +11,7 @@ Track trackOf(const AcGeCircArc2d& arc) {
     t.isArc = true;
     t.c = arc.center();
     t.r = std::abs(arc.radius());
-    t.a0 = normAngle(arc.startAng());
+    t.setStartAngle(normAngle(arc.startAng()));
     t.sweep = arc.sweep();
     t.b = arc.startPoint();
     t.e = arc.endPoint();

@@ -100,8 +100,11 @@ namespace {
         const AcGePoint2d foot = t.closestPoint(q);
         return atBegin ? adopt(border, foot, end, 0.0) : adopt(border, begin, foot, 0.0);
     }
-    if (q.distanceTo(t.c) == 0.0) return 0;
-    const AcGePoint2d foot = t.closestPoint(q);
+    // q's foot on the circle, as t.closestPoint(q) finds it, with one distance to the centre.
+    const AcGeVector2d fromCentre = q - t.c;
+    const double dist = fromCentre.length();
+    if (dist == 0.0) return 0;
+    const AcGePoint2d foot = t.c + fromCentre * (t.r / dist);
     if (atBegin) {
         const Track back = gek::makeTrack(end, begin, -bulge);
         const double span = back.arcOffset(foot);

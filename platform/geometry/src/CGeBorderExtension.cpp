@@ -26,7 +26,8 @@ bool extensionTrack(const CGeBorder& border, int extension, Track& t) {
     if (border.IsArc()) {
         if (extension == 0) {
             const Track own = gek::trackOf(border);
-            t = gek::trackOf(AcGeCircArc2d(own.c, own.r, own.a0, own.a0 + own.sweep, own.sweep < 0.0));
+            const double a0 = own.startAngle();
+            t = gek::trackOf(AcGeCircArc2d(own.c, own.r, a0, a0 + own.sweep, own.sweep < 0.0));
             return true;
         }
         AcGePoint3d centre;

@@ -406,5 +406,6 @@ AcGeCurve2d* CGeBorder::CreateGeCurve2D() const {
     if (IsNull()) return nullptr;
     const Track t = gek::trackOf(*this);
     if (!t.isArc) return new AcGeLineSeg2d(m_begin, m_end);
-    return new AcGeCircArc2d(t.c, t.r, t.a0, t.a0 + t.sweep, t.sweep < 0.0);
+    const double a0 = t.startAngle();
+    return new AcGeCircArc2d(t.c, t.r, a0, a0 + t.sweep, t.sweep < 0.0);
 }

@@ -44,7 +44,7 @@ Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ex
     t.isArc = true;
     t.c = mid + left * toCentre;
     t.r = radiusOf(c, bulge);
-    t.a0 = (b - t.c).angle();
+    t.deferStartAngle();
     t.sweep = sweep;
     return t;
 }
@@ -60,11 +60,11 @@ double Track::length() const { return isArc ? r * std::abs(sweep) : b.distanceTo
 double Track::arcOffset(const AcGePoint2d& p) const {
     const AcGeVector2d v = p - c;
     if (v.length() == 0.0) return 0.0;
-    return normAngle((v.angle() - a0) * sense());
+    return normAngle((v.angle() - startAngle()) * sense());
 }
 
 AcGePoint2d Track::pointAtOffset(double u) const {
-    const double a = a0 + u * sense();
+    const double a = startAngle() + u * sense();
     return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
 }
 

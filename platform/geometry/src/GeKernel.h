@@ -56,7 +56,6 @@ struct Track {
     AcGePoint2d b, e;  // ends in the running sense
     AcGePoint2d c;     // arc centre
     double r = 0.0;    // arc radius
-    double a0 = 0.0;   // angle of b seen from c
     double sweep = 0.0;  // signed: positive counterclockwise
     int ext = 0;  // 0 the piece, 1 also beyond b, 2 also beyond e, 3 both; on an arc nonzero is the circle
 
@@ -64,6 +63,20 @@ struct Track {
     // the whole track, padding too, with a slow block store on every track made.
     Track() {}
 
+    // Angle of b seen from c (0 on a straight track). An arc's is worked out when first asked for,
+    // as many uses of a track need only its centre and radius.
+    double startAngle() const {
+        if (startAngleDue) {
+            a0 = (b - c).angle();
+            startAngleDue = false;
+        }
+        return a0;
+    }
+    void setStartAngle(double a) {
+        a0 = a;
+        startAngleDue = false;
+    }
+    void deferStartAngle() { startAngleDue = true; }
     double sense() const { return sweep < 0.0 ? -1.0 : 1.0; }
     double length() const;
     // Offset of p's direction from b, in the arc's sense, in [0, 2pi).
@@ -75,6 +88,10 @@ struct Track {
     double distanceTo(const AcGePoint2d& p) const { return p.distanceTo(closestPoint(p)); }
     // Signed length from b to p's foot on the full line or circle (see CGeBorder::GetSortParamAtPoint).
     double sortParam(const AcGePoint2d& p) const;
+
+private:
+    mutable double a0 = 0.0;
+    mutable bool startAngleDue = false;
 };
 
 // The piece from b to e with the bulge; a bulge that is zero, or too small to leave the chord,
