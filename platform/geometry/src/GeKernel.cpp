@@ -7,7 +7,8 @@ namespace gek {
 
 double normAngle(double a) {
     if (!std::isfinite(a)) return 0.0;
-    a = std::fmod(a, kTwoPi);
+    // fmod is exact, so an angle already less than a turn either way is its own remainder.
+    if (!(std::abs(a) < kTwoPi)) a = std::fmod(a, kTwoPi);
     if (a < 0.0) a += kTwoPi;
     return a >= kTwoPi ? 0.0 : a;
 }
@@ -58,8 +59,9 @@ double lengthOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge) {
 double Track::length() const { return isArc ? r * std::abs(sweep) : b.distanceTo(e); }
 
 double Track::arcOffset(const AcGePoint2d& p) const {
+    // A vector's length is 0 exactly when both its components are.
     const AcGeVector2d v = p - c;
-    if (v.length() == 0.0) return 0.0;
+    if (v.x == 0.0 && v.y == 0.0) return 0.0;
     return normAngle((v.angle() - startAngle()) * sense());
 }
 
@@ -78,7 +80,7 @@ AcGePoint2d Track::pointAtFraction(double t) const {
 AcGeVector2d Track::tangentAt(const AcGePoint2d& p) const {
     if (!isArc) return (e - b).normal();
     AcGeVector2d radial = p - c;
-    if (radial.length() == 0.0) radial = b - c;
+    if (radial.x == 0.0 && radial.y == 0.0) radial = b - c;  // its length is 0
     const AcGeVector2d tan = radial.perpVector().normal();
     return sweep > 0.0 ? tan : -tan;
 }
