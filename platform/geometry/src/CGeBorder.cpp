@@ -11,15 +11,6 @@ using gek::Track;
 bool CGeBorder::IsNullByTrack() const {
     static_assert(kNullLength == gek::kNullLength);
     if (!gek::isFinite(m_begin) || !gek::isFinite(m_end) || !std::isfinite(m_bulge)) return true;
-    // No border is shorter than its chord, nor the chord than its longer leg, so most need no
-    // length. On an arc a margin covers the rounding of its length, and the bounds keep its
-    // radius finite.
-    const double leg = std::max(std::abs(m_end.x - m_begin.x), std::abs(m_end.y - m_begin.y));
-    const double bulge = std::abs(m_bulge);
-    if (leg >= gek::kNullLength && bulge == 0.0) return false;
-    constexpr double kBound = 1e100;
-    if (leg >= gek::kNullLength * (1.0 + 1e-9) && leg <= kBound && bulge >= 1.0 / kBound && bulge <= kBound)
-        return false;
     const Track t = gek::trackOf(*this);
     return !(t.length() >= gek::kNullLength) || (t.isArc && !std::isfinite(t.r));
 }
@@ -90,9 +81,10 @@ namespace {
     return 1;
 }
 
-// Extend(atBegin, q) of a border with a bulge, q finite. Out of line, so the straight borders'
-// calls do not carry its tracks.
+// Extend(atBegin, q) of a border with a bulge. Out of line, so the straight borders' calls do not
+// carry its tracks.
 [[gnu::noinline]] int extendOnCircle(CGeBorder& border, int atBegin, const AcGePoint2d& q) {
+    if (border.IsNull() || !gek::isFinite(q)) return 0;
     const AcGePoint2d begin = border.GetPointBegin().convert2d(), end = border.GetPointEnd().convert2d();
     const double bulge = border.GetBulge();
     const Track t = gek::trackOf(border, CGeBorder::EXTEND_BOTH);
@@ -116,8 +108,8 @@ namespace {
 
 int CGeBorder::Extend(int atBegin, const AcGePoint3d& p) {
     const AcGePoint2d q = p.convert2d();
-    if (IsNull() || !gek::isFinite(q)) return 0;
     if (m_bulge != 0.0) return extendOnCircle(*this, atBegin, q);
+    if (IsNull() || !gek::isFinite(q)) return 0;
     const AcGePoint2d foot = gek::footOnLine(m_begin, m_end, EXTEND_BOTH, q);
     return atBegin ? adopt(*this, foot, m_end, 0.0) : adopt(*this, m_begin, foot, 0.0);
 }

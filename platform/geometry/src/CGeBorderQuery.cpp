@@ -288,14 +288,15 @@ namespace {
 // GetSortParamAtPoint of a border with a bulge. Out of line, so the straight borders' calls do not
 // carry its track.
 [[gnu::noinline]] double sortParamOnCircle(const CGeBorder& border, const AcGePoint2d& p) {
+    if (border.IsNull() || !gek::isFinite(p)) return 0.0;
     const Track full = gek::trackOf(border, CGeBorder::EXTEND_BOTH);
     return full.sortParam(full.closestPoint(p));
 }
 }  // namespace
 
 double CGeBorder::GetSortParamAtPoint(const AcGePoint3d& p) const {
-    if (IsNull() || !finitePt(p)) return 0.0;
     if (m_bulge != 0.0) return sortParamOnCircle(*this, p.convert2d());
+    if (IsNull() || !finitePt(p)) return 0.0;
     return gek::lineParam(m_begin, m_end, gek::footOnLine(m_begin, m_end, EXTEND_BOTH, p.convert2d()));
 }
 

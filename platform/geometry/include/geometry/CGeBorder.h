@@ -36,9 +36,9 @@ public:
     AcGePoint3d GetPointBegin() const { return {m_begin.x, m_begin.y, 0.0}; }
     AcGePoint3d GetPointEnd() const { return {m_end.x, m_end.y, 0.0}; }
     double GetBulge() const { return m_bulge; }
-    // A finite straight border with a leg of at least the null length is answered inline;
-    // any other border by its track.
-    bool IsNull() const { return !IsPlainLine() && IsNullByTrack(); }
+    // A finite border whose longer leg and bulge leave no doubt (see IsPlainLine and
+    // IsPlainArc) is answered inline; any other border by its track.
+    bool IsNull() const { return !IsPlainLine() && (m_bulge == 0.0 || !IsPlainArc()) && IsNullByTrack(); }
     bool IsArc() const { return m_bulge != 0.0 && IsArcByTrack(); }  // a zero bulge is never an arc
     // Along the arc; 0 when null.
     double GetLength() const { return IsPlainLine() ? m_begin.distanceTo(m_end) : GetLengthByTrack(); }
@@ -174,7 +174,17 @@ private:
                std::max(std::abs(m_end.x - m_begin.x), std::abs(m_end.y - m_begin.y)) >= kNullLength &&
                std::isfinite(m_begin.x) && std::isfinite(m_begin.y) && std::isfinite(m_end.x) && std::isfinite(m_end.y);
     }
-    bool IsNullByTrack() const;
+    // With a bulge within bounds, finite and with a leg a rounding margin longer than the null
+    // length: surely not null. No arc is shorter than its chord, nor the chord than its longer leg;
+    // the margin covers the rounding of the arc's length and the bounds keep its radius finite.
+    bool IsPlainArc() const {
+        constexpr double kBound = 1e100;
+        const double leg = std::max(std::abs(m_end.x - m_begin.x), std::abs(m_end.y - m_begin.y));
+        return leg >= kNullLength * (1.0 + 1e-9) && leg <= kBound && std::abs(m_bulge) >= 1.0 / kBound &&
+               std::abs(m_bulge) <= kBound && std::isfinite(m_begin.x) && std::isfinite(m_begin.y) &&
+               std::isfinite(m_end.x) && std::isfinite(m_end.y);
+    }
+    bool IsNullByTrack() const;  // for a border that is neither a plain line nor a plain arc
     double GetLengthByTrack() const;
     bool IsArcByTrack() const;
 
