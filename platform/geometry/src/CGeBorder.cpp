@@ -38,7 +38,7 @@ AcGePoint3d CGeBorder::GetPointCent() const {
 
 int CGeBorder::GetPointCent(AcGePoint3d& centre) const {
     if (!IsArc()) return 0;
-    centre = to3d(gek::trackOf(*this).c);
+    centre = to3d(gek::arcCentre(m_begin, m_end, m_bulge));
     return 1;
 }
 

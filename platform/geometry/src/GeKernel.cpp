@@ -29,6 +29,15 @@ bool bowed(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, double& cho
 
 double radiusOf(double chord, double bulge) { return chord * (1.0 + bulge * bulge) / (4.0 * std::abs(bulge)); }
 
+// The centre of the bowed piece from b to e with the bulge, whose chord is that long.
+AcGePoint2d centreOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, double chordLength) {
+    const AcGeVector2d chord = e - b;
+    const AcGePoint2d mid(b.x + chord.x / 2.0, b.y + chord.y / 2.0);
+    const AcGeVector2d left = chord.perpVector() / chordLength;
+    const double toCentre = chordLength * (1.0 - bulge * bulge) / (4.0 * bulge);
+    return mid + left * toCentre;
+}
+
 }  // namespace
 
 Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ext) {
@@ -38,16 +47,16 @@ Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ex
     t.ext = ext;
     double c = 0.0, sweep = 0.0;
     if (!bowed(b, e, bulge, c, sweep)) return t;
-    const AcGeVector2d chord = e - b;
-    const AcGePoint2d mid(b.x + chord.x / 2.0, b.y + chord.y / 2.0);
-    const AcGeVector2d left = chord.perpVector() / c;
-    const double toCentre = c * (1.0 - bulge * bulge) / (4.0 * bulge);
     t.isArc = true;
-    t.c = mid + left * toCentre;
+    t.c = centreOf(b, e, bulge, c);
     t.r = radiusOf(c, bulge);
     t.deferStartAngle();
     t.sweep = sweep;
     return t;
+}
+
+AcGePoint2d arcCentre(const AcGePoint2d& b, const AcGePoint2d& e, double bulge) {
+    return centreOf(b, e, bulge, (e - b).length());
 }
 
 double lengthOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge) {
@@ -104,42 +113,6 @@ double Track::sortParam(const AcGePoint2d& p) const {
 
 namespace {
 
-// The hypotenuse is dearer than its bounds: max(|x|, |y|) <= hypot <= |x| + |y|. The bounds
-// decide most comparisons, with a margin that covers the rounding of hypot and of the bounds,
-// so each answer is the one hypot would give.
-constexpr double kBoundMargin = 1e-9;
-
-// p.distanceTo(q) <= tol.
-bool withinTol(const AcGePoint2d& p, const AcGePoint2d& q, double tol) {
-    const double dx = std::abs(p.x - q.x), dy = std::abs(p.y - q.y);
-    if (std::max(dx, dy) > tol) return false;
-    if ((dx + dy) * (1.0 + kBoundMargin) <= tol) return true;
-    return p.distanceTo(q) <= tol;
-}
-
-double sumNorm(const AcGeVector2d& v) { return std::abs(v.x) + std::abs(v.y); }
-double maxNorm(const AcGeVector2d& v) { return std::max(std::abs(v.x), std::abs(v.y)); }
-
-// |den| <= 1e-12 * |da| * |db|.
-bool parallel(double den, const AcGeVector2d& da, const AcGeVector2d& db) {
-    constexpr double kRel = 1e-12;
-    const double size = std::abs(den);
-    if (size > kRel * (1.0 + kBoundMargin) * sumNorm(da) * sumNorm(db)) return false;
-    if (size <= kRel * (1.0 - kBoundMargin) * maxNorm(da) * maxNorm(db)) return true;
-    return size <= kRel * da.length() * db.length();
-}
-
-// Where the lines through ab, ae and bb, be meet; false for parallel lines.
-bool lineLine(const AcGePoint2d& ab, const AcGePoint2d& ae, const AcGePoint2d& bb, const AcGePoint2d& be,
-              AcGePoint2d& at) {
-    const AcGeVector2d da = ae - ab, db = be - bb;
-    const double den = da.crossProduct(db);
-    if (parallel(den, da, db)) return false;
-    const double t = (bb - ab).crossProduct(db) / den;
-    at = ab + da * t;
-    return true;
-}
-
 void lineCircle(const Track& line, const Track& arc, double tol, Crossings& out) {
     const AcGeVector2d d = (line.e - line.b).normal();
     const AcGePoint2d foot = line.b + d * (arc.c - line.b).dotProduct(d);
@@ -186,16 +159,6 @@ void circleCircle(const Track& a, const Track& b, double tol, Crossings& out) {
 }
 
 }  // namespace
-
-bool crossLines(const AcGePoint2d& ab, const AcGePoint2d& ae, int extA, const AcGePoint2d& bb, const AcGePoint2d& be,
-                int extB, double tol, AcGePoint2d& at) {
-    AcGePoint2d p;
-    if (!lineLine(ab, ae, bb, be, p) || !isFinite(p) || !withinTol(p, footOnLine(ab, ae, extA, p), tol) ||
-        !withinTol(p, footOnLine(bb, be, extB, p), tol))
-        return false;
-    at = p;
-    return true;
-}
 
 Crossings cross(const Track& a, const Track& b, double tol) {
     if (!a.isArc && !b.isArc) {

@@ -97,6 +97,8 @@ private:
 // The piece from b to e with the bulge; a bulge that is zero, or too small to leave the chord,
 // gives a straight piece. Callers make sure the ends are finite and apart.
 Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ext = 0);
+// The centre of that piece's track when it is an arc, without its sweep and angles.
+AcGePoint2d arcCentre(const AcGePoint2d& b, const AcGePoint2d& e, double bulge);
 // The length of that piece's track, without its centre and angles.
 double lengthOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge);
 double bulgeOfSweep(double sweep);
@@ -109,9 +111,54 @@ using Crossings = boost::container::static_vector<AcGePoint2d, 2>;
 // concentric circles give none.
 Crossings cross(const Track& a, const Track& b, double tol);
 
+// The hypotenuse is dearer than its bounds: max(|x|, |y|) <= hypot <= |x| + |y|. The bounds
+// decide most comparisons, with a margin that covers the rounding of hypot and of the bounds,
+// so each answer is the one hypot would give.
+constexpr double kBoundMargin = 1e-9;
+
+// p.distanceTo(q) <= tol.
+[[gnu::always_inline]] inline bool withinTol(const AcGePoint2d& p, const AcGePoint2d& q, double tol) {
+    const double dx = std::abs(p.x - q.x), dy = std::abs(p.y - q.y);
+    if (std::max(dx, dy) > tol) return false;
+    if ((dx + dy) * (1.0 + kBoundMargin) <= tol) return true;
+    return p.distanceTo(q) <= tol;
+}
+
+inline double sumNorm(const AcGeVector2d& v) { return std::abs(v.x) + std::abs(v.y); }
+inline double maxNorm(const AcGeVector2d& v) { return std::max(std::abs(v.x), std::abs(v.y)); }
+
+// |den| <= 1e-12 * |da| * |db|.
+inline bool parallel(double den, const AcGeVector2d& da, const AcGeVector2d& db) {
+    constexpr double kRel = 1e-12;
+    const double size = std::abs(den);
+    if (size > kRel * (1.0 + kBoundMargin) * sumNorm(da) * sumNorm(db)) return false;
+    if (size <= kRel * (1.0 - kBoundMargin) * maxNorm(da) * maxNorm(db)) return true;
+    return size <= kRel * da.length() * db.length();
+}
+
+// Where the lines through ab, ae and bb, be meet; false for parallel lines.
+inline bool lineLine(const AcGePoint2d& ab, const AcGePoint2d& ae, const AcGePoint2d& bb, const AcGePoint2d& be,
+                     AcGePoint2d& at) {
+    const AcGeVector2d da = ae - ab, db = be - bb;
+    const double den = da.crossProduct(db);
+    if (parallel(den, da, db)) return false;
+    const double t = (bb - ab).crossProduct(db) / den;
+    at = ab + da * t;
+    return true;
+}
+
 // The crossing cross() finds for the straight tracks from ab to ae and from bb to be (with
-// their ext), without building them: false when it finds none.
-bool crossLines(const AcGePoint2d& ab, const AcGePoint2d& ae, int extA, const AcGePoint2d& bb, const AcGePoint2d& be,
-                int extB, double tol, AcGePoint2d& at);
+// their ext), without building them: false when it finds none. Inlined, as every crossing of two
+// straight borders takes it.
+[[gnu::always_inline]] inline bool crossLines(const AcGePoint2d& ab, const AcGePoint2d& ae, int extA,
+                                              const AcGePoint2d& bb, const AcGePoint2d& be, int extB, double tol,
+                                              AcGePoint2d& at) {
+    AcGePoint2d p;
+    if (!lineLine(ab, ae, bb, be, p) || !isFinite(p) || !withinTol(p, footOnLine(ab, ae, extA, p), tol) ||
+        !withinTol(p, footOnLine(bb, be, extB, p), tol))
+        return false;
+    at = p;
+    return true;
+}
 
 }  // namespace gek
