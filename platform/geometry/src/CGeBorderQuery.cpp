@@ -353,6 +353,11 @@ bool CGeBorder::IsJoinWith(const CGeBorder& other, double tol, AcGePoint3dArray&
 bool CGeBorder::IsSameDirc(const CGeBorder& other) const {
     if (IsNull() || other.IsNull()) return false;
     if (IsArc() && other.IsArc()) return (m_bulge > 0.0) == (other.m_bulge > 0.0);
+    // The dot product of the chords has the sign of that of their directions, each rounded within
+    // a few roundings of the chords' sizes, when it is far from 0 against those sizes.
+    const AcGeVector2d u = m_end - m_begin, v = other.m_end - other.m_begin;
+    const double dot = u.dotProduct(v);
+    if (std::abs(dot) > 1e-12 * (gek::sumNorm(u) * gek::sumNorm(v))) return dot > 0.0;
     return GetDirectVct().dotProduct(other.GetDirectVct()) > 0.0;
 }
 
