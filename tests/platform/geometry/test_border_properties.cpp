@@ -104,3 +104,21 @@ TEST_F(RandomBorders, ParamAndDistanceRoundTrip) {
         EXPECT_NEAR(b.GetSortParamAtPoint(p), t * b.GetLength(), 1e-6 * b.GetLength());
     }
 }
+
+// Straight borders run the same way when their directions have a positive dot product, also for
+// chords so nearly at a right angle that only the rounding of the directions tells them.
+TEST_F(RandomBorders, SameDirectionFollowsTheDirections) {
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 3000; ++i) {
+        const P b(coord(), coord(), 0), e(coord(), coord(), 0);
+        const AcGeVector3d d = e - b;
+        const double skew = std::pow(10.0, -std::uniform_int_distribution<int>(0, 17)(rng)) * unit(rng);
+        const double scale = std::pow(10.0, std::uniform_int_distribution<int>(-4, 4)(rng));
+        const P start(coord(), coord(), 0);
+        const P end(start.x + (-d.y + d.x * skew) * scale, start.y + (d.x + d.y * skew) * scale, 0);
+        const CGeBorder first(b, e), second(start, end);
+        if (first.IsNull() || second.IsNull()) continue;
+        EXPECT_EQ(first.IsSameDirc(second), first.GetDirectVct().dotProduct(second.GetDirectVct()) > 0.0)
+            << i;
+    }
+}
