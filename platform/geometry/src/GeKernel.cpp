@@ -171,9 +171,14 @@ Crossings cross(const Track& a, const Track& b, double tol) {
     if (!a.isArc) lineCircle(a, b, tol, found);
     else if (!b.isArc) lineCircle(b, a, tol, found);
     else circleCircle(a, b, tol, found);
+    // A point must lie near both parts; a straight one, the cheaper to ask, is asked first.
+    const bool lineFirst = a.isArc && !b.isArc;
+    const Track& first = lineFirst ? b : a;
+    const Track& second = lineFirst ? a : b;
     Crossings kept;
     for (const AcGePoint2d& p : found)
-        if (isFinite(p) && withinTol(p, a.closestPoint(p), tol) && withinTol(p, b.closestPoint(p), tol)) kept.push_back(p);
+        if (isFinite(p) && withinTol(p, first.closestPoint(p), tol) && withinTol(p, second.closestPoint(p), tol))
+            kept.push_back(p);
     return kept;
 }
 
