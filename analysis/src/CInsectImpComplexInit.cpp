@@ -34,11 +34,19 @@ bool ItemOfRelation(int relation, const CGeWall& other, CInsectItem& item) {
     }
 }
 
+// How the centre lines of two records lie: whether CGeWall::IsParallel holds and, when told on the
+// way, whether CGeBorder::IsSameDirc does.
+struct Lie {
+    bool parallel;
+    int same;  // 1 same direction, 0 opposite, -1 not told
+};
+
 // CGeWall::IsParallel of two records, told from the centre lines' chords where both are straight
 // and their angle is clearly below or clearly above its tolerance: by a margin far above the
 // rounding of the angle the record's test takes from the directions, so that test gives the
-// same answer. Any other pair is asked.
-bool Parallel(const CGeWall& a, const CGeWall& b) {
+// same answer. Any other pair is asked. Chords clearly parallel are far from a right angle, so
+// the sign of their dot product is that of the unit directions' that IsSameDirc takes.
+Lie LieOf(const CGeWall& a, const CGeWall& b) {
     constexpr double kAngTol = 0.087;  // CGeWall::IsParallel's
     constexpr double kMargin = 1e-6;
     static const double kAlong = std::pow(std::sin(kAngTol - kMargin), 2);
@@ -50,11 +58,11 @@ bool Parallel(const CGeWall& a, const CGeWall& b) {
         const double dot = u.x * v.x + u.y * v.y, cross = u.x * v.y - u.y * v.x;
         const double lengths = (u.x * u.x + u.y * u.y) * (v.x * v.x + v.y * v.y);
         if (std::isfinite(lengths) && lengths > 0.0) {
-            if (cross * cross < kAlong * lengths) return true;
-            if (dot * dot < kAcross * lengths) return false;
+            if (cross * cross < kAlong * lengths) return {true, dot > 0.0 ? 1 : 0};
+            if (dot * dot < kAcross * lengths) return {false, -1};
         }
     }
-    return a.IsParallel(&b) != 0;
+    return {a.IsParallel(&b) != 0, -1};
 }
 
 // Where the point-in-outline test of a wall would tell a point outside from its box alone, the
@@ -146,9 +154,9 @@ int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) {
     relBeginA = relEndA = relBeginB = relEndB = 0;
     if (a == nullptr || b == nullptr) return 0;
     CalcInsect();
-    const bool parallel = Parallel(*a, *b);
-    if (!MeetsAny(parallel ? kParallelOrder : kCornerOrder)) return 1;
-    if (parallel) return InitParallel(a->lCent, b->lCent);
+    const Lie lie = LieOf(*a, *b);
+    if (!MeetsAny(lie.parallel ? kParallelOrder : kCornerOrder)) return 1;
+    if (lie.parallel) return InitParallel(a->lCent, b->lCent, lie.same);
     InitCorners();
     InitButts();
     return 1;
@@ -162,8 +170,8 @@ bool CInsectImpComplex::MeetsAny(const int (&order)[kEdgePairs]) const {
 
 // Parallel walls: only a collinear continuation counts. The first pair of edges that meet
 // decides.
-int CInsectImpComplex::InitParallel(const CGeBorder& ca, const CGeBorder& cb) {
-    const bool same = ca.IsSameDirc(cb);
+int CInsectImpComplex::InitParallel(const CGeBorder& ca, const CGeBorder& cb, int knownSame) {
+    const bool same = knownSame >= 0 ? knownSame == 1 : ca.IsSameDirc(cb);
     if (Meets(0, 3) || Meets(2, 3)) {
         const AcGePoint3d q = ca.GetClosestPoint(cb.GetPointBegin(), 1);
         if (same && Near(q, ca.GetPointEnd())) {

@@ -53,7 +53,8 @@ private:
     // Whether any edge pair meets, asking the pairs in the given order of keys (every key once)
     // so that the pairs read next are asked first.
     bool MeetsAny(const int (&order)[kEdgePairs]) const;
-    int InitParallel(const CGeBorder& ca, const CGeBorder& cb);
+    // knownSame: whether the centre lines run the same way (1) or not (0) when told, else -1.
+    int InitParallel(const CGeBorder& ca, const CGeBorder& cb, int knownSame);
     void InitCorners();
     void InitButts();
     void GetGroupsArc(CArray<CInsectImpGroup*>& groups);
