@@ -65,6 +65,71 @@ Lie LieOf(const CGeWall& a, const CGeWall& b) {
     return {a.IsParallel(&b) != 0, -1};
 }
 
+// A box of plan points.
+struct Box {
+    double loX, hiX, loY, hiY;
+
+    bool IsApartFrom(const Box& other, double margin) const {
+        return loX > other.hiX + margin || other.loX > hiX + margin || loY > other.hiY + margin ||
+               other.loY > hiY + margin;
+    }
+};
+
+// The boxes of a wall's caps (edge codes 1 and 3) and of its whole outline; false unless the wall
+// has four edges and the first edge's box is not NaN. An arc's box is its chord's grown by
+// |bulge| times the chord's legs, at least a third more than the border's own box test grows it.
+// Another non-finite value needs no care: its edge is null and meets nothing, and the outline
+// still bounds the finite edges (min and max keep the value they hold against a NaN) or is
+// infinite and so tells nothing apart.
+struct CapBoxes {
+    Box end, begin;  // edge codes 1 and 3
+    Box outline;
+
+    bool Take(const CGeWall& wall) {
+        if (wall.edges.GetSize() != 4) return false;
+        const CGeBorder* border = wall.edges.GetData();
+        Box edge[4];
+        for (int k = 0; k < 4; ++k) {
+            const AcGePoint3d b = border[k].GetPointBegin(), e = border[k].GetPointEnd();
+            const double bulge = border[k].GetBulge();
+            const double stray = bulge == 0.0 ? 0.0 : std::abs(bulge) * (std::abs(e.x - b.x) + std::abs(e.y - b.y));
+            edge[k] = {std::min(b.x, e.x) - stray, std::max(b.x, e.x) + stray, std::min(b.y, e.y) - stray,
+                       std::max(b.y, e.y) + stray};
+        }
+        end = edge[1];
+        begin = edge[3];
+        outline = edge[0];
+        for (int k = 1; k < 4; ++k) {
+            outline.loX = std::min(outline.loX, edge[k].loX);
+            outline.hiX = std::max(outline.hiX, edge[k].hiX);
+            outline.loY = std::min(outline.loY, edge[k].loY);
+            outline.hiY = std::max(outline.hiY, edge[k].hiY);
+        }
+        return outline.loX <= outline.hiX && outline.loY <= outline.hiY;
+    }
+    double Scale() const {
+        return std::max({std::abs(outline.loX), std::abs(outline.hiX), std::abs(outline.loY), std::abs(outline.hiY)});
+    }
+};
+
+// The edge pairs of two walls whose boxes lie so clearly apart that the crossing test of the pair
+// finds nothing (bit key i*4+j): each cap of one wall boxed against the other wall's whole
+// outline. The margin is twice the crossing tolerance and far above the rounding margin the
+// border's own box test adds, so a pair told here is one that test tells apart too. Walls other
+// than of four edges get no bits.
+unsigned ApartPairs(const CGeWall& a, const CGeWall& b) {
+    constexpr double kTol = 1.0;  // the edge pairs' crossing tolerance
+    CapBoxes boxA, boxB;
+    if (!boxA.Take(a) || !boxB.Take(b)) return 0;
+    const double margin = 2.0 * kTol + 1e-8 * (1.0 + std::max(boxA.Scale(), boxB.Scale()));
+    unsigned bits = 0;
+    if (boxA.end.IsApartFrom(boxB.outline, margin)) bits |= 0xFu << 4;
+    if (boxA.begin.IsApartFrom(boxB.outline, margin)) bits |= 0xFu << 12;
+    if (boxB.end.IsApartFrom(boxA.outline, margin)) bits |= 0x1111u << 1;
+    if (boxB.begin.IsApartFrom(boxA.outline, margin)) bits |= 0x1111u << 3;
+    return bits;
+}
+
 // Where the point-in-outline test of a wall would tell a point outside from its box alone, the
 // box is taken once for the pair instead of at each point: a closed outline of straight borders,
 // boxed by their begins, and a point beyond the box by more than the tolerance and the same
@@ -152,9 +217,13 @@ int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) {
     wallA = a;
     wallB = b;
     relBeginA = relEndA = relBeginB = relEndB = 0;
+    apart = 0;
     if (a == nullptr || b == nullptr) return 0;
     CalcInsect();
+    // Parallel walls read only the pairs where they may continue each other; crossing walls the
+    // pairs at both ends of each, where the far ones mostly lie clearly apart.
     const Lie lie = LieOf(*a, *b);
+    if (!lie.parallel) apart = ApartPairs(*a, *b);
     if (!MeetsAny(lie.parallel ? kParallelOrder : kCornerOrder)) return 1;
     if (lie.parallel) return InitParallel(a->lCent, b->lCent, lie.same);
     InitCorners();
@@ -164,7 +233,7 @@ int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) {
 
 bool CInsectImpComplex::MeetsAny(const int (&order)[kEdgePairs]) const {
     for (int key : order)
-        if (CountOf(key) > 0) return true;
+        if (MeetsKey(key)) return true;
     return false;
 }
 

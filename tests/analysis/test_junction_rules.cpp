@@ -144,6 +144,15 @@ TEST_F(RecordTest, PairRelationAndItsNode) {
          {3, 0, 0, 0}, {{3, 0}, {0, 0}}},
         {"T through, ending beyond the tolerance past the far face", W(500, -102, 500, 1000), W(0, 0, 1000, 0), 1,
          {0, 0, 0, 0}, {}},
+        // A cap just short of the other wall's face: the pairs at the gap are intersected, those at
+        // the far ends are told apart by their boxes.
+        {"L short of the face by half the tolerance", W(0, 0, 1000, 0), W(1000, 100.5, 1000, 1000), 1, {0, 6, 5, 0},
+         {{1, 0}, {3, 0}}},
+        {"L short of the face by 1.5", W(0, 0, 1000, 0), W(1000, 101.5, 1000, 1000), 1, {0, 0, 0, 0}, {}},
+        {"L short of the face by 2.5", W(0, 0, 1000, 0), W(1000, 102.5, 1000, 1000), 1, {0, 0, 0, 0}, {}},
+        // The arc's chords and caps lie 300 short of the first wall's end cap, its bow crosses it.
+        {"arc through an end cap", W(0, 0, 1000, 0, 0, 305, 400), W(175.736, 1024.264, 600, 0, -1.4966), 1,
+         {0, 5, 0, 5}, {{1, 0}, {1, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

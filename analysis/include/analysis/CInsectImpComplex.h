@@ -48,8 +48,10 @@ public:
     int doneBeginA = 0, doneEndA = 0, doneBeginB = 0, doneEndB = 0;
 
 private:
-    // Whether edge i of the first wall meets edge j of the second, as GetPtNum(i, j) > 0.
-    bool Meets(int i, int j) const { return CountOf(i * 4 + j) > 0; }
+    // Whether edge i of the first wall meets edge j of the second, as GetPtNum(i, j) > 0; a pair
+    // Init found clearly apart is not intersected.
+    bool Meets(int i, int j) const { return MeetsKey(i * 4 + j); }
+    bool MeetsKey(int key) const { return (apart >> key & 1u) == 0 && CountOf(key) > 0; }
     // Whether any edge pair meets, asking the pairs in the given order of keys (every key once)
     // so that the pairs read next are asked first.
     bool MeetsAny(const int (&order)[kEdgePairs]) const;
@@ -58,4 +60,6 @@ private:
     void InitCorners();
     void InitButts();
     void GetGroupsArc(CArray<CInsectImpGroup*>& groups);
+
+    unsigned apart = 0;  // bit key: Init found the edge pair clearly apart
 };
