@@ -176,14 +176,11 @@ private:
 CInsectItem ItemOfEnd(const CGeWall& wall, bool atBegin) { return CInsectItem(wall.id, atBegin ? 3 : 1, 0); }
 
 // The records hold the centre lines the entities have: nothing is written before the rules run.
+// A node takes both items only of two walls with centre lines.
 void AppendNode(CArray<CInsectImpGroup*>& groups, const CGeWall& a, const CInsectItem& itemA, const CGeWall& b,
                 const CInsectItem& itemB) {
-    auto* node = new CInsectImpGroup;
-    if (!node->AddItem(itemA, a.lCent) || !node->AddItem(itemB, b.lCent)) {
-        delete node;
-        return;
-    }
-    groups.Add(node);
+    if (itemA.id == itemB.id || a.lCent.IsNull() || b.lCent.IsNull()) return;
+    groups.Add(new CInsectImpGroup(itemA, itemB));
 }
 
 // The one node of a straight pair: a butting end first, else the first related end of each wall.

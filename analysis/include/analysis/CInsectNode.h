@@ -33,6 +33,9 @@ using CInsectWallEnd = std::pair<AcDbObjectId, int>;
 class CInsectImpGroup {
 public:
     CInsectImpGroup() = default;
+    // The node AddItem gives with the two items in turn when both walls' centre lines are not
+    // null: the caller has told that and that the walls differ.
+    CInsectImpGroup(const CInsectItem& first, const CInsectItem& second) : m_items{first, second} {}
     CInsectImpGroup(const CInsectImpGroup&) = delete;
     CInsectImpGroup& operator=(const CInsectImpGroup&) = delete;
 
