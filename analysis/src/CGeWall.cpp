@@ -74,8 +74,6 @@ void CGeWall::Reset() {
 
 int CGeWall::IsNull() const { return (QdFun::ent::IsObjectValid(id) && edges.GetSize() == 4) ? 0 : 1; }
 
-int CGeWall::IsArc() const { return qdcommon::CompareDbl(lCent.GetBulge(), 0.0) != 0 ? 1 : 0; }
-
 int CGeWall::EdgeToEnd(int edgeCode, int& endNumber) {
     if (edgeCode == 3) {
         endNumber = 1;

@@ -1,6 +1,6 @@
 #include "analysis/CGeWall.h"
 
-CGeWallExtend::CGeWallExtend(const AcDbObjectId& wallId) : CGeWall(wallId, Elevations::kSkip), extEdges(edges) {}
+CGeWallExtend::CGeWallExtend(const AcDbObjectId& wallId) : CGeWall(wallId, Elevations::kSkip) {}
 
 void CGeWallExtend::ExtendOutline(double distance) {
     if (edges.GetSize() != 4) return;
@@ -16,13 +16,15 @@ void CGeWallExtend::ExtendOutline(double distance) {
     CGeBorder beginCap = edges.GetAt(3);
     beginCap.SetPointBegin(left.GetPointBegin());
     beginCap.SetPointEnd(right.GetPointBegin());
-    extEdges.RemoveAll();
-    extEdges.Add(left);
-    extEdges.Add(endCap);
-    extEdges.Add(right);
-    extEdges.Add(beginCap);
+    m_extEdges.RemoveAll();
+    m_extEdges.Add(left);
+    m_extEdges.Add(endCap);
+    m_extEdges.Add(right);
+    m_extEdges.Add(beginCap);
 }
 
 int CGeWallExtend::IsInsectWith(const CGeWallExtend& other, int useExtended) const {
-    return CGeBorder::AnyCrossing(useExtended ? extEdges : edges, useExtended ? other.extEdges : other.edges, 1.0) ? 1 : 0;
+    const CArray<CGeBorder>& mine = useExtended ? ExtEdges() : edges;
+    const CArray<CGeBorder>& theirs = useExtended ? other.ExtEdges() : other.edges;
+    return CGeBorder::AnyCrossing(mine, theirs, 1.0) ? 1 : 0;
 }

@@ -134,7 +134,7 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
     std::vector<Legs> legs(roles.size());
     const auto legsOf = [this, &legs](std::size_t at) -> const Legs& {
         Legs& made = legs[at];
-        if (made.count < 0) made.Make(m_records[at].extEdges);
+        if (made.count < 0) made.Make(m_records[at].ExtEdges());
         return made;
     };
     // A sure touch found for a key answers the same pair for a later key: per place in the

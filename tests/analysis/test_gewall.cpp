@@ -463,18 +463,18 @@ TEST_F(GeWallTest, JoinTMovesOnlyTheButtingWall) {
 TEST_F(GeWallTest, ExtendedOutlineAndFindWall) {
     const AcDbObjectId id = One({302, 200, 50, {0, 0, 0}, {1000, 0, 0}});
     CGeWallExtend wall(id);
-    ASSERT_EQ(wall.extEdges.GetSize(), 4);
+    ASSERT_EQ(wall.ExtEdges().GetSize(), 4);
     wall.ExtendOutline(5.0);
-    EXPECT_TRUE(SideIs(wall.extEdges[0], {{-5, 50, 0}, {1005, 50, 0}}));
-    EXPECT_TRUE(SideIs(wall.extEdges[1], {{1005, 50, 0}, {1005, -150, 0}}));
-    EXPECT_TRUE(SideIs(wall.extEdges[2], {{-5, -150, 0}, {1005, -150, 0}}));
-    EXPECT_TRUE(SideIs(wall.extEdges[3], {{-5, 50, 0}, {-5, -150, 0}}));
+    EXPECT_TRUE(SideIs(wall.ExtEdges()[0], {{-5, 50, 0}, {1005, 50, 0}}));
+    EXPECT_TRUE(SideIs(wall.ExtEdges()[1], {{1005, 50, 0}, {1005, -150, 0}}));
+    EXPECT_TRUE(SideIs(wall.ExtEdges()[2], {{-5, -150, 0}, {1005, -150, 0}}));
+    EXPECT_TRUE(SideIs(wall.ExtEdges()[3], {{-5, 50, 0}, {-5, -150, 0}}));
     EXPECT_TRUE(SideIs(wall.GetEdge(0), {{0, 50, 0}, {1000, 50, 0}}));
 
     CGeWallExtend three(id);
     three.edges.RemoveAt(3);
     three.ExtendOutline(5.0);
-    EXPECT_TRUE(SideIs(three.extEdges[0], {{0, 50, 0}, {1000, 50, 0}}));
+    EXPECT_TRUE(SideIs(three.ExtEdges()[0], {{0, 50, 0}, {1000, 50, 0}}));
 
     CGeWallMap map{{id, &wall}};
     EXPECT_EQ(GeWall::FindWall(&map, id), &wall);

@@ -85,8 +85,8 @@ TEST_F(MapWallTest, EdgesTouchWithinTheToleranceAsTheirCrossingsGiveIt) {
         const CWallTouchMap touches = Touches(map, Ids({ids[0], ids[1]}), AcDbObjectIdArray());
         EXPECT_EQ(ListOf(touches, ids[0]), c.touch ? List({ids[1]}) : List());
         EXPECT_EQ(ListOf(touches, ids[1]), c.touch ? List({ids[0]}) : List());
-        const CArray<CGeBorder>& a = map.GetRecord(ids[0])->extEdges;
-        const CArray<CGeBorder>& b = map.GetRecord(ids[1])->extEdges;
+        const CArray<CGeBorder>& a = map.GetRecord(ids[0])->ExtEdges();
+        const CArray<CGeBorder>& b = map.GetRecord(ids[1])->ExtEdges();
         EXPECT_EQ(CGeBorder::AnyCrossing(a, b, 1.0), c.touch);
         EXPECT_EQ(CGeBorder::AnyCrossing(b, a, 1.0), c.touch);
     }

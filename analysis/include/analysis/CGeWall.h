@@ -11,9 +11,12 @@
 // 2 the end. End flags and trim masks: bit 1 the begin, bit 2 the end. Side index: 0 left,
 // 1 right.
 
+#include <cmath>
+
+#include "analysis/IdTable.h"
+#include "base/qdcommon.h"
 #include "geometry/CGeArea.h"
 #include "geometry/CGeBorder.h"
-#include "analysis/IdTable.h"
 #include "host/AcDbObjectId.h"
 #include "host/AcGe.h"
 #include "mfc/CArray.h"
@@ -43,7 +46,9 @@ public:
     CGeArea GetArea() const { return area; }
     // Null unless the id names a valid object and the record has four edges.
     int IsNull() const;
-    int IsArc() const;
+    // The centre line's bulge differs from 0 as CompareDbl tells (NaN too). Inline: the solvers
+    // ask it at every step.
+    int IsArc() const { return std::abs(lCent.GetBulge()) <= qdcommon::kDblTol ? 0 : 1; }
 
     // ---- conversions
     // Edge code 3 gives end number 1, 1 gives 2 (answer 1); other codes answer 0.
@@ -146,8 +151,12 @@ public:
     void ExtendOutline(double distance);
     // Any edge of this record meets any edge of the other (the lengthened ones with useExtended).
     int IsInsectWith(const CGeWallExtend& other, int useExtended) const;
+    // The lengthened edges, in edge-code order; the edges themselves until ExtendOutline
+    // lengthened them.
+    const CArray<CGeBorder>& ExtEdges() const { return m_extEdges.IsEmpty() ? edges : m_extEdges; }
 
-    CArray<CGeBorder> extEdges;
+private:
+    CArray<CGeBorder> m_extEdges;  // empty until lengthened, so most records hold one copy
 };
 
 // The records of one analysis run by wall id; the run owns them.
