@@ -7,8 +7,8 @@
 #include "analysis/CInsectNode.h"
 #include "analysis/CInsectRule.h"
 #include "analysis/NodeMerge.h"
-#include "kernel/CGeLineOpr.h"
 #include "base/CTiming.h"
+#include "base/qdcommon.h"
 
 namespace {
 
@@ -22,18 +22,9 @@ bool Holds(const AcDbObjectIdArray& ids, const AcDbObjectId& id) {
     return false;
 }
 
-// Keys already handled drop out of later lists, so each pair is examined once.
-void RemoveProcessed(AcDbObjectIdArray& ids, const IdSet& processed) {
-    int kept = 0;
-    for (int i = 0; i < ids.length(); ++i)
-        if (!processed.Contains(ids[i])) ids[kept++] = ids[i];
-    ids.setLogicalLength(kept);
-}
-
 bool HeightsOverlap(const CGeWall& a, const CGeWall& b) {
-    return CGeLineOpr::Instance()->IsRangeInsect(std::min(a.bottomBegin, a.bottomEnd), std::max(a.topBegin, a.topEnd),
-                                                 std::min(b.bottomBegin, b.bottomEnd), std::max(b.topBegin, b.topEnd),
-                                                 0, 1.0) != 0;
+    return qdcommon::IsRangeInsect(std::min(a.bottomBegin, a.bottomEnd), std::max(a.topBegin, a.topEnd),
+                                   std::min(b.bottomBegin, b.bottomEnd), std::max(b.topBegin, b.topEnd), 0, 1.0);
 }
 
 }  // namespace
@@ -46,18 +37,18 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
     processed.Reserve(static_cast<size_t>(touch.GetCount()));
     relations.Reserve(static_cast<size_t>(touch.GetCount()));
     walls.Reserve(static_cast<size_t>(touch.GetCount()));  // every key has a record, near walls are mostly keys
+    std::vector<CGeWall*> near;
     for (int i = 0; i < touch.GetCount(); ++i) {
         const AcDbObjectId key = touch.GetKeyAt(i);
-        boost::shared_ptr<AcDbObjectIdArray> near = touch.GetValueAt(i);
-        if (!near) {
-            near.reset(new AcDbObjectIdArray);
-            touch.SetValueAt(i, near);
+        boost::shared_ptr<AcDbObjectIdArray> others = touch.GetValueAt(i);
+        if (!others) {
+            others.reset(new AcDbObjectIdArray);
+            touch.SetValueAt(i, others);
         }
-        AddChangedWall(key);
-        AddNearWalls(*near);
+        CGeWall* keyWall = AddChangedWall(key);
         processed.Add(key);
-        RemoveProcessed(*near, processed);
-        BuildInsects(key, *near);
+        AddNearWalls(*others, processed, near);
+        BuildInsects(key, keyWall, *others, near);
     }
     BuildGroups();
     DoRules();
@@ -96,49 +87,60 @@ CGeWall* CWallAnalyse::MakeWall(const AcDbObjectId& id) {
     return nullptr;
 }
 
-void CWallAnalyse::AddChangedWall(const AcDbObjectId& id) {
+CGeWall* CWallAnalyse::AddChangedWall(const AcDbObjectId& id) {
     if (CGeWall* wall = GetWall(id)) {
         wall->changed = 1;
-        return;
+        return wall;
     }
     CGeWall* wall = MakeWall(id);
-    if (wall == nullptr) return;
+    if (wall == nullptr) return nullptr;
     wall->changed = 1;
     walls[id] = wall;
+    return wall;
 }
 
-void CWallAnalyse::AddNearWalls(const AcDbObjectIdArray& ids) {
+// Keys already handled drop out of later lists, so each pair is examined once. Only keys mark
+// their records changed, so a wall's record tells whether it was a key; processed tells it for
+// keys without a record. One lookup per wall finds its record and whether it drops out.
+void CWallAnalyse::AddNearWalls(AcDbObjectIdArray& ids, const IdSet& processed, std::vector<CGeWall*>& near) {
+    near.clear();
+    int kept = 0;
     for (int i = 0; i < ids.length(); ++i) {
-        CGeWall*& slot = walls[ids[i]];
-        if (slot != nullptr) continue;
-        slot = MakeWall(ids[i]);
+        const AcDbObjectId id = ids[i];
+        CGeWall*& slot = walls[id];
+        if (slot != nullptr ? slot->changed != 0 : processed.Contains(id)) continue;
+        if (slot == nullptr) slot = MakeWall(id);
+        ids[kept++] = id;
+        near.push_back(slot);
     }
+    ids.setLogicalLength(kept);
 }
 
 // The others never hold a key handled before (DoAnalyse drops them), so a pair examined before is
 // one the key itself made when it came earlier in the touch lists. One solver serves every
 // pair: Init sets up all that its relation reads.
-void CWallAnalyse::BuildInsects(const AcDbObjectId& key, const AcDbObjectIdArray& others) {
-    Relation relation;
-    relation.reserve(static_cast<size_t>(others.length()));
-    const Relation* earlier = relations.Find(key);
+void CWallAnalyse::BuildInsects(const AcDbObjectId& key, CGeWall* keyWall, const AcDbObjectIdArray& others,
+                                const std::vector<CGeWall*>& near) {
+    const std::size_t from = links.size();
+    const Relation* found = relations.Find(key);
+    const Relation earlier = found != nullptr ? *found : Relation{};
     CInsectImpComplex solver;
-    if (CGeWall* wall = GetWall(key))
-        for (int i = 0; i < others.length(); ++i) BuildInsect(*wall, others[i], earlier, solver, relation);
-    relations[key] = std::move(relation);
+    if (keyWall != nullptr)
+        for (int i = 0; i < others.length(); ++i)
+            BuildInsect(*keyWall, others[i], near[static_cast<std::size_t>(i)], earlier, solver, from);
+    relations[key] = {from, links.size()};
 }
 
-void CWallAnalyse::BuildInsect(CGeWall& keyWall, const AcDbObjectId& other, const Relation* earlier,
-                               CInsectImpComplex& solver, Relation& relation) {
-    CGeWall* b = GetWall(other);
-    if (b == nullptr || !HeightsOverlap(keyWall, *b)) return;
-    if (const int known = earlier != nullptr ? PairOf(*earlier, other) : -1; known >= 0) {
-        SetInsect(relation, other, known);
+void CWallAnalyse::BuildInsect(CGeWall& keyWall, const AcDbObjectId& other, CGeWall* otherWall,
+                               const Relation& earlier, CInsectImpComplex& solver, std::size_t from) {
+    if (otherWall == nullptr || !HeightsOverlap(keyWall, *otherWall)) return;
+    if (const int known = PairOf(earlier, other); known >= 0) {
+        SetInsect(from, other, known);
         return;
     }
-    if (!solver.Init(&keyWall, b)) return;
+    if (!solver.Init(&keyWall, otherWall)) return;
     pairs.push_back(solver.GetRelation());
-    SetInsect(relation, other, static_cast<int>(pairs.size()) - 1);
+    SetInsect(from, other, static_cast<int>(pairs.size()) - 1);
 }
 
 void CWallAnalyse::BuildGroups() {
@@ -210,6 +212,7 @@ void CWallAnalyse::DoRules() {
 void CWallAnalyse::FreeAll() {
     for (CInsectImpGroup* node : nodes) delete node;
     nodes.RemoveAll();
+    links.clear();
     relations.Clear();
     pairs.clear();
     made.clear();
@@ -218,17 +221,17 @@ void CWallAnalyse::FreeAll() {
 
 CGeWall* CWallAnalyse::GetWall(const AcDbObjectId& id) const { return GeWall::FindWall(const_cast<CGeWallMap*>(&walls), id); }
 
-int CWallAnalyse::PairOf(const Relation& relation, const AcDbObjectId& other) {
-    for (const auto& [wall, pair] : relation)
-        if (wall == other) return pair;
+int CWallAnalyse::PairOf(const Relation& relation, const AcDbObjectId& other) const {
+    for (std::size_t k = relation.from; k < relation.to; ++k)
+        if (links[k].first == other) return links[k].second;
     return -1;
 }
 
-void CWallAnalyse::SetInsect(Relation& relation, const AcDbObjectId& other, int pair) {
-    for (auto& [wall, known] : relation)
-        if (wall == other) {
-            known = pair;
+void CWallAnalyse::SetInsect(std::size_t from, const AcDbObjectId& other, int pair) {
+    for (std::size_t k = from; k < links.size(); ++k)
+        if (links[k].first == other) {
+            links[k].second = pair;
             return;
         }
-    relation.emplace_back(other, pair);
+    links.emplace_back(other, pair);
 }

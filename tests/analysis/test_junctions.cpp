@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include <boost/make_shared.hpp>
+
 #include "JunctionTest.h"
 #include "WallTestUtil.h"
 #include "base/CTiming.h"
@@ -328,6 +330,35 @@ TEST_F(JunctionTest, BadInputIsLeftAsItWasAndTheRestSolved) {
         EXPECT_TRUE(std::isfinite(w.left.GetPointBegin().x) && std::isfinite(w.right.GetPointBegin().y)) << k;
         EXPECT_EQ(w.endClose, 1) << k;  // far ends untouched
     }
+}
+
+// Touch lists given by hand: a key without a record, a key listed twice and keys in later lists.
+// Handled keys drop out of the later lists in place, whether or not they have a record, and the
+// corner comes out as a lone corner does.
+TEST_F(JunctionTest, HandledKeysDropOutOfLaterListsWithOrWithoutARecord) {
+    const auto ids = Build({W(0, 0, 2000, 0), W(2000, 0, 2000, 2000), W(0, 5000, 2000, 5000, 0, 305, 0)});
+    const AcDbObjectId a = ids[0], b = ids[1], none = ids[2];  // width 0: no record
+    const auto list = [](std::vector<AcDbObjectId> walls) {
+        auto made = boost::make_shared<AcDbObjectIdArray>();
+        for (const AcDbObjectId& id : walls) made->append(id);
+        return made;
+    };
+    CWallTouchMap touch;
+    touch.Add(none, list({a}));
+    touch.Add(a, list({none, b}));
+    touch.Add(a, list({b}));
+    touch.Add(b, list({a, none}));
+    CWallAnalyse().DoAnalyse(ids, AcDbObjectIdArray(), touch);
+    const std::vector<std::vector<AcDbObjectId>> expected = {{a}, {b}, {b}, {}};
+    ASSERT_EQ(touch.GetCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const AcDbObjectIdArray& left = *touch.GetValueAt(i);
+        EXPECT_EQ(std::vector<AcDbObjectId>(left.begin(), left.end()), expected[i]) << i;
+    }
+    EXPECT_TRUE(WallIs(a, {{P(0, 100, 0), P(1900, 100, 0)}, {P(0, -100, 0), P(2100, -100, 0)}, P(0, 0, 0),
+                           P(2000, 0, 0), 1, 0}));
+    EXPECT_TRUE(WallIs(b, {{P(1900, 100, 0), P(1900, 2000, 0)}, {P(2100, -100, 0), P(2100, 2000, 0)},
+                           P(2000, 0, 0), P(2000, 2000, 0), 0, 1}));
 }
 
 }  // namespace

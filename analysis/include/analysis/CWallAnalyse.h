@@ -6,6 +6,7 @@
 // merged), each node ordered by direction and solved by the rule chain, which writes the trimmed
 // ends to the drawing. Every record, relation and node is freed before DoAnalyse returns.
 
+#include <cstddef>
 #include <map>
 #include <utility>
 #include <vector>
@@ -37,16 +38,23 @@ public:
                    const CMapWall& map, const AcDbObjectIdArray& current);
 
 private:
-    // The pair (index in pairs) of each wall a key was paired with, in pairing order; each wall
-    // once.
-    using Relation = std::vector<std::pair<AcDbObjectId, int>>;
+    // Where a key's relation lies in links: the pair (index in pairs) of each wall the key was
+    // paired with, in pairing order, each wall once.
+    struct Relation {
+        std::size_t from = 0, to = 0;
+    };
+    using Link = std::pair<AcDbObjectId, int>;
 
-    void AddChangedWall(const AcDbObjectId& id);
-    void AddNearWalls(const AcDbObjectIdArray& ids);
-    void BuildInsects(const AcDbObjectId& key, const AcDbObjectIdArray& others);
-    // earlier: the key's relation from an earlier entry of the touch lists, if any.
-    void BuildInsect(CGeWall& keyWall, const AcDbObjectId& other, const Relation* earlier, CInsectImpComplex& solver,
-                     Relation& relation);
+    CGeWall* AddChangedWall(const AcDbObjectId& id);
+    // Drops the keys handled before from ids and gives the record of each wall left in near (null
+    // when it has none), making the records still missing.
+    void AddNearWalls(AcDbObjectIdArray& ids, const IdSet& processed, std::vector<CGeWall*>& near);
+    void BuildInsects(const AcDbObjectId& key, CGeWall* keyWall, const AcDbObjectIdArray& others,
+                      const std::vector<CGeWall*>& near);
+    // earlier: the key's relation from an earlier entry of the touch lists (empty if none); the
+    // relation being made runs from the given start to the end of links.
+    void BuildInsect(CGeWall& keyWall, const AcDbObjectId& other, CGeWall* otherWall, const Relation& earlier,
+                     CInsectImpComplex& solver, std::size_t from);
     void BuildGroups();
     void DropOppositeNodes();
     void DoRules();
@@ -55,9 +63,10 @@ private:
     CGeWall* GetWall(const AcDbObjectId& id) const;
     // A record kept in made, or null when the record would be null.
     CGeWall* MakeWall(const AcDbObjectId& id);
-    // The pair the relation holds with the other wall, -1 when none.
-    static int PairOf(const Relation& relation, const AcDbObjectId& other);
-    static void SetInsect(Relation& relation, const AcDbObjectId& other, int pair);
+    // The pair the links of the relation hold with the other wall, -1 when none.
+    int PairOf(const Relation& relation, const AcDbObjectId& other) const;
+    // Sets the pair with the other wall in the links from the given start on, or appends it.
+    void SetInsect(std::size_t from, const AcDbObjectId& other, int pair);
 
     CGeWallMap walls;
     // The records, in blocks of a fixed room so that a record never moves and most records
@@ -65,6 +74,8 @@ private:
     std::vector<std::vector<CGeWall>> made;
     std::vector<CInsectImpComplex::PairRelation> pairs;
     CArray<CInsectImpGroup*> nodes;
+    // Every key's relation, one after the other in one block.
+    std::vector<Link> links;
     IdTable<Relation> relations;
     // While an analysis runs with a map: the map and the walls whose records it may give.
     const CMapWall* source = nullptr;
