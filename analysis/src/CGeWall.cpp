@@ -1,9 +1,12 @@
 #include "analysis/CGeWall.h"
 
 #include "base/qdcommon.h"
+#include "dbaccess/CQdAcDbOpenAction.h"
 #include "dbaccess/QdFun.h"
 #include "entities/CQdAcTrimableEnt.h"
+#include "entities/CQdAcWall.h"
 #include "projectdb/CNQComponentManager.h"
+#include "records/GjData.h"
 #include "records/TQdAcDbOpenAcTion.h"
 #include "records/WallComnBG.h"
 
@@ -25,9 +28,21 @@ void ReadOutline(const CQdAcTrimableEnt& ent, const CGeBorder& centre, CArray<CG
     outline.SetSize(kept);
 }
 
+// The elevations of a wall open for read, as WallComn::GetBG reads them from its id: written only
+// when read.
+void TakeElevations(const CQdAcWall& wall, CGeWall& record) {
+    double bottomBegin = 0.0, bottomEnd = 0.0, topBegin = 0.0, topEnd = 0.0;
+    if (!CWallGJData::ReadElevationsOf(wall, bottomBegin, bottomEnd, topBegin, topEnd)) return;
+    record.bottomBegin = bottomBegin;
+    record.bottomEnd = bottomEnd;
+    record.topBegin = topBegin;
+    record.topEnd = topEnd;
+}
+
 }  // namespace
 
 CGeWall::CGeWall(const AcDbObjectId& wallId, Elevations elevations) : id(wallId) {
+    bool elevationsRead = elevations == Elevations::kSkip;
     {
         TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
         CQdAcTrimableEnt* ent = nullptr;
@@ -44,12 +59,17 @@ CGeWall::CGeWall(const AcDbObjectId& wallId, Elevations elevations) : id(wallId)
         leftWidth = ent->GetLeftWidth();
         ReadOutline(*ent, lCent, edges);
         area.Set(edges);
+        // A wall's elevations are read in this open; other entities read theirs by id.
+        if (const CQdAcWall* wall = elevationsRead ? nullptr : CQdAcWall::cast(ent)) {
+            TakeElevations(*wall, *this);
+            elevationsRead = true;
+        }
     }
     if (edges.GetSize() == 4) {
         edges[2].Reverse();
         edges[3].Reverse();
     }
-    if (elevations == Elevations::kRead) ReadElevations();
+    if (!elevationsRead) ReadElevations();
 }
 
 CGeWall* CGeWall::Create(const AcDbObjectId& wallId) {
@@ -62,6 +82,24 @@ CGeWall* CGeWall::Create(const AcDbObjectId& wallId) {
 }
 
 void CGeWall::ReadElevations() { WallComn::GetBG(id, bottomBegin, bottomEnd, topBegin, topEnd); }
+
+// One open tells what IsObjectValid tells (live and not erased) and reads a wall's elevations.
+int CGeWall::ReadElevationsIfValid() {
+    {
+        CQdAcDbOpenAction action;
+        AcDbObject* obj = nullptr;
+        // An object that does not open (one open for write among them) is told by its id, and
+        // ReadElevations would read nothing from it.
+        if (action.OpenObject(obj, id, AcDb::kForRead, true) != AcDb::eOk) return QdFun::ent::IsObjectValid(id) ? 1 : 0;
+        if (obj->isErased()) return 0;
+        if (const CQdAcWall* wall = CQdAcWall::cast(obj)) {
+            TakeElevations(*wall, *this);
+            return 1;
+        }
+    }
+    ReadElevations();
+    return 1;
+}
 
 void CGeWall::Reset() {
     changed = 0;

@@ -70,16 +70,18 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArr
     DoAnalyse(ids, ids2, touch);
 }
 
-// A map's record is copied only when not null (the copy would be null likewise).
+// A map's record is copied only when it has four edges; the copy is dropped when its object
+// would make it null. Either way the record made is null exactly when the map's is.
 CGeWall* CWallAnalyse::MakeWall(const AcDbObjectId& id) {
     if (made.empty() || made.back().size() == made.back().capacity()) made.emplace_back().reserve(kRecordBlock);
     std::vector<CGeWall>& block = made.back();
     if (source != nullptr && sourced.Contains(id))
         if (const CGeWallExtend* record = source->GetRecord(id)) {
-            if (record->IsNull()) return nullptr;
+            if (record->edges.GetSize() != 4) return nullptr;
             CGeWall& wall = block.emplace_back(static_cast<const CGeWall&>(*record));
-            wall.ReadElevations();
-            return &wall;
+            if (wall.ReadElevationsIfValid()) return &wall;
+            block.pop_back();
+            return nullptr;
         }
     CGeWall& wall = block.emplace_back(id);
     if (!wall.IsNull()) return &wall;

@@ -9,9 +9,11 @@
 
 #include "WallTestUtil.h"
 #include "analysis/CGeWall.h"
+#include "dbaccess/QdFun.h"
 #include "entities/CQdAcLineKinds.h"
 #include "geometry/CGePolyline.h"
 #include "mfc/CException.h"
+#include "records/WallComnBG.h"
 
 namespace {
 
@@ -123,6 +125,34 @@ TEST_F(GeWallTest, RecordFromAMapRecordIsTheRecordReadAfresh) {
     EXPECT_EQ(std::vector<int>({copy->id == fresh.id, copy->comId, copy->comType, copy->beginClose, copy->endClose,
                                 copy->changed, copy->sideFlag0, copy->sideFlag2}),
               std::vector<int>({1, fresh.comId, fresh.comType, fresh.beginClose, fresh.endClose, 0, 0, 0}));
+}
+
+// A record read afresh and a map record's copy that reads its elevations in one open hold the
+// elevations WallComn::GetBG reads by id, for walls and strip footings alike; an erased or
+// missing object reads none and tells so.
+TEST_F(GeWallTest, ElevationsReadInTheRecordsOpenAreThoseReadById) {
+    const WallRow rows[] = {{304, 120, 60, {0, 0, 0}, {1000, 0, 0}, 0.0, cvt::OwnElevations{100, 200, 2800, 2900}},
+                            {302, 200, 100, {0, 1000, 0}, {1000, 1000, 0}},
+                            {501, 800, 400, {0, 5000, 0}, {1000, 5000, 0}}};
+    for (const WallRow& row : rows) {
+        SCOPED_TRACE(row.type);
+        const AcDbObjectId id = One(row);
+        double bb = -1, be = -1, tb = -1, te = -1;
+        ASSERT_EQ(WallComn::GetBG(id, bb, be, tb, te), 1);
+        const std::vector<double> byId{bb, be, tb, te};
+        const auto elevations = [](const CGeWall& w) {
+            return std::vector<double>{w.bottomBegin, w.bottomEnd, w.topBegin, w.topEnd};
+        };
+        EXPECT_EQ(elevations(CGeWall(id)), byId);
+        CGeWall copy(static_cast<const CGeWall&>(CGeWallExtend(id)));
+        ASSERT_EQ(copy.ReadElevationsIfValid(), 1);
+        EXPECT_EQ(elevations(copy), byId);
+        ASSERT_EQ(QdFun::ent::Erase(id, true), 1);
+        CGeWall gone(static_cast<const CGeWall&>(CGeWallExtend(id)));
+        EXPECT_EQ(gone.ReadElevationsIfValid(), 0);
+        EXPECT_EQ(elevations(gone), std::vector<double>(4, 0.0));
+    }
+    EXPECT_EQ(CGeWall().ReadElevationsIfValid(), 0);
 }
 
 // The outline is, bit for bit, the entity's bound rectangle taken as a plan polyline: skewed,

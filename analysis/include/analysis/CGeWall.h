@@ -36,6 +36,9 @@ public:
     // copy of a record made without them (a map's, its entity unchanged since) that reads them
     // is the record Create gives.
     void ReadElevations();
+    // For such a copy: 0 when the record's object is gone or erased (the record would be null by
+    // its object), else 1 with the elevations read as ReadElevations reads them, in one open.
+    int ReadElevationsIfValid();
 
     // Back to the defaults except the geometry (centre line, edges, corners, outline).
     void Reset();
