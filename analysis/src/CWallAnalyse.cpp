@@ -33,8 +33,7 @@ CWallAnalyse::~CWallAnalyse() { FreeAll(); }
 
 void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&, CWallTouchMap& touch) {
     CTiming timing(L"CWallAnalyse::DoAnalyse", L"DoAnalyse");
-    IdSet processed;
-    processed.Reserve(static_cast<size_t>(touch.GetCount()));
+    IdSet unrecorded;  // keys handled that have no record
     relations.Reserve(static_cast<size_t>(touch.GetCount()));
     walls.Reserve(static_cast<size_t>(touch.GetCount()));  // every key has a record, near walls are mostly keys
     std::vector<CGeWall*> near;
@@ -46,8 +45,8 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
             touch.SetValueAt(i, others);
         }
         CGeWall* keyWall = AddChangedWall(key);
-        processed.Add(key);
-        AddNearWalls(*others, processed, near);
+        if (keyWall == nullptr) unrecorded.Add(key);
+        AddNearWalls(*others, unrecorded, near);
         BuildInsects(key, keyWall, *others, near);
     }
     BuildGroups();
@@ -102,15 +101,15 @@ CGeWall* CWallAnalyse::AddChangedWall(const AcDbObjectId& id) {
 }
 
 // Keys already handled drop out of later lists, so each pair is examined once. Only keys mark
-// their records changed, so a wall's record tells whether it was a key; processed tells it for
+// their records changed, so a wall's record tells whether it was a key; unrecorded tells it for
 // keys without a record. One lookup per wall finds its record and whether it drops out.
-void CWallAnalyse::AddNearWalls(AcDbObjectIdArray& ids, const IdSet& processed, std::vector<CGeWall*>& near) {
+void CWallAnalyse::AddNearWalls(AcDbObjectIdArray& ids, const IdSet& unrecorded, std::vector<CGeWall*>& near) {
     near.clear();
     int kept = 0;
     for (int i = 0; i < ids.length(); ++i) {
         const AcDbObjectId id = ids[i];
         CGeWall*& slot = walls[id];
-        if (slot != nullptr ? slot->changed != 0 : processed.Contains(id)) continue;
+        if (slot != nullptr ? slot->changed != 0 : unrecorded.Contains(id)) continue;
         if (slot == nullptr) slot = MakeWall(id);
         ids[kept++] = id;
         near.push_back(slot);
@@ -124,13 +123,13 @@ void CWallAnalyse::AddNearWalls(AcDbObjectIdArray& ids, const IdSet& processed, 
 void CWallAnalyse::BuildInsects(const AcDbObjectId& key, CGeWall* keyWall, const AcDbObjectIdArray& others,
                                 const std::vector<CGeWall*>& near) {
     const std::size_t from = links.size();
-    const Relation* found = relations.Find(key);
-    const Relation earlier = found != nullptr ? *found : Relation{};
+    Relation& relation = relations[key];  // a new key's is empty
+    const Relation earlier = relation;
     CInsectImpComplex solver;
     if (keyWall != nullptr)
         for (int i = 0; i < others.length(); ++i)
             BuildInsect(*keyWall, others[i], near[static_cast<std::size_t>(i)], earlier, solver, from);
-    relations[key] = {from, links.size()};
+    relation = {from, links.size()};
 }
 
 void CWallAnalyse::BuildInsect(CGeWall& keyWall, const AcDbObjectId& other, CGeWall* otherWall,

@@ -46,9 +46,9 @@ private:
     using Link = std::pair<AcDbObjectId, int>;
 
     CGeWall* AddChangedWall(const AcDbObjectId& id);
-    // Drops the keys handled before from ids and gives the record of each wall left in near (null
-    // when it has none), making the records still missing.
-    void AddNearWalls(AcDbObjectIdArray& ids, const IdSet& processed, std::vector<CGeWall*>& near);
+    // Drops the keys handled before from ids (unrecorded: those without a record) and gives the
+    // record of each wall left in near (null when it has none), making the records still missing.
+    void AddNearWalls(AcDbObjectIdArray& ids, const IdSet& unrecorded, std::vector<CGeWall*>& near);
     void BuildInsects(const AcDbObjectId& key, CGeWall* keyWall, const AcDbObjectIdArray& others,
                       const std::vector<CGeWall*>& near);
     // earlier: the key's relation from an earlier entry of the touch lists (empty if none); the
