@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "analysis/CGeWall.h"
 #include "dbaccess/CQdAcDbOpenAction.h"
 #include "entities/CQdAcTrimableEnt.h"
@@ -10,6 +13,19 @@ namespace {
 // side this many times the centre line's length comes from a far intersection.
 constexpr double kMinCentreLength = 1.0;
 constexpr double kMaxSideFactor = 10.0;
+
+// Whether the border is shorter than limit, as its length tells, without the length when a bound
+// settles it: no border is longer than the sum of its chord's legs, times pi/2 for an arc of at
+// most a half circle (bulge up to 1), and the margin covers the rounding of either.
+bool ShorterThan(const CGeBorder& b, double limit) {
+    const double bulge = std::abs(b.GetBulge());
+    if (bulge <= 1.0) {
+        const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+        const double legs = std::abs(q.x - p.x) + std::abs(q.y - p.y);
+        if (legs * (bulge == 0.0 ? 1.0 : std::numbers::pi / 2) * (1.0 + 1e-9) < limit) return true;
+    }
+    return b.GetLength() < limit;
+}
 
 }  // namespace
 
@@ -54,7 +70,7 @@ int WriteSide(const CGeWall& wall, double centreLength, CQdAcTrimableEnt& ent, i
     if (b.IsNull()) return 1;
     if (endFlags & 1) ent.SetBeginClose(0);
     if (endFlags & 2) ent.SetEndClose(0);
-    if (centreLength > kMinCentreLength && b.GetLength() < kMaxSideFactor * centreLength) {
+    if (centreLength > kMinCentreLength && ShorterThan(b, kMaxSideFactor * centreLength)) {
         if (side == 0)
             ent.SetLeftBorder(b);
         else

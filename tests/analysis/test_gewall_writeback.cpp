@@ -46,6 +46,33 @@ TEST_F(WriteBackTest, SideIsWrittenOnlyWithinTheLimits) {
     }
 }
 
+// Arc sides against the limit of 10 times the centre line (1000 here): half circles just under
+// and over it, a slanted chord whose legs are longer than the arc, and arcs beyond a half circle.
+TEST_F(WriteBackTest, ArcSideIsWrittenOnlyWhenShorterThanTheLimit) {
+    const struct {
+        AcGePoint3d begin;
+        double bulge;
+        bool written;  // length
+    } cases[] = {{{-520, 100, 0}, 1.0, true},    // 973.9
+                 {{-540, 100, 0}, 1.0, false},   // 1005.3
+                 {{-350, -350, 0}, 1.0, true},   // 999.6, legs 900
+                 {{-200, 100, 0}, 2.0, true},    // 830.4
+                 {{-300, 100, 0}, 2.0, false}};  // 1107.2
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "begin " << c.begin.x << ", " << c.begin.y << ", bulge " << c.bulge);
+        const AcDbObjectId id = Wall(100);
+        CGeWall wall(id);
+        wall.edges[0] = CGeBorder(c.begin, AcGePoint3d(100, 100, 0), c.bulge);
+        EXPECT_EQ(wall.UpdateSideToEnt(0, 1), 1);
+        const CGeBorder left = LeftOf(id);
+        if (c.written)
+            EXPECT_TRUE(SideIs(left, {c.begin, {100, 100, 0}, c.bulge}));
+        else
+            EXPECT_TRUE(SideIs(left, {{0, 100, 0}, {100, 100, 0}}));
+        EXPECT_EQ(Closed(id, true), 0);
+    }
+}
+
 TEST_F(WriteBackTest, WritingOneEndKeepsTheOther) {
     const AcDbObjectId id = Wall(1000);
     CGeWall wall(id);
