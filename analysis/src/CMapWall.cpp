@@ -31,25 +31,30 @@ struct Leg {
 };
 
 // The straight edges of a record's lengthened outline, up to four, of a size from 1 up and with
-// ends within 1e9 of the origin; the touch test proper looks at every edge.
+// ends within 1e9 of the origin; the touch test proper looks at every edge. The caps (edges 1
+// and 3) come first: walls touch mostly end to end, where a cap crosses the other's first edges.
 struct Legs {
     Leg legs[4];
     int count = -1;  // -1 until made
 
     void Make(const CArray<CGeBorder>& edges) {
         count = 0;
-        for (const CGeBorder& edge : edges) {
-            if (count == 4) return;
-            if (edge.GetBulge() != 0.0) continue;
-            const AcGePoint3d p = edge.GetPointBegin(), q = edge.GetPointEnd();
-            const auto near = [](double v) { return std::abs(v) <= 1e9; };  // false for NaN
-            if (!near(p.x) || !near(p.y) || !near(q.x) || !near(q.y)) continue;
-            Leg& leg = legs[count];
-            leg.from = {p.x, p.y};
-            leg.run = {q.x - p.x, q.y - p.y};
-            leg.size = std::abs(leg.run.x) + std::abs(leg.run.y);
-            if (leg.size >= 1.0) ++count;
-        }
+        const int size = std::min(edges.GetSize(), 4);
+        for (int first : {1, 0})
+            for (int code = first; code < size; code += 2) Add(edges[code]);
+    }
+
+private:
+    void Add(const CGeBorder& edge) {
+        if (edge.GetBulge() != 0.0) return;
+        const AcGePoint3d p = edge.GetPointBegin(), q = edge.GetPointEnd();
+        const auto near = [](double v) { return std::abs(v) <= 1e9; };  // false for NaN
+        if (!near(p.x) || !near(p.y) || !near(q.x) || !near(q.y)) return;
+        Leg& leg = legs[count];
+        leg.from = {p.x, p.y};
+        leg.run = {q.x - p.x, q.y - p.y};
+        leg.size = std::abs(leg.run.x) + std::abs(leg.run.y);
+        if (leg.size >= 1.0) ++count;
     }
 };
 
