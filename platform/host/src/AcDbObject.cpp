@@ -30,15 +30,6 @@ void AcDbObject::throwNotOpen(bool forWrite) const {
     throw AcDbOpenStateError(describe(*this) + (forWrite ? " is changed while not open for write" : " is read while not open"));
 }
 
-AcDb::ErrorStatus AcDbObject::close() {
-    if (m_stub == nullptr) return m_handedOver ? AcDb::eOk : AcDb::eNotInDatabase;
-    if (m_writer) m_writer = false;
-    else if (m_readers > 0) --m_readers;
-    else if (m_notifiers > 0) --m_notifiers;
-    else return AcDb::eWasNotOpen;
-    return AcDb::eOk;
-}
-
 AcDb::ErrorStatus AcDbObject::upgradeOpen() {
     if (m_stub == nullptr) return AcDb::eNotInDatabase;
     if (m_writer) return AcDb::eOk;

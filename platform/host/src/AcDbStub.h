@@ -37,6 +37,70 @@ public:
     long modelIndex = -1;  // place in model space (which only grows, undo cutting it back); -1 outside
 };
 
+namespace cvhost::detail {
+
+constexpr std::size_t kStubBlockBytes = std::size_t{1} << 16;
+
+struct StubBlock {
+    static constexpr std::size_t kSlots = (kStubBlockBytes - 2 * sizeof(std::size_t)) / (sizeof(AcDbStub) + 1) - 1;
+    std::size_t taken = 0;  // slots handed out, in order
+    std::size_t freed = 0;
+    bool live[kSlots] = {};
+    alignas(AcDbStub) unsigned char slots[kSlots][sizeof(AcDbStub)];
+
+    // The slot of p, or -1 when p is no taken slot's start.
+    long slotOf(const void* p) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(p), first = reinterpret_cast<std::uintptr_t>(slots);
+        const std::uintptr_t offset = at - first;
+        if (at < first || offset % sizeof(AcDbStub) != 0 || offset / sizeof(AcDbStub) >= taken) return -1;
+        return static_cast<long>(offset / sizeof(AcDbStub));
+    }
+};
+static_assert(sizeof(StubBlock) <= kStubBlockBytes);
+
+// Blocks holding live entries, by address, the one being filled and the blocks found lately, one
+// per few address bits of the block (a floor's ids come from a few blocks, in no order).
+struct StubBlocks {
+    static constexpr std::size_t kRecent = 16;
+
+    std::vector<StubBlock*> live;
+    StubBlock* filling = nullptr;
+    StubBlock* recent[kRecent] = {};
+
+    static StubBlock* baseOf(const void* p) {
+        return reinterpret_cast<StubBlock*>(reinterpret_cast<std::uintptr_t>(p) & ~(kStubBlockBytes - 1));
+    }
+    StubBlock*& recentFor(const StubBlock* base) {
+        return recent[reinterpret_cast<std::uintptr_t>(base) / kStubBlockBytes % kRecent];
+    }
+    // The registered block p lies in, or null. Inline for the recent blocks, as every open and
+    // every id check asks.
+    StubBlock* containing(const void* p) {
+        StubBlock* const base = baseOf(p);
+        return base == recentFor(base) ? base : lookUp(base);
+    }
+    StubBlock* lookUp(StubBlock* base);  // through the sorted list, noting the block as recent
+};
+
+// The process's blocks; never destroyed, as databases held by other statics free their entries
+// at exit, in any order. Constant-initialised, so they exist before any static asks for them.
+union StubBlocksHolder {
+    StubBlocks blocks;
+    constexpr StubBlocksHolder() : blocks() {}
+    ~StubBlocksHolder() {}
+};
+extern constinit StubBlocksHolder gStubBlocks;
+
+}  // namespace cvhost::detail
+
+inline bool AcDbStub::isLive(const AcDbStub* stub) {
+    if (stub == nullptr) return false;
+    const cvhost::detail::StubBlock* block = cvhost::detail::gStubBlocks.blocks.containing(stub);
+    if (block == nullptr) return false;
+    const long slot = block->slotOf(stub);
+    return slot >= 0 && block->live[slot];
+}
+
 // Access to the private state of objects for the database and the open functions.
 class AcDbStubAccess {
 public:

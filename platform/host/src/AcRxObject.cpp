@@ -12,19 +12,11 @@ AcRxClass* AcRxObject::desc() {
 AcRxClass* AcRxObject::isA() const { return AcRxObject::desc(); }
 [[maybe_unused]] static AcRxClass* const cvRegistered_AcRxObject = AcRxObject::desc();
 
-bool AcRxObject::isKindOf(const AcRxClass* cls) const { return cls != nullptr && isA()->isDerivedFrom(cls); }
-
 AcRxClass::AcRxClass(const ACHAR* name, AcRxClass* parent, const ACHAR* dxfName, Factory factory,
                      const ACHAR* appName, int dwgVersion, int maintenanceVersion, int proxyFlags)
     : m_name(name ? name : L""), m_dxfName(dxfName ? dxfName : L""), m_appName(appName ? appName : L""),
       m_parent(parent), m_factory(factory), m_dwgVersion(dwgVersion),
       m_maintenanceVersion(maintenanceVersion), m_proxyFlags(proxyFlags) {}
-
-bool AcRxClass::isDerivedFrom(const AcRxClass* other) const {
-    for (const AcRxClass* c = this; c != nullptr; c = c->m_parent)
-        if (c == other) return true;
-    return false;
-}
 
 bool AcRxClassDictionary::registerClass(AcRxClass* cls) {
     if (cls == nullptr || cls->name()[0] == 0) return false;

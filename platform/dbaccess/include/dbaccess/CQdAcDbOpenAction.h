@@ -15,15 +15,29 @@ public:
     CQdAcDbOpenAction& operator=(const CQdAcDbOpenAction&) = delete;
 
     // The host's open status: 0 with obj set and the object kept open, otherwise obj untouched
-    // (an object this action held is closed first in either case).
+    // (an object this action held is closed first in either case). Inline, as every entity
+    // read and write opens through here.
     AcDb::ErrorStatus OpenObject(AcDbObject*& obj, const AcDbObjectId& id, AcDb::OpenMode mode,
-                                 bool openErased = false, const wchar_t* file = L"", int line = 0);
+                                 bool openErased = false, const wchar_t* file = L"", int line = 0) {
+        CloseAction();
+        m_file = file != nullptr ? file : L"";
+        m_line = line;
+        AcDbObject* opened = nullptr;
+        const AcDb::ErrorStatus es = acdbOpenObject(opened, id, mode, openErased);
+        if (es != AcDb::eOk) return es;
+        m_obj = opened;
+        obj = opened;
+        return AcDb::eOk;
+    }
     // The same for an entity; eNotThatKindOfClass (nothing left open) for another object.
     AcDb::ErrorStatus OpenEntity(AcDbEntity*& ent, const AcDbObjectId& id, AcDb::OpenMode mode,
                                  bool openErased = false, const wchar_t* file = L"", int line = 0);
     // Closes what the action holds; harmless when nothing is open.
     void CloseAction() {
-        if (m_obj != nullptr) CloseHeld();
+        if (m_obj == nullptr) return;
+        AcDbObject* obj = m_obj;
+        m_obj = nullptr;
+        obj->close();  // does nothing for an object that handed its place over
     }
 
     AcDbObject* GetObject() const { return m_obj; }
@@ -31,8 +45,6 @@ public:
     int GetLine() const { return m_line; }
 
 private:
-    void CloseHeld();
-
     AcDbObject* m_obj = nullptr;
     const wchar_t* m_file = L"";
     int m_line = 0;

@@ -42,8 +42,15 @@ public:
     AcDbObjectId ownerId() const { return m_owner; }
     AcDb::ErrorStatus setOwnerId(const AcDbObjectId& owner);
 
-    // Open state.
-    AcDb::ErrorStatus close();
+    // Open state. close() is inline, as every open guard ends with it.
+    AcDb::ErrorStatus close() {
+        if (m_stub == nullptr) return m_handedOver ? AcDb::eOk : AcDb::eNotInDatabase;
+        if (m_writer) m_writer = false;
+        else if (m_readers > 0) --m_readers;
+        else if (m_notifiers > 0) --m_notifiers;
+        else return AcDb::eWasNotOpen;
+        return AcDb::eOk;
+    }
     AcDb::ErrorStatus upgradeOpen();    // the only reader becomes the writer
     AcDb::ErrorStatus downgradeOpen();  // the writer becomes a reader
     // Open in any mode (open for write), or outside a database. Inline, as every field getter

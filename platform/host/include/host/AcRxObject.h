@@ -23,7 +23,8 @@ public:
     virtual ~AcRxObject() = default;
     static AcRxClass* desc();
     virtual AcRxClass* isA() const;
-    bool isKindOf(const AcRxClass* cls) const;
+    // Inline, as every typed open and cast asks.
+    inline bool isKindOf(const AcRxClass* cls) const;
     static AcRxObject* cast(const AcRxObject* p) { return const_cast<AcRxObject*>(p); }
     // A copy made through the class's own filing; null for classes that cannot copy.
     virtual AcRxObject* clone() const { return nullptr; }
@@ -40,7 +41,11 @@ public:
     const ACHAR* dxfName() const { return m_dxfName.c_str(); }
     const ACHAR* appName() const { return m_appName.c_str(); }
     AcRxClass* myParent() const { return m_parent; }
-    bool isDerivedFrom(const AcRxClass* other) const;  // true also for the class itself
+    bool isDerivedFrom(const AcRxClass* other) const {  // true also for the class itself
+        for (const AcRxClass* c = this; c != nullptr; c = c->m_parent)
+            if (c == other) return true;
+        return false;
+    }
     int dwgVersion() const { return m_dwgVersion; }
     int maintenanceVersion() const { return m_maintenanceVersion; }
     int proxyFlags() const { return m_proxyFlags; }
@@ -53,6 +58,8 @@ private:
     Factory m_factory;
     int m_dwgVersion, m_maintenanceVersion, m_proxyFlags;
 };
+
+bool AcRxObject::isKindOf(const AcRxClass* cls) const { return cls != nullptr && isA()->isDerivedFrom(cls); }
 
 // The host's "ClassDictionary": classes by name, and by DXF name for the classes that have one.
 class CV_EXPORT AcRxClassDictionary {
