@@ -1,10 +1,20 @@
 #include "base/CTiming.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cwchar>
 #include <deque>
 #include <string_view>
 
 #include "host/CommandLine.h"
+
+// sum is the label's place among the sums while epoch is the sums' epoch.
+struct CTimingText {
+    CString text;
+    std::size_t sum = 0;
+    std::uint64_t epoch = 0;
+};
 
 namespace {
 
@@ -13,23 +23,45 @@ std::vector<CTiming::Sum>& Sums() {
     return sums;
 }
 
+// Counts the resets of the sums, so a label's remembered place is known to be current.
+std::uint64_t& SumsEpoch() {
+    static std::uint64_t epoch = 1;
+    return epoch;
+}
+
 // Every label and category timed so far; few distinct texts are timed.
-std::deque<CString>& Texts() {
-    static std::deque<CString> texts;
+std::deque<CTimingText>& Texts() {
+    static std::deque<CTimingText> texts;
     return texts;
 }
 
-const CString* Interned(const CString& text) {
-    for (const CString& kept : Texts())
-        if (kept == text) return &kept;
-    return &Texts().emplace_back(text);
+CTimingText* Interned(const CString& text) {
+    for (CTimingText& kept : Texts())
+        if (kept.text == text) return &kept;
+    return &Texts().emplace_back(CTimingText{text});
 }
 
-const CString* Interned(const wchar_t* text) {
-    const std::wstring_view view(text != nullptr ? text : L"");
-    for (const CString& kept : Texts())
-        if (std::wstring_view(kept.GetString(), static_cast<std::size_t>(kept.GetLength())) == view) return &kept;
-    return &Texts().emplace_back(std::wstring(view));
+CTimingText* Find(std::wstring_view view) {
+    for (CTimingText& kept : Texts())
+        if (std::wstring_view(kept.text.GetString(), static_cast<std::size_t>(kept.text.GetLength())) == view) return &kept;
+    return &Texts().emplace_back(CTimingText{CString(view)});
+}
+
+// Texts given by pointer are mostly literals given again and again: the text last found for a
+// pointer is tried first, by content, so a buffer that changed its text is still told apart.
+// A text found this way holds no null character, so comparing up to the null is exact.
+CTimingText* Interned(const wchar_t* text) {
+    struct Recent {
+        const wchar_t* given = nullptr;
+        CTimingText* kept = nullptr;
+    };
+    static std::array<Recent, 16> recent;
+    if (text == nullptr) text = L"";
+    Recent& last = recent[(reinterpret_cast<std::uintptr_t>(text) / sizeof(wchar_t)) % recent.size()];
+    if (last.given == text && std::wcscmp(text, last.kept->text.GetString()) == 0) return last.kept;
+    CTimingText* found = Find(std::wstring_view(text));
+    last = {text, found};
+    return found;
 }
 
 }  // namespace
@@ -50,11 +82,15 @@ CTiming::~CTiming() {
     if (!m_enabled) return;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
     auto& sums = Sums();
-    auto it = std::find_if(sums.begin(), sums.end(), [this](const Sum& s) { return s.label == *m_label; });
-    if (it == sums.end()) it = sums.insert(sums.end(), Sum{*m_label, *m_category, 0.0, 0});
-    it->seconds += seconds;
-    ++it->count;
-    if (m_printEach) acutPrintf(L"\n%s: %.3f ms", m_label->GetString(), seconds * 1000.0);
+    if (m_label->epoch != SumsEpoch()) {  // the label's first end since the sums were reset
+        m_label->sum = sums.size();
+        m_label->epoch = SumsEpoch();
+        sums.push_back(Sum{m_label->text, m_category->text, 0.0, 0});
+    }
+    Sum& sum = sums[m_label->sum];
+    sum.seconds += seconds;
+    ++sum.count;
+    if (m_printEach) acutPrintf(L"\n%s: %.3f ms", m_label->text.GetString(), seconds * 1000.0);
 }
 
 std::vector<CTiming::Sum> CTiming::GetSums() { return Sums(); }
@@ -68,7 +104,10 @@ bool CTiming::GetSum(const CString& label, Sum& sum) {
     return false;
 }
 
-void CTiming::ResetSums() { Sums().clear(); }
+void CTiming::ResetSums() {
+    Sums().clear();
+    ++SumsEpoch();
+}
 
 void CTiming::PrintSums() {
     for (const Sum& s : Sums())

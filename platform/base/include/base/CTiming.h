@@ -3,13 +3,16 @@
 // Timing scopes: a scope measures the time from its construction to its end and adds it to the
 // sum kept for its label (with the number of scopes). The sums live for the process; PrintSums
 // writes them on the command line. Labels and categories are kept once for the process and
-// scopes refer to them, so a scope in a hot loop allocates nothing.
+// scopes refer to them, so a scope in a hot loop allocates nothing; a label also remembers its
+// sum, so the scope's end adds to it without a search.
 
 #include <chrono>
 #include <vector>
 
 #include "corvane_export.h"
 #include "mfc/CString.h"
+
+struct CTimingText;  // a label or category kept for the process
 
 class CV_EXPORT CTiming {
 public:
@@ -37,8 +40,8 @@ public:
     static void PrintSums();
 
 private:
-    const CString* m_label = nullptr;  // null when not enabled
-    const CString* m_category = nullptr;
+    CTimingText* m_label = nullptr;  // null when not enabled
+    const CTimingText* m_category = nullptr;
     bool m_enabled, m_printEach;
     std::chrono::steady_clock::time_point m_start;
 };
