@@ -6,12 +6,6 @@
 
 namespace qdcommon {
 
-int CompareDbl(double a, double b, double tol) {
-    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b) ? 0 : 1;
-    if (a == b || std::abs(a - b) <= tol) return 0;
-    return a < b ? -1 : 1;
-}
-
 int CompareDblArray(const AcGeDoubleArray& a, const AcGeDoubleArray& b, double tol) {
     if (a.length() != b.length()) return a.length() < b.length() ? -1 : 1;
     for (int i = 0; i < a.length(); ++i)
@@ -36,14 +30,6 @@ bool IsParallel(const AcGeVector3d& u, const AcGeVector3d& v, double angTol) {
     if (u.isZeroLength() || v.isZeroLength()) return false;
     const double a = u.angleTo(v);
     return a < angTol || std::numbers::pi - a < angTol;
-}
-
-bool IsRangeInsect(double a1, double a2, double b1, double b2, int mode, double tol) {
-    const double aLo = std::min(a1, a2), aHi = std::max(a1, a2);
-    const double bLo = std::min(b1, b2), bHi = std::max(b1, b2);
-    const double overlap = std::min(aHi, bHi) - std::max(aLo, bLo);
-    if (std::isnan(overlap)) return false;
-    return mode == 1 ? overlap >= -tol : overlap > tol;
 }
 
 double GetAngleOnXY(const AcGeVector3d& v) {

@@ -8,16 +8,6 @@
 
 ACRX_DEFINE_ABSTRACT_MEMBERS(AcDbEntity, AcDbObject);
 
-void AcDbExtents::addPoint(const AcGePoint3d& p) {
-    if (m_empty) {
-        m_min = m_max = p;
-        m_empty = false;
-        return;
-    }
-    m_min = {std::min(m_min.x, p.x), std::min(m_min.y, p.y), std::min(m_min.z, p.z)};
-    m_max = {std::max(m_max.x, p.x), std::max(m_max.y, p.y), std::max(m_max.z, p.z)};
-}
-
 void AcDbExtents::addExt(const AcDbExtents& other) {
     if (other.isEmpty()) return;
     addPoint(other.minPoint());

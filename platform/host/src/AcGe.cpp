@@ -24,12 +24,6 @@ double clampUnit(double c) { return c < -1.0 ? -1.0 : (c > 1.0 ? 1.0 : c); }
 
 // ---- AcGeVector2d
 
-AcGeVector2d AcGeVector2d::normal(const AcGeTol& tol) const {
-    const double len = length();
-    if (len <= tol.equalVector()) return *this;
-    return {x / len, y / len};
-}
-
 double AcGeVector2d::angle() const {
     double a = std::atan2(y, x);
     if (a < 0.0) a += kTwoPi;

@@ -2,6 +2,7 @@
 
 // Entities: objects of model space with layer, colour, line type and geometry.
 
+#include <algorithm>
 #include <string>
 
 #include "corvane_export.h"
@@ -17,7 +18,15 @@ public:
     const AcGePoint3d& minPoint() const { return m_min; }
     const AcGePoint3d& maxPoint() const { return m_max; }
     bool isEmpty() const { return m_empty; }
-    void addPoint(const AcGePoint3d& p);
+    void addPoint(const AcGePoint3d& p) {  // inline: boxes are grown point by point
+        if (m_empty) {
+            m_min = m_max = p;
+            m_empty = false;
+            return;
+        }
+        m_min = {std::min(m_min.x, p.x), std::min(m_min.y, p.y), std::min(m_min.z, p.z)};
+        m_max = {std::max(m_max.x, p.x), std::max(m_max.y, p.y), std::max(m_max.z, p.z)};
+    }
     void addExt(const AcDbExtents& other);
 
 private:

@@ -38,7 +38,11 @@ public:
     double length() const { return std::hypot(x, y); }
     double lengthSqrd() const { return x * x + y * y; }
     bool isZeroLength(const AcGeTol& tol = AcGeContext::gTol) const { return length() <= tol.equalVector(); }
-    AcGeVector2d normal(const AcGeTol& tol = AcGeContext::gTol) const;
+    AcGeVector2d normal(const AcGeTol& tol = AcGeContext::gTol) const {  // inline: the geometry's directions
+        const double len = length();
+        if (len <= tol.equalVector()) return *this;
+        return {x / len, y / len};
+    }
     AcGeVector2d& normalize(const AcGeTol& tol = AcGeContext::gTol) { return *this = normal(tol); }
     double dotProduct(const AcGeVector2d& v) const { return x * v.x + y * v.y; }
     // z component of the cross product: positive when v lies counterclockwise of this vector
