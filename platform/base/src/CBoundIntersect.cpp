@@ -3,106 +3,133 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr std::size_t kUnseen = std::numeric_limits<std::size_t>::max();
+constexpr std::uint32_t kUnseen = std::numeric_limits<std::uint32_t>::max();
+
+// Sorts a region's few positions; insertion for the usual handful, std::sort beyond.
+void SortPositions(std::size_t* first, std::size_t* last) {
+    if (last - first > 32) {
+        std::sort(first, last);
+        return;
+    }
+    for (std::size_t* a = first + 1; a < last; ++a) {
+        const std::size_t v = *a;
+        std::size_t* b = a;
+        for (; b > first && *(b - 1) > v; --b) *b = *(b - 1);
+        *b = v;
+    }
+}
 
 }  // namespace
 
 // A uniform grid over the finite regions, cells about the mean region size, each region filed
 // in every cell it covers; a region covering very many cells is kept aside and met by every
 // search. Cells are numbered by a rounding that does not decrease along an axis, so two regions
-// that overlap share a cell.
+// that overlap share a cell. Each region's cells are worked out once, for filing and search.
 class CBoundIntersect::RegionGrid {
 public:
-    RegionGrid(const std::vector<Region>& regions, const std::vector<std::size_t>& finite) {
-        if (finite.empty()) return;
+    explicit RegionGrid(const std::vector<Region>& regions)
+        : m_spans(std::make_unique_for_overwrite<Span[]>(regions.size())) {
+        std::size_t finite = 0;
+        for (const Region& r : regions) finite += r.finite ? 1 : 0;
+        if (finite == 0) return;
         double meanW = 0.0, meanH = 0.0;
         m_x0 = m_y0 = std::numeric_limits<double>::max();
         double x1 = std::numeric_limits<double>::lowest(), y1 = x1;
-        for (std::size_t i : finite) {
-            const Region& r = regions[i];
+        for (const Region& r : regions) {
+            if (!r.finite) continue;
             m_x0 = std::min(m_x0, r.minX);
             m_y0 = std::min(m_y0, r.minY);
             x1 = std::max(x1, r.maxX);
             y1 = std::max(y1, r.maxY);
-            meanW += (r.maxX - r.minX) / static_cast<double>(finite.size());
-            meanH += (r.maxY - r.minY) / static_cast<double>(finite.size());
+            meanW += (r.maxX - r.minX) / static_cast<double>(finite);
+            meanH += (r.maxY - r.minY) / static_cast<double>(finite);
         }
-        const double limit = std::sqrt(static_cast<double>(finite.size())) + 1.0;
+        const double limit = std::sqrt(static_cast<double>(finite)) + 1.0;
         m_nx = Cells(x1 - m_x0, meanW, limit);
-        m_ny = Cells(y1 - m_y0, meanH, limit);
+        const std::size_t ny = Cells(y1 - m_y0, meanH, limit);
         m_sx = m_nx > 1 ? static_cast<double>(m_nx) / (x1 - m_x0) : 0.0;  // 0 puts every region in one column
-        m_sy = m_ny > 1 ? static_cast<double>(m_ny) / (y1 - m_y0) : 0.0;
+        m_sy = ny > 1 ? static_cast<double>(ny) / (y1 - m_y0) : 0.0;
+        m_lastX = static_cast<double>(m_nx - 1);
+        m_lastY = static_cast<double>(ny - 1);
 
-        // Counting pass, then filling, so all cells share one array.
-        m_start.assign(m_nx * m_ny + 1, 0);
-        const auto span = [this](const Region& r, std::size_t& cx0, std::size_t& cx1, std::size_t& cy0, std::size_t& cy1) {
-            cx0 = Cell(r.minX, m_x0, m_sx, m_nx);
-            cx1 = Cell(r.maxX, m_x0, m_sx, m_nx);
-            cy0 = Cell(r.minY, m_y0, m_sy, m_ny);
-            cy1 = Cell(r.maxY, m_y0, m_sy, m_ny);
-            return (cx1 - cx0 + 1) * (cy1 - cy0 + 1) <= kMaxCellsPerRegion;
-        };
-        std::size_t cx0, cx1, cy0, cy1;
-        for (std::size_t i : finite) {
-            if (!span(regions[i], cx0, cx1, cy0, cy1)) continue;
-            for (std::size_t cy = cy0; cy <= cy1; ++cy)
-                for (std::size_t cx = cx0; cx <= cx1; ++cx) ++m_start[cy * m_nx + cx + 1];
+        // Counting pass, then filling backwards from each cell's end, so all cells share one
+        // array and every cell lists its regions in order.
+        const std::size_t cells = m_nx * ny;
+        m_start.assign(cells + 1, 0);
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            const Region& r = regions[i];
+            if (!r.finite) continue;
+            Span& s = m_spans[i];
+            s = {Cell(r.minX, m_x0, m_sx, m_lastX), Cell(r.maxX, m_x0, m_sx, m_lastX),
+                 Cell(r.minY, m_y0, m_sy, m_lastY), Cell(r.maxY, m_y0, m_sy, m_lastY)};
+            if (IsWide(s)) continue;
+            for (std::size_t cy = s.y0; cy <= s.y1; ++cy)
+                for (std::size_t cx = s.x0; cx <= s.x1; ++cx) ++m_start[cy * m_nx + cx];
         }
-        for (std::size_t c = 1; c < m_start.size(); ++c) m_start[c] += m_start[c - 1];
-        m_filed.resize(m_start.back());
-        std::vector<std::size_t> next(m_start.begin(), m_start.end() - 1);
-        for (std::size_t i : finite) {
-            if (!span(regions[i], cx0, cx1, cy0, cy1)) {
-                m_wide.push_back(i);
-                continue;
-            }
-            for (std::size_t cy = cy0; cy <= cy1; ++cy)
-                for (std::size_t cx = cx0; cx <= cx1; ++cx) m_filed[next[cy * m_nx + cx]++] = i;
+        for (std::size_t c = 1; c < cells; ++c) m_start[c] += m_start[c - 1];
+        m_start[cells] = m_start[cells - 1];
+        m_filed = std::make_unique_for_overwrite<std::uint32_t[]>(m_start[cells]);
+        for (std::size_t i = regions.size(); i-- > 0;) {
+            if (!regions[i].finite) continue;
+            const Span& s = m_spans[i];
+            if (IsWide(s)) continue;
+            for (std::size_t cy = s.y0; cy <= s.y1; ++cy)
+                for (std::size_t cx = s.x0; cx <= s.x1; ++cx) m_filed[--m_start[cy * m_nx + cx]] = static_cast<std::uint32_t>(i);
         }
+        for (std::size_t i = 0; i < regions.size(); ++i)
+            if (regions[i].finite && IsWide(m_spans[i])) m_wide.push_back(static_cast<std::uint32_t>(i));
     }
 
-    // Calls meet with every region filed in a cell the region covers, and every wide region; a
-    // region may come more than once.
+    // Calls meet with every region filed in a cell the finite region i covers, and every wide
+    // region; a region may come more than once.
     template <class F>
-    void ForEachNear(const Region& r, F&& meet) const {
+    void ForEachNear(std::size_t i, F&& meet) const {
         if (m_start.empty()) return;
-        for (std::size_t i : m_wide) meet(i);
-        const std::size_t cx0 = Cell(r.minX, m_x0, m_sx, m_nx), cx1 = Cell(r.maxX, m_x0, m_sx, m_nx);
-        const std::size_t cy0 = Cell(r.minY, m_y0, m_sy, m_ny), cy1 = Cell(r.maxY, m_y0, m_sy, m_ny);
-        for (std::size_t cy = cy0; cy <= cy1; ++cy)
-            for (std::size_t cx = cx0; cx <= cx1; ++cx) {
-                const std::size_t c = cy * m_nx + cx;
+        for (std::uint32_t j : m_wide) meet(j);
+        const Span& s = m_spans[i];
+        for (std::size_t cy = s.y0; cy <= s.y1; ++cy)
+            for (std::size_t c = cy * m_nx + s.x0, end = cy * m_nx + s.x1; c <= end; ++c)
                 for (std::size_t k = m_start[c]; k < m_start[c + 1]; ++k) meet(m_filed[k]);
-            }
     }
 
 private:
     static constexpr std::size_t kMaxCellsPerRegion = 64;
 
+    struct Span {
+        std::uint32_t x0, x1, y0, y1;  // first and last cell along each axis
+    };
+    static bool IsWide(const Span& s) {
+        return std::size_t{s.x1 - s.x0 + 1} * std::size_t{s.y1 - s.y0 + 1} > kMaxCellsPerRegion;
+    }
     // Cells along an axis of the extent: about one per mean size, at most limit.
     static std::size_t Cells(double extent, double mean, double limit) {
         const double wanted = mean > 0.0 ? extent / mean : limit;
         if (!(extent > 0.0) || !(wanted > 1.0)) return 1;  // also for a non-finite extent or mean
         return static_cast<std::size_t>(std::min(wanted, limit));
     }
-    static std::size_t Cell(double v, double origin, double scale, std::size_t count) {
+    static std::uint32_t Cell(double v, double origin, double scale, double last) {
         const double t = (v - origin) * scale;
         if (!(t > 0.0)) return 0;
-        if (t >= static_cast<double>(count - 1)) return count - 1;
-        return static_cast<std::size_t>(t);
+        if (t >= last) return static_cast<std::uint32_t>(last);
+        return static_cast<std::uint32_t>(t);
     }
 
-    double m_x0 = 0.0, m_y0 = 0.0, m_sx = 0.0, m_sy = 0.0;
-    std::size_t m_nx = 1, m_ny = 1;
+    double m_x0 = 0.0, m_y0 = 0.0, m_sx = 0.0, m_sy = 0.0, m_lastX = 0.0, m_lastY = 0.0;
+    std::size_t m_nx = 1;
+    // Written before read, so left uninitialised: the spans (unused for the non-finite regions)
+    // and the regions filed cell by cell.
+    std::unique_ptr<Span[]> m_spans;
     std::vector<std::size_t> m_start;  // per cell, where its regions begin in m_filed
-    std::vector<std::size_t> m_filed;
-    std::vector<std::size_t> m_wide;
+    std::unique_ptr<std::uint32_t[]> m_filed;
+    std::vector<std::uint32_t> m_wide;
 };
 
 void CBoundIntersect::AddRegion(std::int64_t key, double minX, double minY, double maxX, double maxY) {
@@ -113,40 +140,36 @@ void CBoundIntersect::AddRegion(std::int64_t key, double minX, double minY, doub
 }
 
 template <class F>
-void CBoundIntersect::Search(F&& found) const {
-    std::vector<std::size_t> finite;
-    finite.reserve(m_regions.size());
-    for (std::size_t i = 0; i < m_regions.size(); ++i)
-        if (m_regions[i].finite) finite.push_back(i);
-    const RegionGrid grid(m_regions, finite);
-
-    std::vector<std::size_t> seen(m_regions.size(), kUnseen);  // the last region whose search met each
-    std::vector<std::size_t> near;
+void CBoundIntersect::Search(std::vector<std::size_t>& out, F&& found) const {
+    const RegionGrid grid(m_regions);
+    std::vector<std::uint32_t> seen(m_regions.size(), kUnseen);  // the last region whose search met each
     for (std::size_t i = 0; i < m_regions.size(); ++i) {
         const Region& r = m_regions[i];
-        near.clear();
+        const std::size_t from = out.size();
         if (!r.finite) {
-            near.push_back(i);
-            found(i, near);
+            out.push_back(i);
+            found(i, from);
             continue;
         }
-        const auto meet = [&](std::size_t j) {
-            if (seen[j] == i) return;
-            seen[j] = i;
-            if (Overlap(r, m_regions[j])) near.push_back(j);
-        };
-        grid.ForEachNear(r, meet);
-        std::sort(near.begin(), near.end());
-        found(i, near);
+        const auto mark = static_cast<std::uint32_t>(i);
+        grid.ForEachNear(i, [&](std::uint32_t j) {
+            if (seen[j] == mark) return;
+            seen[j] = mark;
+            if (Overlap(r, m_regions[j])) out.push_back(j);
+        });
+        SortPositions(out.data() + from, out.data() + out.size());
+        found(i, from);
     }
 }
 
 std::vector<_boundInItem> CBoundIntersect::GetInBound() const {
     std::vector<_boundInItem> items(m_regions.size());
-    Search([&](std::size_t i, const std::vector<std::size_t>& near) {
+    std::vector<std::size_t> near;
+    Search(near, [&](std::size_t i, std::size_t) {
         items[i].key = m_regions[i].key;
         items[i].inKeys.reserve(near.size());
         for (std::size_t j : near) items[i].inKeys.push_back(m_regions[j].key);
+        near.clear();
     });
     return items;
 }
@@ -156,9 +179,6 @@ _boundInLists CBoundIntersect::GetInBoundLists() const {
     lists.start.reserve(m_regions.size() + 1);
     lists.start.push_back(0);
     lists.regions.reserve(8 * m_regions.size());  // most regions overlap a few others
-    Search([&](std::size_t, const std::vector<std::size_t>& near) {
-        lists.regions.insert(lists.regions.end(), near.begin(), near.end());
-        lists.start.push_back(lists.regions.size());
-    });
+    Search(lists.regions, [&](std::size_t, std::size_t) { lists.start.push_back(lists.regions.size()); });
     return lists;
 }

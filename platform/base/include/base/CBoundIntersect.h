@@ -48,10 +48,10 @@ private:
     static bool Overlap(const Region& a, const Region& b) {
         return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
     }
-    // Calls found(i, positions) for each region in AddRegion order with the positions of the
-    // regions it overlaps, in order.
+    // For each region in AddRegion order: appends the positions of the regions it overlaps, in
+    // order, to out, then calls found(i, from) with the place in out where they begin.
     template <class F>
-    void Search(F&& found) const;
+    void Search(std::vector<std::size_t>& out, F&& found) const;
 
     std::vector<Region> m_regions;
 };
