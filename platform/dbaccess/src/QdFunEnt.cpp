@@ -9,8 +9,8 @@
 namespace QdFun::ent {
 
 bool IsKindOf(const AcDbObjectId& id, const AcRxClass* cls) {
-    if (!id.isValid() || cls == nullptr) return false;
-    AcDbObject* obj = nullptr;
+    if (cls == nullptr) return false;
+    AcDbObject* obj = nullptr;  // the open refuses an id that is not valid
     if (acdbOpenObject(obj, id, AcDb::kForRead, true) != AcDb::eOk) return false;
     const bool kind = obj->isKindOf(cls);
     obj->close();
