@@ -1,6 +1,7 @@
 // Timing sums, the axis-alignment record and layers by component.
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <thread>
 
 #include "host/CommandLine.h"
@@ -34,6 +35,31 @@ TEST(Timing, SumsPerLabel) {
     EXPECT_NE(cvhost::CommandLog().find(L"Outer::Step [Outer]: 2 x"), std::wstring::npos);
     CTiming::ResetSums();
     EXPECT_TRUE(CTiming::GetSums().empty());
+}
+
+// Labels are found again by the pointer they were given with, so a buffer that is given again
+// holding another text must time that text; a reset starts every label's sum afresh.
+TEST(Timing, ABufferGivenAgainWithAnotherTextTimesThatText) {
+    CTiming::ResetSums();
+    wchar_t label[16] = L"Second";
+    { CTiming t(label, true, L"Outer", false); }
+    std::wcscpy(label, L"Sec");
+    { CTiming t(label, true, L"Outer", false); }
+    std::wcscpy(label, L"Second");
+    { CTiming t(label, true, L"Outer", false); }
+    CTiming::Sum sum;
+    ASSERT_TRUE(CTiming::GetSum(L"Second", sum));
+    EXPECT_EQ(sum.count, 2);
+    ASSERT_TRUE(CTiming::GetSum(L"Sec", sum));
+    EXPECT_EQ(sum.count, 1);
+
+    CTiming::ResetSums();
+    { CTiming t(label, true, L"Other", false); }
+    ASSERT_EQ(CTiming::GetSums().size(), 1u);
+    EXPECT_EQ(CTiming::GetSums()[0].label, CString(L"Second"));
+    EXPECT_EQ(CTiming::GetSums()[0].category, CString(L"Other"));
+    EXPECT_EQ(CTiming::GetSums()[0].count, 1);
+    CTiming::ResetSums();
 }
 
 TEST(CorrectByAxis, RecordsAndMovesNothing) {
