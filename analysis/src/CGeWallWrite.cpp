@@ -87,10 +87,9 @@ bool WritesSides(const CGeWall& wall, int endIndex) {
     return wall.changed || ((wall.sideFlag0 | wall.sideFlag2) & EndFlags(endIndex));
 }
 
-int WriteSides(const CGeWall& wall, CQdAcTrimableEnt& ent, int endIndex) {
+// The sides WritesSides names; centreLength is the length of the record's centre line.
+int WriteSides(const CGeWall& wall, double centreLength, CQdAcTrimableEnt& ent, int endIndex) {
     const int flags = EndFlags(endIndex);
-    if (!WritesSides(wall, endIndex)) return 0;
-    const double centreLength = wall.lCent.GetLength();
     if (wall.changed) {
         WriteSide(wall, centreLength, ent, 0, flags);
         return WriteSide(wall, centreLength, ent, 2, flags);
@@ -99,6 +98,10 @@ int WriteSides(const CGeWall& wall, CQdAcTrimableEnt& ent, int endIndex) {
     if (wall.sideFlag0 & flags) result = WriteSide(wall, centreLength, ent, 0, flags);
     if (wall.sideFlag2 & flags) result = WriteSide(wall, centreLength, ent, 2, flags);
     return result;
+}
+
+int WriteSides(const CGeWall& wall, CQdAcTrimableEnt& ent, int endIndex) {
+    return WritesSides(wall, endIndex) ? WriteSides(wall, wall.lCent.GetLength(), ent, endIndex) : 0;
 }
 
 // The entity open for write as a trimmable entity through the plain open action, as the side
@@ -148,6 +151,27 @@ int CGeWall::UpdateSidesToEnt(int endIndex) {
     CQdAcDbOpenAction action;
     CQdAcTrimableEnt* ent = OpenForSides(action, id);
     return ent == nullptr ? 0 : WriteSides(*this, *ent, endIndex);
+}
+
+int CGeWall::UpdateSidesByCodeClosing(int edgeCode, int times) {
+    if (edgeCode != 1 && edgeCode != 3) return 0;
+    const int endIndex = edgeCode == 1 ? 1 : 0;
+    if (!WritesSides(*this, endIndex)) return 0;
+    CQdAcDbOpenAction action;
+    CQdAcTrimableEnt* ent = OpenForSides(action, id);
+    if (ent == nullptr) return 0;
+    const double centreLength = lCent.GetLength();
+    const int closed = endIndex == 0 ? beginClose : endClose;
+    int written = 0;
+    for (int k = 0; k < times; ++k) {
+        written = WriteSides(*this, centreLength, *ent, endIndex);
+        if (written == 0 || closed == 0) continue;
+        if (endIndex == 0)
+            ent->SetBeginClose(1);
+        else
+            ent->SetEndClose(1);
+    }
+    return written;
 }
 
 int CGeWall::UpdateSideToEnt(int side, int endFlags) {

@@ -425,11 +425,25 @@ int CInsectImpComplex::DoInsectGeneral(CGeWallMap* walls, const ItemList& items)
         if (hasMeet && IsEndCode(c1)) WallComn::SetCorner(w1->id, meet, c1 == 3);
     }
     for (const FailedEnd& end : failed) SquareEnd(end);
+    // Each pair writes both its walls' sides; a wall's write that follows its own write at the same
+    // end (the next pair's first after this pair's second) shares that write's open.
+    struct SideWrite {
+        CGeWall* wall;
+        int code, times;
+    };
+    boost::container::small_vector<SideWrite, 16> writes;
+    const auto write = [&writes](CGeWall* wall, int code) {
+        if (!writes.empty() && writes.back().wall == wall && writes.back().code == code)
+            ++writes.back().times;
+        else
+            writes.push_back({wall, code, 1});
+    };
     for (int i = 0; i < n; ++i) {
         CGeWall *w1 = nullptr, *w2 = nullptr;
         if (!pairAt(i, w1, w2)) continue;
-        SolverWrite::SidesByCode(*w1, items[i]->code);
-        SolverWrite::SidesByCode(*w2, items[(i + 1) % n]->code);
+        write(w1, items[i]->code);
+        write(w2, items[(i + 1) % n]->code);
     }
+    for (const SideWrite& w : writes) SolverWrite::SidesByCode(*w.wall, w.code, w.times);
     return 1;
 }

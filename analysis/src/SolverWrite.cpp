@@ -5,20 +5,7 @@
 
 namespace SolverWrite {
 
-int SidesByCode(CGeWall& wall, int edgeCode) {
-    const int written = wall.UpdateSidesByCode(edgeCode);
-    if (written == 0) return 0;
-    const int closed = edgeCode == 3 ? wall.beginClose : wall.endClose;
-    if (closed == 0) return written;
-    TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
-    CQdAcTrimableEnt* ent = nullptr;
-    if (guard.Open(ent, wall.id, AcDb::kForWrite) != AcDb::eOk) return written;
-    if (edgeCode == 3)
-        ent->SetBeginClose(1);
-    else
-        ent->SetEndClose(1);
-    return written;
-}
+int SidesByCode(CGeWall& wall, int edgeCode, int times) { return wall.UpdateSidesByCodeClosing(edgeCode, times); }
 
 void CornerBetweenSides(CGeWall& wall, int endNumber) {
     const bool atBegin = endNumber == 1;

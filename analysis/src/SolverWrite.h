@@ -5,8 +5,8 @@
 namespace SolverWrite {
 // Writes the wall's sides at the end its edge code names. Writing a side opens the entity's end;
 // an end the record holds closed (a solver closed it, or nothing opened it) is closed again, so
-// a wall that runs through a junction keeps its cap.
-int SidesByCode(CGeWall& wall, int edgeCode);
+// a wall that runs through a junction keeps its cap. Repeated times over, through one open.
+int SidesByCode(CGeWall& wall, int edgeCode, int times = 1);
 // The corner of a butting end midway between its two sides' ends, on the face it was cut to, so
 // that the open end's outline stays on that face.
 void CornerBetweenSides(CGeWall& wall, int endNumber);

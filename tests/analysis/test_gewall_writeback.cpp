@@ -145,6 +145,33 @@ TEST_F(WriteBackTest, EndWriteBackSetsCentreLineCornerAndClosedFlag) {
     EXPECT_EQ(Closed(id, true), 0);
 }
 
+// Repeated side writes through one open leave the entity as the same writes one open each: an
+// arc's second write moves its free end again, and the end the record holds closed is closed.
+TEST_F(WriteBackTest, RepeatedSideWritesShareOneOpen) {
+    for (const int code : {1, 3}) {
+        SCOPED_TRACE(code);
+        const auto written = [code, this](int times, int calls) {
+            const AcDbObjectId id = Wall(1000, 0.3);
+            CGeWall wall(id);
+            wall.changed = 1;
+            const int end = code == 3 ? 1 : 0;
+            wall.edges[0].Extend(end, code == 3 ? AcGePoint3d(-80, 160, 0) : AcGePoint3d(1080, 160, 0));
+            wall.edges[2].Extend(end, code == 3 ? AcGePoint3d(-40, -60, 0) : AcGePoint3d(1040, -60, 0));
+            for (int k = 0; k < calls; ++k) EXPECT_EQ(wall.UpdateSidesByCodeClosing(code, times), 1);
+            return id;
+        };
+        const AcDbObjectId shared = written(2, 1), apart = written(1, 2);
+        for (const auto side : {LeftOf, RightOf}) {
+            const CGeBorder a = side(shared), b = side(apart);
+            EXPECT_EQ(a.GetPointBegin(), b.GetPointBegin());
+            EXPECT_EQ(a.GetPointEnd(), b.GetPointEnd());
+            EXPECT_EQ(a.GetBulge(), b.GetBulge());
+        }
+        EXPECT_EQ(Closed(shared, code == 3), 1);
+        EXPECT_EQ(Closed(apart, code == 3), 1);
+    }
+}
+
 // A neighbour's end write-back writes the centre line, the end's corner and flag, and only the
 // sides whose mask has the end's bit.
 TEST_F(WriteBackTest, NeighbourEndWriteBackWritesOnlyTheMaskedSides) {
