@@ -68,8 +68,13 @@ int CObjTrimableOp::GetBoundaryBox(const AcDbObjectId& id, AcDbExtents& box) {
                     box.addPoint(AcGePoint3d(p.x, p.y, 0.0));
                 return 1;
             }
+            // The entity's bound rectangle from the sides already read.
             AcDbPolyline rect;
-            ent->GetBoundRect(rect);
+            rect.addVertexAt(0, l.GetPointBegin().convert2d(), l.GetBulge());
+            rect.addVertexAt(1, l.GetPointEnd().convert2d(), 0.0);
+            rect.addVertexAt(2, r.GetPointEnd().convert2d(), -r.GetBulge());
+            rect.addVertexAt(3, r.GetPointBegin().convert2d(), 0.0);
+            rect.setClosed(true);
             return rect.getGeomExtents(box) == AcDb::eOk ? 1 : 0;
         }
     }
