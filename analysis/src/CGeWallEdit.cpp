@@ -6,11 +6,15 @@
 
 int CGeWall::ExtendBothLCent(CGeWall* other, int endIndex, int otherEndIndex) {
     if (other == nullptr) return 0;
+    DropPairShape();
+    other->DropPairShape();
     return WallComn::ExtendBothToSide(lCent, other->lCent, endIndex, otherEndIndex);
 }
 
 int CGeWall::ExtendBothEdges(CGeWall* other, int i, int j, int endIndex, int otherEndIndex) {
     if (other == nullptr || i >= edges.GetSize() || j >= other->edges.GetSize()) return 0;
+    DropPairShape();
+    other->DropPairShape();
     return WallComn::ExtendBothToSide(edges.GetAt(i), other->edges.GetAt(j), endIndex, otherEndIndex);
 }
 
@@ -24,6 +28,7 @@ int CGeWall::ExtendToWallSide(const CGeWall* other, int side, int endIndex, int 
         if (other->edges.IsEmpty()) return 0;
         target = other->edges.GetAt(0);
     }
+    DropPairShape();
     if (edges.GetSize() >= 1) WallComn::ExtendToSide(edges.GetAt(0), target, endIndex, otherEndIndex);
     if (edges.GetSize() >= 3) WallComn::ExtendToSide(edges.GetAt(2), target, endIndex, otherEndIndex);
     WallComn::ExtendToSide(lCent, byCentre ? other->lCent : target, endIndex, otherEndIndex);
@@ -45,6 +50,7 @@ int CGeWall::ExtendSidesToEnt(int edgeCode) {
         right = ent->GetRightBorder();
     }
     const int bit = atEnd ? 2 : 1;
+    DropPairShape();
     const int moveBegin = atEnd ? 0 : 1;
     if (!left.IsNull()) {
         edges.GetAt(0).Extend(moveBegin, atEnd ? left.GetPointEnd() : left.GetPointBegin());

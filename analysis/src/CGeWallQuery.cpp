@@ -18,7 +18,75 @@ AcGePoint3d EndPoint(const CGeBorder& b, int endNumber) {
     return endNumber == 1 ? b.GetPointBegin() : b.GetPointEnd();
 }
 
+CGeWall::Box EdgeBox(const CGeBorder& border) {
+    const AcGePoint3d b = border.GetPointBegin(), e = border.GetPointEnd();
+    const double bulge = border.GetBulge();
+    const double stray = bulge == 0.0 ? 0.0 : std::abs(bulge) * (std::abs(e.x - b.x) + std::abs(e.y - b.y));
+    return {std::min(b.x, e.x) - stray, std::max(b.x, e.x) + stray, std::min(b.y, e.y) - stray,
+            std::max(b.y, e.y) + stray};
+}
+
+// Min and max keep the value they hold against a NaN, so the outline still bounds the finite
+// edges or is NaN from the first edge on.
+void TakeEdgeBoxes(const CArray<CGeBorder>& edges, CGeWall::PairShape& shape) {
+    if (edges.GetSize() != 4) return;
+    const CGeBorder* border = edges.GetData();
+    CGeWall::Box edge[4];
+    for (int k = 0; k < 4; ++k) edge[k] = EdgeBox(border[k]);
+    shape.endCap = edge[1];
+    shape.beginCap = edge[3];
+    CGeWall::Box& outline = shape.outline;
+    outline = edge[0];
+    for (int k = 1; k < 4; ++k) {
+        outline.loX = std::min(outline.loX, edge[k].loX);
+        outline.hiX = std::max(outline.hiX, edge[k].hiX);
+        outline.loY = std::min(outline.loY, edge[k].loY);
+        outline.hiY = std::max(outline.hiY, edge[k].hiY);
+    }
+    shape.outlineScale =
+        std::max({std::abs(outline.loX), std::abs(outline.hiX), std::abs(outline.loY), std::abs(outline.hiY)});
+    shape.edgesBoxed = outline.loX <= outline.hiX && outline.loY <= outline.hiY;
+}
+
+void TakeAreaBox(const CGeArea& area, CGeWall::PairShape& shape) {
+    const CArray<CGeBorder>& borders = area.Borders();
+    const CGeBorder* border = borders.GetData();
+    const int count = borders.GetSize();
+    CGeWall::Box box{HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
+    double sum = 0.0;  // not finite when a coordinate is not
+    for (int k = 0; k < count; ++k) {
+        const AcGePoint3d begin = border[k].GetPointBegin(), end = border[k].GetPointEnd();
+        const AcGePoint3d next = border[k + 1 < count ? k + 1 : 0].GetPointBegin();
+        if (border[k].GetBulge() != 0.0 || end.x != next.x || end.y != next.y) return;
+        sum += begin.x - begin.y;
+        box.loX = std::min(box.loX, begin.x);
+        box.hiX = std::max(box.hiX, begin.x);
+        box.loY = std::min(box.loY, begin.y);
+        box.hiY = std::max(box.hiY, begin.y);
+    }
+    // A sum too large for a double only leaves a finite outline unboxed.
+    shape.areaBoxed = count > 0 && std::isfinite(sum);
+    shape.area = box;
+}
+
+void TakeChord(const CGeBorder& centre, CGeWall::PairShape& shape) {
+    if (centre.GetBulge() != 0.0 || centre.IsNull()) return;
+    const AcGeVector3d u = centre.GetPointEnd() - centre.GetPointBegin();
+    shape.straight = true;
+    shape.chordX = u.x;
+    shape.chordY = u.y;
+    shape.chordLength2 = u.x * u.x + u.y * u.y;
+}
+
 }  // namespace
+
+void CGeWall::FillPairShape() const {
+    m_shape = PairShape();
+    TakeEdgeBoxes(edges, m_shape);
+    TakeAreaBox(area, m_shape);
+    TakeChord(lCent, m_shape);
+    m_shapeFilled = true;
+}
 
 int CGeWall::IsParallel(const CGeWall* other) const {
     if (other == nullptr) return 0;

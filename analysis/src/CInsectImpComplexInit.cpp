@@ -51,12 +51,12 @@ Lie LieOf(const CGeWall& a, const CGeWall& b) {
     constexpr double kMargin = 1e-6;
     static const double kAlong = std::pow(std::sin(kAngTol - kMargin), 2);
     static const double kAcross = std::pow(std::cos(kAngTol + kMargin), 2);
-    const CGeBorder& ca = a.lCent;
-    const CGeBorder& cb = b.lCent;
-    if (ca.GetBulge() == 0.0 && cb.GetBulge() == 0.0 && !ca.IsNull() && !cb.IsNull()) {
-        const AcGeVector3d u = ca.GetPointEnd() - ca.GetPointBegin(), v = cb.GetPointEnd() - cb.GetPointBegin();
-        const double dot = u.x * v.x + u.y * v.y, cross = u.x * v.y - u.y * v.x;
-        const double lengths = (u.x * u.x + u.y * u.y) * (v.x * v.x + v.y * v.y);
+    const CGeWall::PairShape& sa = a.GetPairShape();
+    const CGeWall::PairShape& sb = b.GetPairShape();
+    if (sa.straight && sb.straight) {
+        const double dot = sa.chordX * sb.chordX + sa.chordY * sb.chordY;
+        const double cross = sa.chordX * sb.chordY - sa.chordY * sb.chordX;
+        const double lengths = sa.chordLength2 * sb.chordLength2;
         if (std::isfinite(lengths) && lengths > 0.0) {
             if (cross * cross < kAlong * lengths) return {true, dot > 0.0 ? 1 : 0};
             if (dot * dot < kAcross * lengths) return {false, -1};
@@ -65,113 +65,47 @@ Lie LieOf(const CGeWall& a, const CGeWall& b) {
     return {a.IsParallel(&b) != 0, -1};
 }
 
-// A box of plan points.
-struct Box {
-    double loX, hiX, loY, hiY;
-
-    bool IsApartFrom(const Box& other, double margin) const {
-        return loX > other.hiX + margin || other.loX > hiX + margin || loY > other.hiY + margin ||
-               other.loY > hiY + margin;
-    }
-};
-
-// The boxes of a wall's caps (edge codes 1 and 3) and of its whole outline; false unless the wall
-// has four edges and the first edge's box is not NaN. An arc's box is its chord's grown by
-// |bulge| times the chord's legs, at least a third more than the border's own box test grows it.
-// Another non-finite value needs no care: its edge is null and meets nothing, and the outline
-// still bounds the finite edges (min and max keep the value they hold against a NaN) or is
-// infinite and so tells nothing apart.
-struct CapBoxes {
-    Box end, begin;  // edge codes 1 and 3
-    Box outline;
-
-    bool Take(const CGeWall& wall) {
-        if (wall.edges.GetSize() != 4) return false;
-        const CGeBorder* border = wall.edges.GetData();
-        Box edge[4];
-        for (int k = 0; k < 4; ++k) {
-            const AcGePoint3d b = border[k].GetPointBegin(), e = border[k].GetPointEnd();
-            const double bulge = border[k].GetBulge();
-            const double stray = bulge == 0.0 ? 0.0 : std::abs(bulge) * (std::abs(e.x - b.x) + std::abs(e.y - b.y));
-            edge[k] = {std::min(b.x, e.x) - stray, std::max(b.x, e.x) + stray, std::min(b.y, e.y) - stray,
-                       std::max(b.y, e.y) + stray};
-        }
-        end = edge[1];
-        begin = edge[3];
-        outline = edge[0];
-        for (int k = 1; k < 4; ++k) {
-            outline.loX = std::min(outline.loX, edge[k].loX);
-            outline.hiX = std::max(outline.hiX, edge[k].hiX);
-            outline.loY = std::min(outline.loY, edge[k].loY);
-            outline.hiY = std::max(outline.hiY, edge[k].hiY);
-        }
-        return outline.loX <= outline.hiX && outline.loY <= outline.hiY;
-    }
-    double Scale() const {
-        return std::max({std::abs(outline.loX), std::abs(outline.hiX), std::abs(outline.loY), std::abs(outline.hiY)});
-    }
-};
+bool IsApart(const CGeWall::Box& a, const CGeWall::Box& b, double margin) {
+    return a.loX > b.hiX + margin || b.loX > a.hiX + margin || a.loY > b.hiY + margin || b.loY > a.hiY + margin;
+}
 
 // The edge pairs of two walls whose boxes lie so clearly apart that the crossing test of the pair
 // finds nothing (bit key i*4+j): each cap of one wall boxed against the other wall's whole
-// outline. The margin is twice the crossing tolerance and far above the rounding margin the
-// border's own box test adds, so a pair told here is one that test tells apart too. Walls other
-// than of four edges get no bits.
+// outline. An arc's box is grown at least a third more than the border's own box test grows it,
+// and the margin is twice the crossing tolerance and far above the rounding margin that test
+// adds, so a pair told here is one that test tells apart too. Another non-finite value needs no
+// care: its edge is null and meets nothing, and the outline box still bounds the finite edges or
+// is infinite and so tells nothing apart. Walls other than of four edges get no bits.
 unsigned ApartPairs(const CGeWall& a, const CGeWall& b) {
     constexpr double kTol = 1.0;  // the edge pairs' crossing tolerance
-    CapBoxes boxA, boxB;
-    if (!boxA.Take(a) || !boxB.Take(b)) return 0;
-    const double margin = 2.0 * kTol + 1e-8 * (1.0 + std::max(boxA.Scale(), boxB.Scale()));
+    const CGeWall::PairShape& boxA = a.GetPairShape();
+    const CGeWall::PairShape& boxB = b.GetPairShape();
+    if (!boxA.edgesBoxed || !boxB.edgesBoxed) return 0;
+    const double margin = 2.0 * kTol + 1e-8 * (1.0 + std::max(boxA.outlineScale, boxB.outlineScale));
     unsigned bits = 0;
-    if (boxA.end.IsApartFrom(boxB.outline, margin)) bits |= 0xFu << 4;
-    if (boxA.begin.IsApartFrom(boxB.outline, margin)) bits |= 0xFu << 12;
-    if (boxB.end.IsApartFrom(boxA.outline, margin)) bits |= 0x1111u << 1;
-    if (boxB.begin.IsApartFrom(boxA.outline, margin)) bits |= 0x1111u << 3;
+    if (IsApart(boxA.endCap, boxB.outline, margin)) bits |= 0xFu << 4;
+    if (IsApart(boxA.beginCap, boxB.outline, margin)) bits |= 0xFu << 12;
+    if (IsApart(boxB.endCap, boxA.outline, margin)) bits |= 0x1111u << 1;
+    if (IsApart(boxB.beginCap, boxA.outline, margin)) bits |= 0x1111u << 3;
     return bits;
 }
 
-// Where the point-in-outline test of a wall would tell a point outside from its box alone, the
-// box is taken once for the pair instead of at each point: a closed outline of straight borders,
-// boxed by their begins, and a point beyond the box by more than the tolerance and the same
-// rounding margin is not in the wall. Any other outline has no box and every point is tested.
-class OutlineBox {
-public:
-    explicit OutlineBox(const CGeWall& wall) : m_wall(wall) {
-        const CArray<CGeBorder>& borders = wall.area.Borders();
-        const CGeBorder* border = borders.GetData();
-        const int count = borders.GetSize();
-        double sum = 0.0;  // not finite when a coordinate is not
-        for (int k = 0; k < count; ++k) {
-            const AcGePoint3d begin = border[k].GetPointBegin(), end = border[k].GetPointEnd();
-            const AcGePoint3d next = border[k + 1 < count ? k + 1 : 0].GetPointBegin();
-            if (border[k].GetBulge() != 0.0 || end.x != next.x || end.y != next.y) return;
-            sum += begin.x - begin.y;
-            m_minX = std::min(m_minX, begin.x);
-            m_maxX = std::max(m_maxX, begin.x);
-            m_minY = std::min(m_minY, begin.y);
-            m_maxY = std::max(m_maxY, begin.y);
-        }
-        // A sum too large for a double only leaves a finite outline untold.
-        m_boxed = count > 0 && std::isfinite(sum);
+// The point-in-outline test of a wall, told from the box of its outline as an area where the
+// record has one: a point beyond the box by more than the tolerance and a rounding margin is not
+// in the wall. Any other point, and every point of a wall without the box, is tested.
+bool IsPtInWall(const CGeWall& wall, const AcGePoint3d& p) {
+    constexpr double kTol = 1.0;  // the wall's own
+    const CGeWall::PairShape& shape = wall.GetPairShape();
+    if (shape.areaBoxed) {
+        const CGeWall::Box& box = shape.area;
+        const double scale = std::max(
+            {std::abs(box.loX), std::abs(box.hiX), std::abs(box.loY), std::abs(box.hiY), std::abs(p.x), std::abs(p.y)});
+        const double margin = kTol + 1e-9 * (1.0 + scale);
+        if (p.x < box.loX - margin || p.x > box.hiX + margin || p.y < box.loY - margin || p.y > box.hiY + margin)
+            return false;
     }
-
-    bool IsPtIn(const AcGePoint3d& p) const {
-        constexpr double kTol = 1.0;  // the wall's own
-        if (m_boxed) {
-            const double scale = std::max({std::abs(m_minX), std::abs(m_maxX), std::abs(m_minY), std::abs(m_maxY),
-                                           std::abs(p.x), std::abs(p.y)});
-            const double margin = kTol + 1e-9 * (1.0 + scale);
-            if (p.x < m_minX - margin || p.x > m_maxX + margin || p.y < m_minY - margin || p.y > m_maxY + margin)
-                return false;
-        }
-        return m_wall.IsPtIn(p) != 0;
-    }
-
-private:
-    const CGeWall& m_wall;
-    bool m_boxed = false;
-    double m_minX = HUGE_VAL, m_maxX = -HUGE_VAL, m_minY = HUGE_VAL, m_maxY = -HUGE_VAL;
-};
+    return wall.IsPtIn(p) != 0;
+}
 
 CInsectItem ItemOfEnd(const CGeWall& wall, bool atBegin) { return CInsectItem(wall.id, atBegin ? 3 : 1, 0); }
 
@@ -357,16 +291,15 @@ void CInsectImpComplex::InitCorners() {
 void CInsectImpComplex::InitButts() {
     const CGeBorder& ca = wallA->lCent;
     const CGeBorder& cb = wallB->lCent;
-    const OutlineBox inA(*wallA), inB(*wallB);
     auto buttOfA = [&](int& relation, const AcGePoint3d& end) {
-        if (relation != 0 || !inB.IsPtIn(end)) return;
+        if (relation != 0 || !IsPtInWall(*wallB, end)) return;
         if (Meets(0, 0) || Meets(2, 0))
             relation = 3;
         else if (Meets(0, 2) || Meets(2, 2))
             relation = 4;
     };
     auto buttOfB = [&](int& relation, const AcGePoint3d& end) {
-        if (relation != 0 || !inA.IsPtIn(end)) return;
+        if (relation != 0 || !IsPtInWall(*wallA, end)) return;
         if (Meets(0, 0) || Meets(0, 2))
             relation = 3;
         else if (Meets(2, 0) || Meets(2, 2))

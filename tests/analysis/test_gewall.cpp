@@ -407,6 +407,64 @@ TEST_F(GeWallTest, CentreLinesAndSidesExtendToEachOther) {
     }
 }
 
+bool SameBox(const CGeWall::Box& a, const CGeWall::Box& b) {
+    return a.loX == b.loX && a.hiX == b.hiX && a.loY == b.loY && a.hiY == b.hiY;
+}
+
+// The shape a record holds is the one a copy of it works out afresh.
+::testing::AssertionResult ShapeIsFresh(const CGeWall& wall) {
+    CGeWall copy = wall;
+    copy.DropPairShape();
+    const CGeWall::PairShape &held = wall.GetPairShape(), &fresh = copy.GetPairShape();
+    const bool same = held.edgesBoxed == fresh.edgesBoxed && SameBox(held.endCap, fresh.endCap) &&
+                      SameBox(held.beginCap, fresh.beginCap) && SameBox(held.outline, fresh.outline) &&
+                      held.outlineScale == fresh.outlineScale && held.areaBoxed == fresh.areaBoxed &&
+                      SameBox(held.area, fresh.area) && held.straight == fresh.straight &&
+                      held.chordX == fresh.chordX && held.chordY == fresh.chordY &&
+                      held.chordLength2 == fresh.chordLength2;
+    return same ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "stale pair shape";
+}
+
+TEST_F(GeWallTest, PairShapeBoxesTheRecordAndFollowsEveryEdit) {
+    // a runs along y = 0 up to x = 900, its end open; b rises from (1000, 300); width 200.
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {900, 0, 0}}, {302, 200, 100, {1000, 300, 0}, {1000, 1000, 0}}});
+    Change(ids[0], [](CQdAcTrimableEnt& e) { e.SetEndClose(0); });
+    {
+        const CGeWall a(ids[0]);
+        const CGeWall::PairShape& shape = a.GetPairShape();
+        EXPECT_TRUE(shape.edgesBoxed && shape.areaBoxed && shape.straight);
+        EXPECT_TRUE(SameBox(shape.outline, {0, 900, -100, 100}));
+        EXPECT_TRUE(SameBox(shape.area, {0, 900, -100, 100}));
+        EXPECT_TRUE(SameBox(shape.endCap, {900, 900, -100, 100}));
+        EXPECT_TRUE(SameBox(shape.beginCap, {0, 0, -100, 100}));
+        EXPECT_EQ(shape.outlineScale, 900);
+        EXPECT_EQ(shape.chordLength2, 810000);
+    }
+    const struct {
+        const char* what;
+        void (*edit)(CGeWall& a, CGeWall& b);
+    } edits[] = {
+        {"centre lines to each other", [](CGeWall& a, CGeWall& b) { ASSERT_EQ(a.ExtendBothLCent(&b, 1, 0), 1); }},
+        {"edges to each other", [](CGeWall& a, CGeWall& b) { ASSERT_EQ(a.ExtendBothEdges(&b, 2, 2, 1, 0), 1); }},
+        {"sides to the other's side", [](CGeWall& a, CGeWall& b) { ASSERT_EQ(b.ExtendToWallSide(&a, 0, 0, 1, 0), 1); }},
+        {"sides to the entity's", [](CGeWall& a, CGeWall&) {
+             a.edges[0].Extend(0, AcGePoint3d(700, 100, 0));
+             a.DropPairShape();
+             a.GetPairShape();
+             ASSERT_EQ(a.ExtendSidesToEnt(1), 1);
+         }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        CGeWall a(ids[0]), b(ids[1]);
+        a.GetPairShape();
+        b.GetPairShape();
+        e.edit(a, b);
+        EXPECT_TRUE(ShapeIsFresh(a));
+        EXPECT_TRUE(ShapeIsFresh(b));
+    }
+}
+
 TEST_F(GeWallTest, SidesTakeTheEntityEndsOnlyAtOpenEndsWithoutMask) {
     const AcDbObjectId id = One({302, 200, 100, {0, 0, 0}, {1000, 0, 0}});
     Change(id, [](CQdAcTrimableEnt& e) {

@@ -53,6 +53,36 @@ public:
     // ask it at every step.
     int IsArc() const { return std::abs(lCent.GetBulge()) <= qdcommon::kDblTol ? 0 : 1; }
 
+    // What the classification of a wall pair reads of the record's shape, worked out once per
+    // record. A box of an edge that is an arc is its chord's grown by |bulge| times the chord's
+    // legs.
+    struct Box {
+        double loX, hiX, loY, hiY;
+    };
+    struct PairShape {
+        // The boxes of the caps (edge codes 1 and 3) and of all four edges; edgesBoxed is false
+        // unless the record has four edges and the outline box is not NaN.
+        bool edgesBoxed = false;
+        Box endCap{}, beginCap{}, outline{};
+        double outlineScale = 0.0;  // the largest magnitude of the outline box's sides
+        // The box of the outline as an area, by its borders' begins: only for a closed outline
+        // of straight borders with finite coordinates.
+        bool areaBoxed = false;
+        Box area{};
+        // The centre line's chord, only for a centre line of bulge 0 that is not null.
+        bool straight = false;
+        double chordX = 0.0, chordY = 0.0, chordLength2 = 0.0;
+    };
+    // Filled at the first call after the record was made or its geometry last changed by the
+    // edits below. Whoever writes lCent, edges or area directly drops it; the pair classification
+    // that reads it runs before any solver writes a record.
+    // Inline: every pair asks both records.
+    const PairShape& GetPairShape() const {
+        if (!m_shapeFilled) FillPairShape();
+        return m_shape;
+    }
+    void DropPairShape() const { m_shapeFilled = false; }
+
     // ---- conversions
     // Edge code 3 gives end number 1, 1 gives 2 (answer 1); other codes answer 0.
     static int EdgeToEnd(int edgeCode, int& endNumber);
@@ -138,6 +168,12 @@ public:
     AcGePoint3d cornerBegin, cornerEnd;
     int sideFlag0 = 0, sideFlag2 = 0;
     CGeArea area;
+
+private:
+    void FillPairShape() const;
+
+    mutable PairShape m_shape;
+    mutable bool m_shapeFilled = false;
 
 protected:
     // Whether a record made from an entity reads its elevations or leaves them at 0.
