@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include <boost/container/small_vector.hpp>
-
 #include "analysis/IdTable.h"
 
 namespace {
@@ -32,57 +30,74 @@ std::uint64_t KeyOf(const WallEnd& end) {
            static_cast<std::uint64_t>(end.second & 3);
 }
 
-// The first entry not below from in an ascending list; lists hold a few nodes, so a scan beats a
+// The first entry not below from in an ascending run; runs hold a few nodes, so a scan beats a
 // binary search.
-template <class List>
-auto FirstFrom(List& list, int from) {
-    auto at = list.begin();
-    while (at != list.end() && *at < from) ++at;
+int* FirstFrom(int* at, int* end, int from) {
+    while (at != end && *at < from) ++at;
     return at;
 }
 
 // The live nodes that hold each wall end, by ascending index, and the ends each node holds.
 // Every end a node gains by a merge is an end of the node it took, so all ends are met when
-// the index is built and a merge only moves list entries; no end is looked up again.
+// the index is built and a merge only moves entries; no end is looked up again. A merge never
+// adds a holder to an end (the taker replaces the taken or the taken leaves), so each end's
+// holders live in a fixed run of one flat list.
 class EndIndex {
 public:
-    explicit EndIndex(const CArray<CInsectImpGroup*>& nodes) : m_endsOf(static_cast<std::size_t>(nodes.GetSize())) {
-        // Most nodes are a pair's and hold up to two ends.
+    explicit EndIndex(const CArray<CInsectImpGroup*>& nodes)
+        : m_firstLink(static_cast<std::size_t>(nodes.GetSize()), kNone) {
+        // Most nodes are a pair's and hold up to two ends, most ends a few nodes.
         const std::size_t ends = 2 * static_cast<std::size_t>(nodes.GetSize());
-        KeyTable<int> listOf;  // an end's place in m_holders
-        listOf.Reserve(ends);
-        m_holders.reserve(ends);
-        m_endOfList.reserve(ends);
+        KeyTable<int> listOf;  // an end's place in m_runs
+        listOf.Reserve(ends / 2);
+        m_runs.reserve(ends);
+        m_endOfRun.reserve(ends);
+        m_links.reserve(ends);
         for (int n = 0; n < nodes.GetSize(); ++n) {
             const CInsectImpGroup& node = *nodes[n];
             for (int k = 0; k < node.GetCount(); ++k) {
                 const CInsectItem& item = node.GetItem(k);
                 if (!IsEndCode(item.code)) continue;
                 const WallEnd end(item.id, item.code);
-                const auto [list, fresh] = listOf.Insert(KeyOf(end));
+                const auto [run, fresh] = listOf.Insert(KeyOf(end));
                 if (fresh) {
-                    *list = static_cast<int>(m_holders.size());
-                    m_holders.emplace_back();
-                    m_endOfList.push_back(end);
+                    *run = static_cast<int>(m_runs.size());
+                    m_runs.push_back({});
+                    m_endOfRun.push_back(end);
                 }
-                Holders& holders = m_holders[static_cast<std::size_t>(*list)];
-                holders.push_back(n);  // a node holds each end once, and n only grows
-                if (holders.size() == 2) ++m_shared;
-                m_endsOf[static_cast<std::size_t>(n)].push_back(*list);
+                ++m_runs[static_cast<std::size_t>(*run)].size;  // a node holds each end once
+                int& first = m_firstLink[static_cast<std::size_t>(n)];
+                m_links.push_back({*run, first});
+                first = static_cast<int>(m_links.size()) - 1;
             }
         }
+        int start = 0;
+        for (Run& run : m_runs) {
+            run.start = start;
+            start += run.size;
+            if (run.size >= 2) ++m_shared;
+            run.size = 0;
+        }
+        m_holders.resize(static_cast<std::size_t>(start));
+        // n only grows, so every run comes out ascending.
+        for (int n = 0; n < nodes.GetSize(); ++n)
+            for (int link = m_firstLink[static_cast<std::size_t>(n)]; link != kNone; link = LinkAt(link).next) {
+                Run& run = m_runs[static_cast<std::size_t>(LinkAt(link).run)];
+                m_holders[static_cast<std::size_t>(run.start + run.size++)] = n;
+            }
     }
 
     // Whether two live nodes share an end.
     bool AnyShared() const { return m_shared > 0; }
 
     // The first node at index from or later sharing an end with node n; none gives none.
-    int NextSharing(int n, int from, int none) const {
+    int NextSharing(int n, int from, int none) {
         int next = none;
-        for (const int list : m_endsOf[static_cast<std::size_t>(n)]) {
-            const Holders& holders = m_holders[static_cast<std::size_t>(list)];
-            const auto found = FirstFrom(holders, from);
-            if (found != holders.end()) next = std::min(next, *found);
+        for (int link = m_firstLink[static_cast<std::size_t>(n)]; link != kNone; link = LinkAt(link).next) {
+            const Run& run = m_runs[static_cast<std::size_t>(LinkAt(link).run)];
+            int* const end = Begin(run) + run.size;
+            const int* const found = FirstFrom(Begin(run), end, from);
+            if (found != end) next = std::min(next, *found);
         }
         return next;
     }
@@ -90,34 +105,58 @@ public:
     // Node taken was merged into node n: it leaves the index, and n is indexed under the ends
     // it now holds of those taken held.
     void Merged(int n, const CInsectImpGroup& node, int taken) {
-        Lists& takenLists = m_endsOf[static_cast<std::size_t>(taken)];
-        for (const int list : takenLists) {
-            Holders& holders = m_holders[static_cast<std::size_t>(list)];
-            const std::size_t before = holders.size();
+        int link = m_firstLink[static_cast<std::size_t>(taken)];
+        m_firstLink[static_cast<std::size_t>(taken)] = kNone;
+        while (link != kNone) {
+            const int next = LinkAt(link).next;
+            Run& run = m_runs[static_cast<std::size_t>(LinkAt(link).run)];
+            int* const end = Begin(run) + run.size;
+            const int before = run.size;
             // n comes before taken: when n newly holds the end, the entries between move up one
             // into taken's place and n goes in front of them.
-            const auto gone = FirstFrom(holders, taken);
-            const auto at = FirstFrom(holders, n);
-            if (*at != n && HoldsEnd(node, m_endOfList[static_cast<std::size_t>(list)])) {
+            int* const gone = FirstFrom(Begin(run), end, taken);
+            int* const at = FirstFrom(Begin(run), end, n);
+            if (*at != n && HoldsEnd(node, m_endOfRun[static_cast<std::size_t>(LinkAt(link).run)])) {
                 std::move_backward(at, gone, gone + 1);
                 *at = n;
-                m_endsOf[static_cast<std::size_t>(n)].push_back(list);
+                Link(n, link);
             } else {
-                holders.erase(gone);
+                std::move(gone + 1, end, gone);
+                --run.size;
             }
-            if (before >= 2 && holders.size() < 2) --m_shared;
+            if (before >= 2 && run.size < 2) --m_shared;
+            link = next;
         }
-        takenLists.clear();
     }
 
 private:
-    using Holders = boost::container::small_vector<int, 4>;
-    using Lists = boost::container::small_vector<int, 4>;
+    static constexpr int kNone = -1;
 
-    std::vector<Holders> m_holders;
-    std::vector<WallEnd> m_endOfList;
-    std::vector<Lists> m_endsOf;  // per node, the lists that hold it
-    int m_shared = 0;             // lists of two or more nodes
+    struct Run {
+        int start = 0;
+        int size = 0;
+    };
+    // One end a node holds: its run and the node's next such link.
+    struct EndLink {
+        int run;
+        int next;
+    };
+
+    int* Begin(const Run& run) { return m_holders.data() + run.start; }
+    EndLink& LinkAt(int link) { return m_links[static_cast<std::size_t>(link)]; }
+    // Puts the link in front of node n's links; the order of a node's ends does not matter.
+    void Link(int n, int link) {
+        int& first = m_firstLink[static_cast<std::size_t>(n)];
+        LinkAt(link).next = first;
+        first = link;
+    }
+
+    std::vector<Run> m_runs;
+    std::vector<WallEnd> m_endOfRun;
+    std::vector<int> m_holders;    // the runs, one after another
+    std::vector<EndLink> m_links;  // per node a chain of the ends it holds
+    std::vector<int> m_firstLink;  // per node its first link
+    int m_shared = 0;              // runs of two or more nodes
 };
 
 }  // namespace
