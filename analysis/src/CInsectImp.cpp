@@ -81,9 +81,8 @@ void CInsectImp::IntersectPair(int key) const {
     if (!armed || i >= wallA->edges.GetSize() || j >= wallB->edges.GetSize()) return;
     const CGeBorder& edgeA = wallA->edges.GetData()[i];
     const CGeBorder& edgeB = wallB->edges.GetData()[j];
-    if (edgeB.IsApartFrom(edgeA, kTol)) return;
     AcGePoint3d first, second;
-    edgeB.IntersectWith(edgeA, found.count, first, second, 0, 0, kTol);
+    if (!edgeB.IntersectUnlessApart(edgeA, found.count, first, second, kTol)) return;
     found.x = first.x;
     found.y = first.y;
 }

@@ -184,8 +184,24 @@ bool CGeBorder::AnyCrossing(const CArray<CGeBorder>& first, const CArray<CGeBord
     return false;
 }
 
-bool CGeBorder::IsApartFrom(const CGeBorder& other, double tol) const {
-    return apart(grownBox(*this, tol), grownBox(other, tol));
+bool CGeBorder::IntersectUnlessApart(const CGeBorder& other, int& count, AcGePoint3d& p1, AcGePoint3d& p2,
+                                     double tol) const {
+    count = 0;
+    if (apart(grownBox(*this, tol), grownBox(other, tol))) return false;
+    if (straightPair(*this, other)) {
+        AcGePoint2d p;
+        if (straightCrossingNear(*this, other, EXTEND_NONE, EXTEND_NONE, tol, p)) {
+            count = 1;
+            p1 = to3d(p);
+        }
+        return true;
+    }
+    gek::Crossings pts;
+    arcCrossingsNear(*this, other, EXTEND_NONE, EXTEND_NONE, tol, pts);
+    count = static_cast<int>(pts.size());
+    if (count > 0) p1 = to3d(pts[0]);
+    if (count > 1) p2 = to3d(pts[1]);
+    return true;
 }
 
 int CGeBorder::IntersectSides(const CGeBorder& other, int ext1, int ext2, AcGePoint2dArray& pts) const {

@@ -172,8 +172,9 @@ CArray<CGeBorder> ListOf(std::initializer_list<CGeBorder> borders) {
 
 // Every pair of a pool of borders (lines, near misses either side of the tolerance, arcs bowing
 // out of their chord's box, a major arc, a null border): the test of two lists answers what the
-// pair's own crossing gives.
-TEST(BorderIntersect, AnyCrossingAnswersWhatThePairsCrossingsGive) {
+// pair's own crossing gives, and so does the crossing behind a box test, which leaves the points
+// alone only for a pair that does not cross.
+TEST(BorderIntersect, AnyCrossingAndIntersectUnlessApartAnswerWhatThePairsCrossingsGive) {
     const std::vector<CGeBorder> pool = {
         CGeBorder(P(0, 0, 0), P(10, 0, 0)),
         CGeBorder(P(4, -5, 0), P(4, 5, 0)),
@@ -196,6 +197,15 @@ TEST(BorderIntersect, AnyCrossingAnswersWhatThePairsCrossingsGive) {
             AcGePoint3d p1, p2;
             const bool crosses = pool[i].IntersectWith(pool[j], count, p1, p2, 0, 0, 1.0) > 0;
             EXPECT_EQ(CGeBorder::AnyCrossing(ListOf({pool[i]}), ListOf({pool[j]}), 1.0), crosses);
+            const AcGePoint3d unset(-7, -7, -7);
+            int nearCount = -1;
+            AcGePoint3d q1 = unset, q2 = unset;
+            const bool near = pool[i].IntersectUnlessApart(pool[j], nearCount, q1, q2, 1.0);
+            EXPECT_EQ(nearCount, count);
+            EXPECT_TRUE(near || count == 0);
+            EXPECT_TRUE(near || (q1.x == unset.x && q2.x == unset.x));
+            EXPECT_TRUE(count < 1 || (q1.x == p1.x && q1.y == p1.y));
+            EXPECT_TRUE(count < 2 || (q2.x == p2.x && q2.y == p2.y));
         }
 }
 

@@ -98,10 +98,11 @@ public:
     // Whether some border of first and some of second cross, as IntersectWith(other, count, p1, p2,
     // 0, 0, tol) of that pair would find; pairs whose boxes lie apart are told without a crossing.
     static bool AnyCrossing(const CArray<CGeBorder>& first, const CArray<CGeBorder>& second, double tol = 1.0);
-    // Whether the two borders as they are lie so far apart, by their boxes grown by tol, by how
-    // far they may bow and by a rounding margin, that IntersectWith(other, count, p1, p2, 0, 0,
-    // tol) finds no crossing; false does not mean they cross.
-    bool IsApartFrom(const CGeBorder& other, double tol) const;
+    // IntersectWith(other, count, p1, p2, 0, 0, tol), told by a first test of the borders' boxes
+    // (grown by tol, by how far they may bow and by a rounding margin) whether they lie too far
+    // apart to cross: false, with count 0 and the points untouched, when so; else true.
+    bool IntersectUnlessApart(const CGeBorder& other, int& count, AcGePoint3d& p1, AcGePoint3d& p2,
+                              double tol) const;
     // Sides as above, with a tolerance of 1e-6.
     int IntersectSides(const CGeBorder& other, int ext1, int ext2, AcGePoint2dArray& pts) const;
     int IntersectSides(const CGeBorder& other, int ext1, int ext2, AcGePoint3dArray& pts) const;
