@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
 
 #include "host/AcArray.h"
@@ -29,4 +32,20 @@ TEST(GeometryValues, ArrayAccessPastTheEndThrows) {
     a.removeAt(1);
     EXPECT_EQ(a.find(3), 1);
     EXPECT_EQ(a.find(2), -1);
+}
+
+// Lengths with a zero leg skip hypot; every leg pair, odd values included, gives hypot's bits.
+TEST(GeometryValues, LengthsGiveHypotsBits) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const double legs[] = {0.0, -0.0, 3.0, -4.5, 1e-310, 1e300, -1e308, inf, -inf, nan};
+    for (const double a : legs)
+        for (const double b : legs) {
+            SCOPED_TRACE(testing::Message() << a << ", " << b);
+            const double expected = std::hypot(a, b);
+            const double got[] = {AcGeVector2d(a, b).length(), AcGePoint2d(a, b).distanceTo(AcGePoint2d(0, 0))};
+            for (const double g : got) {
+                if (std::isnan(expected)) EXPECT_TRUE(std::isnan(g));
+                else EXPECT_EQ(std::memcmp(&g, &expected, sizeof g), 0);
+            }
+        }
 }

@@ -35,7 +35,14 @@ public:
 
     static const AcGeVector2d kIdentity, kXAxis, kYAxis;
 
-    double length() const { return std::hypot(x, y); }
+    // hypot(ax, ay); a zero leg, as on an axis-aligned wall, is answered by the other's
+    // magnitude, which is what hypot gives (NaN and infinity included), without the call.
+    static double lengthOf(double ax, double ay) {
+        if (ay == 0.0) return std::abs(ax);
+        if (ax == 0.0) return std::abs(ay);
+        return std::hypot(ax, ay);
+    }
+    double length() const { return lengthOf(x, y); }
     double lengthSqrd() const { return x * x + y * y; }
     bool isZeroLength(const AcGeTol& tol = AcGeContext::gTol) const { return length() <= tol.equalVector(); }
     AcGeVector2d normal(const AcGeTol& tol = AcGeContext::gTol) const {  // inline: the geometry's directions
@@ -77,7 +84,7 @@ public:
 
     static const AcGePoint2d kOrigin;
 
-    double distanceTo(const AcGePoint2d& p) const { return std::hypot(x - p.x, y - p.y); }
+    double distanceTo(const AcGePoint2d& p) const { return AcGeVector2d::lengthOf(x - p.x, y - p.y); }
     bool isEqualTo(const AcGePoint2d& p, const AcGeTol& tol = AcGeContext::gTol) const {
         return distanceTo(p) <= tol.equalPoint();
     }
