@@ -122,6 +122,14 @@ void fill(const gek::Crossings& in, AcGePoint3dArray& out) {
 
 bool finitePt(const AcGePoint3d& p) { return gek::isFinite(p.convert2d()); }
 
+// The count of the crossings and the first two of them, as the counting intersections answer.
+int takeCrossings(const gek::Crossings& pts, int& count, AcGePoint3d& p1, AcGePoint3d& p2) {
+    count = static_cast<int>(pts.size());
+    if (count > 0) p1 = to3d(pts[0]);
+    if (count > 1) p2 = to3d(pts[1]);
+    return count;
+}
+
 }  // namespace
 
 int CGeBorder::IntersectWith(const CGeBorder& other, AcGePoint3dArray& pts, int ext1, int ext2, double tol) const {
@@ -144,10 +152,7 @@ int CGeBorder::IntersectWith(const CGeBorder& other, int& count, AcGePoint3d& p1
     }
     gek::Crossings pts;
     crossings(*this, other, ext1, ext2, tol, pts);
-    count = static_cast<int>(pts.size());
-    if (count > 0) p1 = to3d(pts[0]);
-    if (count > 1) p2 = to3d(pts[1]);
-    return count;
+    return takeCrossings(pts, count, p1, p2);
 }
 
 bool CGeBorder::AnyCrossing(const CArray<CGeBorder>& first, const CArray<CGeBorder>& second, double tol) {
@@ -198,9 +203,7 @@ bool CGeBorder::IntersectUnlessApart(const CGeBorder& other, int& count, AcGePoi
     }
     gek::Crossings pts;
     arcCrossingsNear(*this, other, EXTEND_NONE, EXTEND_NONE, tol, pts);
-    count = static_cast<int>(pts.size());
-    if (count > 0) p1 = to3d(pts[0]);
-    if (count > 1) p2 = to3d(pts[1]);
+    takeCrossings(pts, count, p1, p2);
     return true;
 }
 
