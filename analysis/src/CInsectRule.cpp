@@ -37,11 +37,21 @@ bool Contains(const CRuleItemList& list, const CInsectItem* item) {
     return false;
 }
 
-// The items of the list as the solvers take them, in order.
-CInsectItemList ItemsOf(const CRuleItemList& list) {
-    CInsectItemList items;
-    items.SetSize(static_cast<int>(list.size()));
-    for (int i = 0; i < items.GetSize(); ++i) items[i] = list[static_cast<size_t>(i)].item;
+// The solvers take a node's items as arrays. Every node makes a few, so each kind of list is one
+// array kept for the process and refilled: it keeps its room and takes no allocation per node. The
+// analysis runs on the host's main thread only and no solver runs the rules again.
+enum ScratchList { kDirectItems, kGroupItems, kLeftoverItems, kScratchLists };
+
+CInsectItemList& Scratch(ScratchList which) {
+    static CInsectItemList lists[kScratchLists];
+    return lists[which];
+}
+
+// The items of the list as the solvers take them, in order, in the scratch list named.
+const CInsectItemList& ItemsOf(const CRuleItemList& list, ScratchList which) {
+    CInsectItemList& items = Scratch(which);
+    items.RemoveAll();
+    for (const CRuleItem& entry : list) items.Add(entry.item);
     return items;
 }
 
@@ -164,20 +174,21 @@ int CInsectRule::DirectInsect(const CRuleItemList& items) {
         }
     } else if (count == 3) {
         CInsectImp3 solver;
-        result = solver.DoInsect(walls, ItemsOf(items));
+        result = solver.DoInsect(walls, ItemsOf(items, kDirectItems));
     } else {
         CInsectImp4 solver;
-        result = solver.DoInsect(walls, ItemsOf(items));
+        result = solver.DoInsect(walls, ItemsOf(items, kDirectItems));
     }
     handled.insert(handled.end(), items.begin(), items.end());
     return result;
 }
 
 void CInsectRule::SolveLeftovers(const CRuleItemList& group) {
-    CInsectItemList leftovers;
+    CInsectItemList& leftovers = Scratch(kLeftoverItems);
+    leftovers.RemoveAll();
     for (const CRuleItem& entry : group)
         if (!Contains(handled, entry.item)) leftovers.Add(entry.item);
     if (leftovers.IsEmpty()) return;
     CInsectImpComplex solver;
-    solver.DoInsect(walls, ItemsOf(group), leftovers);
+    solver.DoInsect(walls, ItemsOf(group, kGroupItems), leftovers);
 }

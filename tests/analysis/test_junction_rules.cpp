@@ -220,4 +220,24 @@ TEST_F(RecordTest, ThroughWallButtsAnArmOnEachFace) {
     EXPECT_EQ(solver.DoThroughWall(&m_map, Items(same, {0, 1, 1})), 0);
 }
 
+TEST_F(RecordTest, NodesSolvedInTurnAreSolvedAsAlone) {
+    // Two equal three-wall nodes, with a four-wall node solved between them: the second comes out
+    // as the first, nothing of the nodes before carried into its solvers.
+    const auto first = Records({W(10000, 0, 11000, 0), W(10000, 0, 10000, 1000), W(10000, 0, 9000, 0)});
+    const auto cross = Records({W(0, 0, 1000, 0), W(0, 0, 0, 1000), W(0, 0, -1000, 0), W(0, 0, 0, -1000)});
+    const auto second = Records({W(10000, 0, 11000, 0), W(10000, 0, 10000, 1000), W(10000, 0, 9000, 0)});
+    CInsectRule::DoRule(&m_map, Items(first, {3, 3, 3}));
+    CInsectRule::DoRule(&m_map, Items(cross, {3, 3, 3, 3}));
+    CInsectRule::DoRule(&m_map, Items(second, {3, 3, 3}));
+    for (size_t i = 0; i < first.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(second[i]->lCent.IsEqual(first[i]->lCent, 1e-9));
+        ASSERT_EQ(second[i]->edges.GetSize(), first[i]->edges.GetSize());
+        for (int k = 0; k < first[i]->edges.GetSize(); ++k)
+            EXPECT_TRUE(second[i]->edges[k].IsEqual(first[i]->edges[k], 1e-9));
+    }
+    // The node was solved: the middle wall is butted at the face of the through one.
+    EXPECT_DOUBLE_EQ(first[1]->edges[0].GetPointBegin().y, 100.0);
+}
+
 }  // namespace
