@@ -1,7 +1,5 @@
 #include "analysis/CInsectImp.h"
 
-#include <cmath>
-
 #include "records/WallComnBorder.h"
 
 namespace {
@@ -15,18 +13,6 @@ bool WithinReach(const CGeBorder& b, int ext, const AcGePoint3d& pt, double reac
     if (HasBit(ext, CGeBorder::EXTEND_BEGIN)) return pt.distanceTo(b.GetPointBegin()) < reach;
     if (HasBit(ext, CGeBorder::EXTEND_END)) return pt.distanceTo(b.GetPointEnd()) < reach;
     return true;
-}
-
-// GetLength of the border. A straight border along an axis, at least 1.0 long, is as long as its
-// one leg: the distance of its ends, hypot(leg, 0), is exactly |leg|, found without the call.
-double LengthOf(const CGeBorder& b) {
-    if (b.GetBulge() == 0.0) {
-        const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
-        const double dx = p.x - q.x, dy = p.y - q.y;
-        if (dy == 0.0 && std::isfinite(dx) && std::abs(dx) >= 1.0) return std::abs(dx);
-        if (dx == 0.0 && std::isfinite(dy) && std::abs(dy) >= 1.0) return std::abs(dy);
-    }
-    return b.GetLength();
 }
 
 }  // namespace
@@ -119,17 +105,6 @@ int CInsectImp::CodeToEnd(int edgeCode, int& endNumber) {
     if (edgeCode == 3) endNumber = 1;
     else if (edgeCode == 1) endNumber = 2;
     return endNumber != 0 ? 1 : 0;
-}
-
-int CInsectImp::MoveEnd(CGeBorder& border, const AcGePoint3d& pt, int endNumber) {
-    if (endNumber != 1 && endNumber != 2) return 0;
-    border.Extend(endNumber == 1 ? 1 : 0, pt);
-    return 1;
-}
-
-int CInsectImp::CheckLen(const CGeWall* wall, const CGeBorder& border) {
-    if (wall == nullptr) return 0;
-    return std::abs(LengthOf(border) - LengthOf(wall->lCent)) < 10.0 * wall->width ? 1 : 0;
 }
 
 int CInsectImp::ChoosePt(const CGeBorder& border, const AcGePoint3d& first, const AcGePoint3d& second, int endNumber,

@@ -75,7 +75,30 @@ int MeetingOf(const CGeBorder& x, int extX, const CGeBorder& y, int extY, AcGePo
 
 int EndFlag(int atEnd) { return atEnd != 0 ? 2 : 1; }
 
+// GetLength of the border. A straight border along an axis, at least 1.0 long, is as long as its
+// one leg: the distance of its ends, hypot(leg, 0), is exactly |leg|, found without the call.
+double LengthOf(const CGeBorder& b) {
+    if (b.GetBulge() == 0.0) {
+        const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+        const double dx = p.x - q.x, dy = p.y - q.y;
+        if (dy == 0.0 && std::isfinite(dx) && std::abs(dx) >= 1.0) return std::abs(dx);
+        if (dx == 0.0 && std::isfinite(dy) && std::abs(dy) >= 1.0) return std::abs(dy);
+    }
+    return b.GetLength();
+}
+
 }  // namespace
+
+int CInsectImp::MoveEnd(CGeBorder& border, const AcGePoint3d& pt, int endNumber) {
+    if (endNumber != 1 && endNumber != 2) return 0;
+    border.Extend(endNumber == 1 ? 1 : 0, pt);
+    return 1;
+}
+
+int CInsectImp::CheckLen(const CGeWall* wall, const CGeBorder& border) {
+    if (wall == nullptr) return 0;
+    return std::abs(LengthOf(border) - LengthOf(wall->lCent)) < 10.0 * wall->width ? 1 : 0;
+}
 
 int CInsectImp::JoinSides(CGeWall* a, CGeWall* b, CGeBorder& sideA, CGeBorder& sideB, int extA, int extB) {
     CGeBorder copyA = sideA, copyB = sideB;
