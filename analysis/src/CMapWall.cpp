@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -22,40 +23,13 @@ void Widen(double& lo, double& hi, double reach) {
     }
 }
 
-// A straight edge as the sure-crossing test reads it: its begin, its run and the sum of the
-// run's absolute coordinates (never below its length).
+// A straight edge as the sure-crossing test reads it: its begin and its run; NaN for no edge,
+// which crosses nothing.
 struct Leg {
     AcGePoint2d from;
     AcGeVector2d run;
-    double size = 0.0;
-};
-
-// The straight edges of a record's lengthened outline, up to four, of a size from 1 up and with
-// ends within 1e9 of the origin; the touch test proper looks at every edge. The caps (edges 1
-// and 3) come first: walls touch mostly end to end, where a cap crosses the other's first edges.
-struct Legs {
-    Leg legs[4];
-    int count = -1;  // -1 until made
-
-    void Make(const CArray<CGeBorder>& edges) {
-        count = 0;
-        const int size = std::min(edges.GetSize(), 4);
-        for (int first : {1, 0})
-            for (int code = first; code < size; code += 2) Add(edges[code]);
-    }
-
-private:
-    void Add(const CGeBorder& edge) {
-        if (edge.GetBulge() != 0.0) return;
-        const AcGePoint3d p = edge.GetPointBegin(), q = edge.GetPointEnd();
-        const auto near = [](double v) { return std::abs(v) <= 1e9; };  // false for NaN
-        if (!near(p.x) || !near(p.y) || !near(q.x) || !near(q.y)) return;
-        Leg& leg = legs[count];
-        leg.from = {p.x, p.y};
-        leg.run = {q.x - p.x, q.y - p.y};
-        leg.size = std::abs(leg.run.x) + std::abs(leg.run.y);
-        if (leg.size >= 1.0) ++count;
-    }
+    // The sum of the run's absolute coordinates, never below its length.
+    double Size() const { return std::abs(run.x) + std::abs(run.y); }
 };
 
 // Whether the crossing test of the touch test (tolerance 1.0) is sure to find the two edges
@@ -65,22 +39,61 @@ private:
 // well within the tolerance of both edges and their boxes not apart.
 bool SurelyCross(const Leg& a, const Leg& b) {
     const double den = a.run.crossProduct(b.run);
-    if (!(std::abs(den) * 16.0 >= a.size * b.size)) return false;
+    const double aSize = a.Size(), bSize = b.Size();
+    if (!(std::abs(den) * 16.0 >= aSize * bSize)) return false;
     const AcGeVector2d gap = b.from - a.from;
     const double t = gap.crossProduct(b.run) / den, s = gap.crossProduct(a.run) / den;
     constexpr double kReach = 0.25;
     const auto within = [](double at, double size) { return at * size >= -kReach && (at - 1.0) * size <= kReach; };
-    return within(t, a.size) && within(s, b.size);
+    return within(t, aSize) && within(s, bSize);
 }
 
-bool SurelyMeet(const Legs& first, const Legs& second) {
-    for (int i = 0; i < first.count; ++i)
-        for (int j = 0; j < second.count; ++j)
-            if (SurelyCross(first.legs[i], second.legs[j])) return true;
-    return false;
+// The touch test proper: an edge of one record meets an edge of the other, the lengthened ones,
+// or one outline covers the other.
+bool Touch(const CGeWallExtend& r, const CGeWallExtend& s) {
+    return r.IsInsectWith(s, 1) || r.area.IsCover(s.area, 1e-6) || s.area.IsCover(r.area, 1e-6);
 }
 
 }  // namespace
+
+// The straight edges of a record's lengthened outline, up to four, of a size from 1 up and with
+// ends within 1e9 of the origin, the places left over NaN; the touch test proper looks at every
+// edge. The caps (edges 1 and 3) come first: walls touch mostly end to end, where a cap crosses
+// the other's first edges. Two cache lines.
+struct alignas(64) CMapWall::Legs {
+    static constexpr int kMax = 4;
+    Leg legs[kMax];
+
+    explicit Legs(const CArray<CGeBorder>& edges) {
+        const CGeBorder* edge = edges.GetData();
+        const int size = std::min(edges.GetSize(), kMax);
+        int count = 0;
+        for (int code : {1, 3, 0, 2})
+            if (code < size && Take(edge[code], legs[count])) ++count;
+        constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+        for (; count < kMax; ++count) legs[count] = {{kNone, kNone}, {kNone, kNone}};
+    }
+
+    // Whether a pair of the two records' legs surely crosses.
+    bool SurelyMeet(const Legs& other) const {
+        for (const Leg& a : legs)
+            for (const Leg& b : other.legs)
+                if (SurelyCross(a, b)) return true;
+        return false;
+    }
+
+private:
+    static bool Take(const CGeBorder& edge, Leg& leg) {
+        if (edge.GetBulge() != 0.0) return false;
+        const AcGePoint3d p = edge.GetPointBegin(), q = edge.GetPointEnd();
+        const auto near = [](double v) { return std::abs(v) <= 1e9; };  // false for NaN
+        if (!near(p.x) || !near(p.y) || !near(q.x) || !near(q.y)) return false;
+        leg = {{p.x, p.y}, {q.x - p.x, q.y - p.y}};
+        return leg.Size() >= 1.0;
+    }
+};
+
+CMapWall::CMapWall() = default;
 
 CMapWall::~CMapWall() = default;
 
@@ -96,10 +109,14 @@ void CMapWall::BuildMap(double reach) {
     // A later call builds the map afresh.
     m_byId.Clear();
     m_records.clear();
+    m_ids.clear();
+    m_legs.clear();
     CBoundIntersect index;
     index.Reserve(m_walls.length());
     m_byId.Reserve(static_cast<size_t>(m_walls.length()));
     m_records.reserve(static_cast<size_t>(m_walls.length()));
+    m_ids.reserve(static_cast<size_t>(m_walls.length()));
+    m_legs.reserve(static_cast<size_t>(m_walls.length()));
     CGjOp* op = NQPubFun::GetGJOpSuitable(m_walls[0]);
     for (const AcDbObjectId& wall : m_walls) {
         if (op == nullptr || !op->IsMyEntity(wall)) op = NQPubFun::GetGJOpSuitable(wall);
@@ -111,7 +128,8 @@ void CMapWall::BuildMap(double reach) {
         Widen(minX, maxX, reach);
         Widen(minY, maxY, reach);
         const int at = static_cast<int>(m_records.size());
-        m_records.emplace_back(wall);
+        m_legs.emplace_back(m_records.emplace_back(wall).ExtEdges());
+        m_ids.push_back(wall);
         m_byId[wall] = at;
         index.AddRegion(at, minX, minY, maxX, maxY);
     }
@@ -124,23 +142,26 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
     // here, so each wall is asked once.
     constexpr unsigned char kKey = 1, kOther = 2, kValid = 4, kInvalid = 8;
     std::vector<unsigned char> roles(m_records.size(), 0);
+    // The ids mostly come in the order the walls were added: each is first looked for just after
+    // the last one found.
     const auto mark = [this, &roles](const AcDbObjectIdArray& ids, unsigned char role) {
-        for (const AcDbObjectId& id : ids)
-            if (const int* at = m_byId.Find(id)) roles[static_cast<size_t>(*at)] |= role;
+        std::size_t next = 0;
+        for (const AcDbObjectId& id : ids) {
+            if (next >= m_ids.size() || m_ids[next] != id) {
+                const int* at = m_byId.Find(id);
+                if (at == nullptr) continue;
+                next = static_cast<std::size_t>(*at);
+            }
+            roles[next++] |= role;
+        }
     };
     mark(keys, kKey);
     mark(others, kOther);
     const auto valid = [this, &roles](std::size_t at) {
         unsigned char& role = roles[at];
         if (!(role & (kValid | kInvalid)))
-            role |= QdFun::ent::IsObjectValid(m_records[at].id) ? kValid : kInvalid;
+            role |= QdFun::ent::IsObjectValid(m_ids[at]) ? kValid : kInvalid;
         return (role & kValid) != 0;
-    };
-    std::vector<Legs> legs(roles.size());
-    const auto legsOf = [this, &legs](std::size_t at) -> const Legs& {
-        Legs& made = legs[at];
-        if (made.count < 0) made.Make(m_records[at].ExtEdges());
-        return made;
     };
     // A sure touch found for a key answers the same pair for a later key: per place in the
     // candidate lists, whether it is known so.
@@ -158,31 +179,31 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
     lists->reserve(static_cast<std::size_t>(std::count_if(roles.begin(), roles.end(), isKey)));
     for (std::size_t i = 0; i < roles.size(); ++i) {
         if (!(roles[i] & kKey) || !valid(i)) continue;
-        const CGeWallExtend* r = &m_records[i];
-        const Legs& rLegs = legsOf(i);
+        const Legs& rLegs = m_legs[i];
         const std::size_t from = m_near.start[i], to = m_near.start[i + 1];
         AcDbObjectIdArray& touching = lists->emplace_back();
         touching.setPhysicalLength(static_cast<int>(to - from) - 1);  // every candidate but the key
         for (std::size_t k = from; k < to; ++k) {
             const std::size_t j = m_near.regions[k];
             if (j == i || !(roles[j] & (kKey | kOther)) || !valid(j)) continue;
-            const CGeWallExtend* s = &m_records[j];
             // Most touching walls have a pair of straight edges plainly across each other,
-            // which needs no crossing point.
+            // which needs no crossing point and no look at the records.
             bool touch = sure[k] != 0;
-            if (!touch && SurelyMeet(rLegs, legsOf(j))) {
+            if (!touch && rLegs.SurelyMeet(m_legs[j])) {
                 touch = true;
                 if (j > i && (roles[j] & kKey)) markSure(j, i);
             }
-            if (touch || r->IsInsectWith(*s, 1) || r->area.IsCover(s->area, 1e-6) || s->area.IsCover(r->area, 1e-6))
-                touching.append(s->id);
+            if (touch || Touch(m_records[i], m_records[j])) touching.append(m_ids[j]);
         }
-        out.Add(r->id, boost::shared_ptr<AcDbObjectIdArray>(lists, &touching));
+        out.Add(m_ids[i], boost::shared_ptr<AcDbObjectIdArray>(lists, &touching));
     }
 }
 
 void CMapWall::ExtendWalls(double distance) {
-    for (CGeWallExtend& record : m_records) record.ExtendOutline(distance);
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        m_records[i].ExtendOutline(distance);
+        m_legs[i] = Legs(m_records[i].ExtEdges());
+    }
 }
 
 const CGeWallExtend* CMapWall::GetRecord(const AcDbObjectId& id) const {

@@ -61,6 +61,19 @@ TEST_F(MapWallTest, AGapOfFourTouchesOnlyAfterLengthening) {
     EXPECT_EQ(ListOf(after, ids[0]), List({ids[1]}));
 }
 
+TEST_F(MapWallTest, LengtheningPartsAWallLeftInsideTheLengthenedOutline) {
+    // b stands across a's end cap (x = 1000), its caps crossing it; both lengthened by 50, a's
+    // outline holds b's 20 inside its edges, and a's outline proper does not cover b.
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}}, {304, 40, 20, {1005, -30, 0}, {1005, 30, 0}}});
+    CMapWall map;
+    map.AddWalls(Ids({ids[0], ids[1]}), AcDbObjectIdArray());
+    map.BuildMap(5.0);
+    EXPECT_EQ(ListOf(Touches(map, Ids({ids[0]}), Ids({ids[1]})), ids[0]), List({ids[1]}));
+    map.ExtendWalls(50.0);
+    EXPECT_EQ(ListOf(Touches(map, Ids({ids[0]}), Ids({ids[1]})), ids[0]), List());
+    EXPECT_EQ(ListOf(Touches(map, Ids({ids[1]}), Ids({ids[0]})), ids[1]), List());
+}
+
 TEST_F(MapWallTest, EdgesTouchWithinTheToleranceAsTheirCrossingsGiveIt) {
     // a runs from (0, y) to (1000, y), its left side at y + 100. b stands upright a gap above
     // it: in the middle, its begin cap facing a's side; or past a's end, diagonally, so that

@@ -21,7 +21,7 @@ using CWallTouchMap = CMapA2BArray<AcDbObjectId, boost::shared_ptr<AcDbObjectIdA
 
 class CMapWall {
 public:
-    CMapWall() = default;
+    CMapWall();
     CMapWall(const CMapWall&) = delete;
     CMapWall& operator=(const CMapWall&) = delete;
     virtual ~CMapWall();
@@ -41,9 +41,16 @@ public:
     const CGeWallExtend* GetRecord(const AcDbObjectId& id) const;
 
 private:
+    // The straight edges of a record's lengthened outline that the touch test looks at first.
+    struct Legs;
+
     AcDbObjectIdArray m_walls;
     IdSet m_added;
     _boundInLists m_near;  // by position in m_records
     IdTable<int> m_byId;  // position in m_records
     std::vector<CGeWallExtend> m_records;  // room made once, so a record never moves
+    // By position in m_records, apart from the records, so that the touch test of most pairs
+    // reads a few dense lines instead of two records.
+    std::vector<AcDbObjectId> m_ids;
+    std::vector<Legs> m_legs;
 };
