@@ -54,6 +54,12 @@ bool Touch(const CGeWallExtend& r, const CGeWallExtend& s) {
     return r.IsInsectWith(s, 1) || r.area.IsCover(s.area, 1e-6) || s.area.IsCover(r.area, 1e-6);
 }
 
+// Empties the records last made first, which costs the allocator markedly less than freeing their
+// arrays in the order they were made.
+void DropLastFirst(std::vector<CGeWallExtend>& records) {
+    while (!records.empty()) records.pop_back();
+}
+
 }  // namespace
 
 // The straight edges of a record's lengthened outline, up to four, of a size from 1 up and with
@@ -95,7 +101,7 @@ private:
 
 CMapWall::CMapWall() = default;
 
-CMapWall::~CMapWall() = default;
+CMapWall::~CMapWall() { DropLastFirst(m_records); }
 
 void CMapWall::AddWalls(AcDbObjectIdArray ids1, AcDbObjectIdArray ids2) {
     m_added.Reserve(m_added.Size() + static_cast<size_t>(ids1.length() + ids2.length()));
@@ -108,7 +114,7 @@ void CMapWall::BuildMap(double reach) {
     if (m_walls.isEmpty()) return;
     // A later call builds the map afresh.
     m_byId.Clear();
-    m_records.clear();
+    DropLastFirst(m_records);
     m_ids.clear();
     m_legs.clear();
     CBoundIntersect index;
