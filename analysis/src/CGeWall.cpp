@@ -59,8 +59,11 @@ CGeWall::CGeWall(const AcDbObjectId& wallId, Elevations elevations) : id(wallId)
         leftWidth = ent->GetLeftWidth();
         ReadOutline(*ent, lCent, edges);
         area.Set(edges);
-        // A wall's elevations are read in this open; other entities read theirs by id.
-        if (const CQdAcWall* wall = elevationsRead ? nullptr : CQdAcWall::cast(ent)) {
+        const CQdAcWall* wall = CQdAcWall::cast(ent);
+        // A map's record, which serves while its entity is unchanged, notes the lean for its
+        // copies. A wall's elevations are read in this open; other entities read theirs by id.
+        if (elevations == Elevations::kSkip) knownUpright = wall == nullptr || wall->IsXQiang() == 0;
+        if (wall != nullptr && !elevationsRead) {
             TakeElevations(*wall, *this);
             elevationsRead = true;
         }
@@ -108,6 +111,7 @@ void CGeWall::Reset() {
     width = leftWidth = 0.0;
     topBegin = topEnd = bottomBegin = bottomEnd = 0.0;
     beginClose = endClose = 1;
+    knownUpright = false;
 }
 
 int CGeWall::IsNull() const { return (QdFun::ent::IsObjectValid(id) && edges.GetSize() == 4) ? 0 : 1; }

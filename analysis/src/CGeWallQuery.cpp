@@ -160,12 +160,12 @@ int CGeWall::GetSideBorders(CGeBorder& left, CGeBorder& right) const {
 }
 
 int CGeWall::GetSideBorders(const CQdAcWall& wall, CGeBorder& left, CGeBorder& right) {
-    wall.GetBordersForLean(left, right);
     if (!wall.IsXQiang()) {
         left = wall.GetLeftBorder();
         right = wall.GetRightBorder();
         return 1;
     }
+    wall.GetBordersForLean(left, right);
     const AcGeVector3d lean = wall.GetVctDir();
     const double angle = lean.isZeroLength() ? 0.0 : lean.angleTo(AcGeVector3d::kZAxis);
     const double cosine = std::sin(std::numbers::pi / 2 - angle);
@@ -186,6 +186,7 @@ int CGeWall::GetSideBorders(const CQdAcWall& wall, CGeBorder& left, CGeBorder& r
 
 int CGeWall::GetSlopeAngle(double& angle, AcGeVector3d& horizontal) const {
     angle = std::numbers::pi / 2;
+    if (knownUpright) return 0;
     TQdAcDbOpenAcTion<CQdAcWall> guard;
     CQdAcWall* wall = nullptr;
     if (guard.Open(wall, id, AcDb::kForRead) != AcDb::eOk) return 0;

@@ -14,6 +14,7 @@
 #include "geometry/CGePolyline.h"
 #include "mfc/CException.h"
 #include "records/WallComnBG.h"
+#include "records/WallComnLine.h"
 
 namespace {
 
@@ -153,6 +154,36 @@ TEST_F(GeWallTest, ElevationsReadInTheRecordsOpenAreThoseReadById) {
         EXPECT_EQ(elevations(gone), std::vector<double>(4, 0.0));
     }
     EXPECT_EQ(CGeWall().ReadElevationsIfValid(), 0);
+}
+
+// A map record's copy whose entity was an upright wall or a strip footing answers the lean
+// without opening it; one of an inclined wall reads its lean, as a record read afresh does.
+TEST_F(GeWallTest, MapCopiesKnowUprightWallsAndReadTheLeanOfInclinedOnes) {
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}},
+                            {302, 200, 100, {0, 1000, 0}, {1000, 1000, 0}},
+                            {501, 800, 400, {0, 2000, 0}, {1000, 2000, 0}}});
+    ASSERT_EQ(WallComn::SetXQiang(ids[1], 0.5, 0, 0, 1), 1);
+    const bool upright[] = {true, false, true};
+    std::vector<std::unique_ptr<CGeWall>> copies;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        copies.push_back(std::make_unique<CGeWall>(static_cast<const CGeWall&>(CGeWallExtend(ids[i]))));
+        ASSERT_EQ(copies[i]->ReadElevationsIfValid(), 1);
+        EXPECT_EQ(copies[i]->knownUpright, upright[i]);
+        const CGeWall fresh(ids[i]);
+        EXPECT_FALSE(fresh.knownUpright);
+        double angle = 0, freshAngle = 0;
+        AcGeVector3d horizontal(9, 9, 9), freshHorizontal(9, 9, 9);
+        EXPECT_EQ(copies[i]->GetSlopeAngle(angle, horizontal), fresh.GetSlopeAngle(freshAngle, freshHorizontal));
+        EXPECT_EQ(angle, freshAngle);
+        EXPECT_EQ(std::vector<double>({horizontal.x, horizontal.y, horizontal.z}),
+                  std::vector<double>({freshHorizontal.x, freshHorizontal.y, freshHorizontal.z}));
+        EXPECT_EQ(angle == std::numbers::pi / 2, upright[i]);
+    }
+    EXPECT_EQ(copies[0]->IsSameSlope(copies[2].get()), 1);
+    EXPECT_EQ(copies[0]->IsSameSlope(copies[1].get()), 0);
+    copies[0]->Reset();
+    EXPECT_FALSE(copies[0]->knownUpright);
 }
 
 // The outline is, bit for bit, the entity's bound rectangle taken as a plan polyline: skewed,

@@ -121,7 +121,7 @@ public:
     // The same from the wall's entity, open; always 1.
     static int GetSideBorders(const CQdAcWall& wall, CGeBorder& left, CGeBorder& right);
     // The lean angle from the plan (pi/2 for an upright wall) and the lean's plan direction;
-    // 1 only for an inclined wall.
+    // 1 only for an inclined wall. A record that is knownUpright answers without an open.
     int GetSlopeAngle(double& angle, AcGeVector3d& horizontal) const;
     // The same from the wall's entity, open.
     static int GetSlopeAngle(const CQdAcWall& wall, double& angle, AcGeVector3d& horizontal);
@@ -168,6 +168,10 @@ public:
     AcGePoint3d cornerBegin, cornerEnd;
     int sideFlag0 = 0, sideFlag2 = 0;
     CGeArea area;
+    // A record read without elevations (a map's, and so its copies) notes that its entity was no
+    // inclined wall (an upright wall or another entity), so that GetSlopeAngle answers without
+    // opening it while the entity is unchanged since; false for any other record.
+    bool knownUpright = false;
 
 private:
     void FillPairShape() const;
