@@ -64,10 +64,12 @@ int WriteSide(const CGeWall& wall, double centreLength, CQdAcTrimableEnt& ent, i
     CGeBorder b = wall.edges.GetAt(side);
     const CGeBorder present = side == 0 ? ent.GetLeftBorder() : ent.GetRightBorder();
     if (present.IsNull()) return 0;
-    // The end that is not written keeps the entity's present point.
-    if (endFlags & 1) b.Extend(0, present.GetPointEnd());
-    if (endFlags & 2) b.Extend(1, present.GetPointBegin());
-    if (b.IsNull()) return 1;
+    // The end that is not written keeps the entity's present point. Extend never leaves a moved
+    // border null, so only an unmoved one needs the test.
+    int moved = 0;
+    if (endFlags & 1) moved |= b.Extend(0, present.GetPointEnd());
+    if (endFlags & 2) moved |= b.Extend(1, present.GetPointBegin());
+    if (!moved && b.IsNull()) return 1;
     if (endFlags & 1) ent.SetBeginClose(0);
     if (endFlags & 2) ent.SetEndClose(0);
     if (centreLength > kMinCentreLength && ShorterThan(b, kMaxSideFactor * centreLength)) {

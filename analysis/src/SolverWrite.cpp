@@ -9,7 +9,8 @@ int SidesByCode(CGeWall& wall, int edgeCode, int times) { return wall.UpdateSide
 
 void CornerBetweenSides(CGeWall& wall, int endNumber) {
     const bool atBegin = endNumber == 1;
-    const CGeBorder left = wall.GetEdge(0), right = wall.GetEdge(2);
+    const CGeBorder& left = wall.edges.GetAt(0);
+    const CGeBorder& right = wall.edges.GetAt(2);
     const AcGePoint3d a = atBegin ? left.GetPointBegin() : left.GetPointEnd();
     const AcGePoint3d b = atBegin ? right.GetPointBegin() : right.GetPointEnd();
     wall.SetCorner(atBegin ? 0 : 1, a + (b - a) * 0.5);

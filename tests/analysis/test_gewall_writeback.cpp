@@ -89,6 +89,27 @@ TEST_F(WriteBackTest, WritingOneEndKeepsTheOther) {
     EXPECT_EQ(missing.UpdateSideToEnt(0, 1), 0);
 }
 
+// A null side of the record, which no end's point can move, writes nothing, not even the
+// closed flag of its end, and still answers 1; the other side is written as usual.
+TEST_F(WriteBackTest, NullSideWritesNothing) {
+    for (const int endIndex : {0, 1}) {
+        SCOPED_TRACE(endIndex);
+        const AcDbObjectId id = Wall(1000);
+        CGeWall wall(id);
+        wall.changed = 1;
+        wall.edges[0] = CGeBorder(AcGePoint3d(500, 100, 0), AcGePoint3d(500, 100, 0));
+        wall.edges[2] = CGeBorder(AcGePoint3d(-50, -100, 0), AcGePoint3d(1050, -100, 0));
+        EXPECT_EQ(wall.UpdateSideToEnt(0, endIndex == 0 ? 1 : 2), 1);
+        EXPECT_TRUE(SideIs(LeftOf(id), {{0, 100, 0}, {1000, 100, 0}}));
+        EXPECT_EQ(Closed(id, endIndex == 0), 1);
+        EXPECT_EQ(wall.UpdateSidesToEnt(endIndex), 1);
+        EXPECT_TRUE(SideIs(LeftOf(id), {{0, 100, 0}, {1000, 100, 0}}));
+        const double begin = endIndex == 0 ? -50 : 0, end = endIndex == 0 ? 1000 : 1050;
+        EXPECT_TRUE(SideIs(RightOf(id), {{begin, -100, 0}, {end, -100, 0}}));
+        EXPECT_EQ(Closed(id, endIndex == 0), 0);
+    }
+}
+
 TEST_F(WriteBackTest, NeighboursWriteOnlyTheMaskedEnds) {
     const struct {
         int changed, mask0, mask2, endIndex;
