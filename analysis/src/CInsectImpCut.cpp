@@ -77,7 +77,8 @@ int EndFlag(int atEnd) { return atEnd != 0 ? 2 : 1; }
 
 // GetLength of the border. A straight border along an axis, at least 1.0 long, is as long as its
 // one leg: the distance of its ends, hypot(leg, 0), is exactly |leg|, found without the call.
-double LengthOf(const CGeBorder& b) {
+// Inlined, as the cuts take two at every step.
+[[gnu::always_inline]] inline double LengthOf(const CGeBorder& b) {
     if (b.GetBulge() == 0.0) {
         const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
         const double dx = p.x - q.x, dy = p.y - q.y;
@@ -85,6 +86,42 @@ double LengthOf(const CGeBorder& b) {
         if (dx == 0.0 && std::isfinite(dy) && std::abs(dy) >= 1.0) return std::abs(dy);
     }
     return b.GetLength();
+}
+
+// Bounds on the length of an arc with a bulge k, 1e-9 <= |k| <= 1, and a chord from 1.0 to 1e100
+// long, surely not null, false for any other border. Its length is chord * (1 + k^2) * atan|k| / |k|, and atan x / x lies
+// between 1 - x^2 / 3 and 1 - x^2 / 3 + x^4 / 5 for 0 < x <= 1 (its series alternates with falling
+// terms); a piece too flat to bow is as long as its chord, within them too. The margin of 1e-9
+// covers the rounding of the length and of the bounds.
+bool ArcLengthBounds(const CGeBorder& b, double& lo, double& hi) {
+    const double k = std::abs(b.GetBulge());
+    if (!(k >= 1e-9 && k <= 1.0)) return false;
+    // The chord from the root of the squares, within the margin of hypot's (or not finite).
+    const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    const double chord = std::sqrt(dx * dx + dy * dy);
+    if (!(chord >= 1.0 && chord <= 1e100)) return false;
+    const double k2 = k * k, grown = chord * (1.0 + k2);
+    lo = grown * (1.0 - k2 / 3.0) * (1.0 - 1e-9);
+    hi = grown * (1.0 - k2 / 3.0 + k2 * k2 / 5.0) * (1.0 + 1e-9);
+    return true;
+}
+
+// CheckLen where the border or the centre line has a bulge. An arc's length takes an arc tangent:
+// bounds on it mostly decide, with a margin far above the rounding of the difference, and the
+// lengths are worked out only when they do not. Out of line, so the straight cuts do not carry it.
+[[gnu::noinline]] int CheckLenOfArcs(const CGeWall& wall, const CGeBorder& border) {
+    const double limit = 10.0 * wall.width;
+    double lo = 0.0, hi = 0.0, centreLo = 0.0, centreHi = 0.0;
+    const bool arc = ArcLengthBounds(border, lo, hi), centreArc = ArcLengthBounds(wall.lCent, centreLo, centreHi);
+    if (arc || centreArc) {
+        if (!arc) lo = hi = LengthOf(border);
+        if (!centreArc) centreLo = centreHi = LengthOf(wall.lCent);
+        const double margin = 1e-9 * (hi + centreHi + std::abs(limit));
+        if (hi - centreLo < limit - margin && lo - centreHi > margin - limit) return 1;
+        if (lo - centreHi >= limit + margin || hi - centreLo <= -(limit + margin)) return 0;
+    }
+    return std::abs(LengthOf(border) - LengthOf(wall.lCent)) < limit ? 1 : 0;
 }
 
 }  // namespace
@@ -97,6 +134,7 @@ int CInsectImp::MoveEnd(CGeBorder& border, const AcGePoint3d& pt, int endNumber)
 
 int CInsectImp::CheckLen(const CGeWall* wall, const CGeBorder& border) {
     if (wall == nullptr) return 0;
+    if (border.GetBulge() != 0.0 || wall->lCent.GetBulge() != 0.0) return CheckLenOfArcs(*wall, border);
     return std::abs(LengthOf(border) - LengthOf(wall->lCent)) < 10.0 * wall->width ? 1 : 0;
 }
 

@@ -104,6 +104,36 @@ TEST(InsectImpCutTest, CutCountsOnlyWithinTenWidthsOfTheCentreLine) {
     }
 }
 
+TEST(InsectImpCutTest, ArcCutsCountAsTheirLengthsTell) {
+    // Arcs up to a half circle and beyond, turning either way, and straight lines, for the centre
+    // line and the moved border, the border's chord set so that its length lies at ten widths
+    // from the centre line's and at steps from the finest to the coarse on either side of it.
+    const double bulges[] = {0.05, 0.4, 1.0, -0.8, 1.6, 0.0, 1e-12};
+    const double offsets[] = {0.0, 1e-13, 1e-11, 1e-10, 1e-9, 3e-9, 1e-8, 1e-6, 1e-4, 1e-2, 0.3};
+    for (const double centreBulge : bulges) {
+        CGeWall wall;
+        wall.width = 100;
+        wall.lCent = CGeBorder({0, 0, 0}, {3000, 0, 0}, centreBulge);
+        const double centreLength = wall.lCent.GetLength();
+        for (const double bulge : bulges) {
+            // The length of the border per unit of chord.
+            const double perChord = CGeBorder({0, 0, 0}, {1000, 0, 0}, bulge).GetLength() / 1000.0;
+            for (const double edge : {centreLength + 1000.0, centreLength - 1000.0}) {
+                for (const double offset : offsets) {
+                    for (const double sign : {-1.0, 1.0}) {
+                        const double chord = edge / perChord * (1.0 + sign * offset);
+                        const CGeBorder border({10, 20, 0}, {10 + chord * 0.6, 20 + chord * 0.8, 0}, bulge);
+                        SCOPED_TRACE(testing::Message() << centreBulge << " " << bulge << " " << edge << " "
+                                                        << sign * offset);
+                        const bool within = std::abs(border.GetLength() - centreLength) < 1000.0;
+                        EXPECT_EQ(CInsectImp::CheckLen(&wall, border), within ? 1 : 0);
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(InsectImpCutTest, JoinSidesMovesBothOrNeither) {
     // A wall along x and a wall along y whose right side crosses the first's left line at x.
     for (const double x : {1900.0, 2200.0}) {
