@@ -142,6 +142,12 @@ void CQdFieldFiler::Vector(AcGeVector3d& v) {
 }
 
 void CQdFieldFiler::Border(CGeBorder& b) {
+    if (m_memoryOut != nullptr) {  // the two points and the bulge with one check of the room
+        const AcGePoint3d begin = b.GetPointBegin(), end = b.GetPointEnd();
+        const double v[7] = {begin.x, begin.y, begin.z, end.x, end.y, end.z, b.GetBulge()};
+        m_memoryOut->writeDoubles(v);
+        return;
+    }
     AcGePoint3d begin = b.GetPointBegin(), end = b.GetPointEnd();
     double bulge = b.GetBulge();
     Point(begin);

@@ -107,12 +107,17 @@ bool AcDbEntity::subWorldDraw(AcGiWorldDraw*) const { return true; }
 
 AcDb::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbObject::dwgOutFields(filer);
-    filer->writeString(m_layer);
-    cvhost::detail::writeColor(filer, m_color);
-    filer->writeString(m_linetype);
-    filer->writeDouble(m_linetypeScale);
-    filer->writeInt32(m_lineWeight);
-    filer->writeBool(m_visible);
+    const auto write = [this](auto* f) {
+        f->writeString(m_layer);
+        cvhost::detail::writeColor(f, m_color);
+        f->writeString(m_linetype);
+        f->writeDouble(m_linetypeScale);
+        f->writeInt32(m_lineWeight);
+        f->writeBool(m_visible);
+    };
+    // The memory filer (copies, undo snapshots) written inline, any other through its calls.
+    if (AcDbMemoryFiler* memory = filer->asMemoryFiler()) write(memory);
+    else write(filer);
     return filer->filerStatus();
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -141,14 +142,14 @@ private:
 struct AcDbDatabase::Snapshot {
     AcDbStub* stub;
     AcRxClass* cls;
-    std::vector<std::uint8_t> fields;
+    std::span<const std::uint8_t> fields;  // a record of its mark's filer
     bool erased;
 };
 
 struct AcDbDatabase::Mark {
-    std::vector<Snapshot> snapshots;
     std::uint32_t serial = 0;                // the database's count of marks begun, this one included
-    AcDbMemoryFiler filer{AcDb::kUndoFiler};  // files each snapshot, its room kept for the next
+    AcDbMemoryFiler filer{AcDb::kUndoFiler};  // holds the snapshots' fields, a record each
+    std::vector<Snapshot> snapshots;
     std::vector<AcDbStub*> appended;
     std::vector<AcDbObjectId> modelSpace;
     std::map<std::wstring, AcDbObjectId> layers;

@@ -39,12 +39,12 @@ void AcDbDatabase::recordOpenForWrite(AcDbStub* stub) {
     stub->snapshotMark = mark->serial;
     AcDbObject& obj = *stub->object;
     AcDbMemoryFiler& filer = mark->filer;
-    filer.clear();
+    filer.startRecord();
     {
         AcDbInternalOpen open(obj, false);
         obj.dwgOutFields(&filer);
     }
-    mark->snapshots.push_back({stub, obj.isA(), filer.buffer(), stub->erased});
+    mark->snapshots.push_back({stub, obj.isA(), filer.record(), stub->erased});
 }
 
 // An object taken out of the drawing by undo is kept (not freed) until the database goes, so a

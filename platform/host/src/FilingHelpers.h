@@ -7,7 +7,9 @@
 
 namespace cvhost::detail {
 
-inline void writeColor(AcDbDwgFiler* filer, const AcCmColor& c) {
+// Through any filer; given the memory filer itself, the writes are inline.
+template <typename Filer>
+inline void writeColor(Filer* filer, const AcCmColor& c) {
     filer->writeInt16(static_cast<std::int16_t>(c.colorMethod()));
     filer->writeInt16(static_cast<std::int16_t>(c.colorIndex()));
     filer->writeInt32(static_cast<std::int32_t>(c.rgb()));

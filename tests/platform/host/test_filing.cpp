@@ -4,6 +4,9 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "host/AcDbArc.h"
 #include "host/AcDbCircle.h"
@@ -133,8 +136,7 @@ TEST(Filing, ReadingPastTheEndOrTheWrongKindIsReported) {
 }
 
 // A filer given bytes appends to them and reads no further than them, whatever room their vector
-// holds beyond them; bytes handed over and given back, as the undo snapshots reuse their space,
-// take exactly what a fresh filer writes.
+// holds beyond them; bytes handed over and given back take exactly what a fresh filer writes.
 TEST(Filing, AGivenBufferHoldsExactlyTheBytesWritten) {
     const auto write = [](AcDbMemoryFiler& f) {
         f.writeInt32(7);
@@ -173,6 +175,39 @@ TEST(Filing, AGivenBufferHoldsExactlyTheBytesWritten) {
     EXPECT_TRUE(reused.atEnd());
     EXPECT_EQ(reused.readInt32(&i), AcDb::eEndOfFile);
     EXPECT_EQ(std::vector<double>({double(i), p.x, p.y, p.z}), std::vector<double>({7, 1, 2, 3}));
+}
+
+// Records filed one after another, small ones and one larger than the room a filer makes at
+// once, each stay whole where they were filed and hold the bytes a fresh filer writes for them,
+// and each begins with a clean status.
+TEST(Filing, RecordsStayInPlaceAsLaterOnesAreFiled) {
+    const auto write = [](AcDbMemoryFiler& f, int i) {
+        f.writeInt32(i);
+        f.writeString(std::wstring(static_cast<size_t>(i == 150 ? 30000 : i * 7 % 90), L'a' + i % 26));
+        f.writePoint3d({double(i), 2.0 * i, -1.0});
+    };
+    AcDbMemoryFiler records(AcDb::kUndoFiler);
+    std::vector<std::span<const std::uint8_t>> filed;
+    for (int i = 0; i < 400; ++i) {
+        records.startRecord();
+        EXPECT_EQ(records.filerStatus(), AcDb::eOk);
+        write(records, i);
+        records.setFilerStatus(AcDb::eFilerError);
+        filed.push_back(records.record());
+    }
+    for (int i = 0; i < 400; ++i) {
+        AcDbMemoryFiler fresh;
+        write(fresh, i);
+        ASSERT_EQ(std::vector<std::uint8_t>(filed[i].begin(), filed[i].end()), fresh.buffer()) << "record " << i;
+    }
+
+    AcDbMemoryFiler reader;
+    reader.setBuffer(filed[150]);
+    std::int32_t n = 0;
+    std::wstring text;
+    EXPECT_EQ(reader.readInt32(&n), AcDb::eOk);
+    EXPECT_EQ(reader.readString(&text), AcDb::eOk);
+    EXPECT_EQ(text, std::wstring(30000, L'a' + 150 % 26));
 }
 
 TEST(Filing, DxfSubclassMarkersArePushedBackWhenAbsent) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "host/AcDbArc.h"
 #include "host/AcDbDatabase.h"
 #include "host/AcDbDictionary.h"
@@ -93,6 +95,27 @@ TEST_F(UndoTest, UndoOfACommandRestoresTheDrawingExactly) {
     EXPECT_TRUE(restored->endPoint().isEqualTo({100, 0, 0}));
     restored->close();
     EXPECT_EQ(db.undoLastMark(), AcDb::eNotApplicable);
+}
+
+// A command writing many objects, one of them with more fields than the snapshots' filer makes
+// room for at once, is taken back whole: every snapshot is still there to restore its object.
+TEST_F(UndoTest, UndoOfACommandWritingManyObjectsRestoresEachOfThem) {
+    std::vector<AcDbObjectId> lines;
+    for (int i = 0; i < 300; ++i) lines.push_back(append(new AcDbLine({double(i), 0, 0}, {double(i), 10, 0})));
+    auto* big = new AcDbPolyline();
+    for (unsigned int i = 0; i < 5000; ++i) big->addVertexAt(i, {double(i), double(i % 7)}, 0.01 * (i % 5));
+    const AcDbObjectId bigId = append(big);
+    const auto before = db.dump();
+
+    db.beginCommandMark();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        edit<AcDbLine>(lines[i], [&](AcDbLine* l) { l->setEndPoint({double(i), -5.0, 1.0}); });
+        if (i == 150) edit<AcDbPolyline>(bigId, [](AcDbPolyline* p) { p->setClosed(true); p->removeVertexAt(0); });
+    }
+    db.endCommandMark();
+    ASSERT_NE(db.dump(), before);
+    ASSERT_EQ(db.undoLastMark(), AcDb::eOk);
+    EXPECT_EQ(db.dump(), before);
 }
 
 TEST_F(UndoTest, NestedMarksUndoAsOneAndAnOpenMarkEndsOnUndo) {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -81,37 +83,38 @@ private:
 // The binary filer over a byte buffer in memory. Each value is tagged with its kind, so a read
 // of the wrong kind or past the end answers eEndOfFile/eFilerError instead of reading garbage.
 // Object ids are kept as the ids themselves: a buffer is only read in the process that wrote it.
+//
+// A filer may also keep records written one after another (a command mark's undo snapshots):
+// startRecord() begins one at the end of the bytes, record() answers the bytes filed since. A
+// record stays where it was filed while the filer lives, unless cleared or given other bytes:
+// when the room runs out, only the record being filed moves, whole, to new room, so no record
+// needs an allocation or a copy of its own. Such a filer is for writing.
 class CV_EXPORT AcDbMemoryFiler final : public AcDbDwgFiler {
 public:
     explicit AcDbMemoryFiler(AcDb::FilerType type = AcDb::kCopyFiler) : m_type(type) {}
 
     AcDb::FilerType filerType() const override { return m_type; }
     AcDbMemoryFiler* asMemoryFiler() override { return this; }
-    // A copy of the bytes written or set.
-    std::vector<std::uint8_t> buffer() const { return {m_bytes.begin(), m_bytes.begin() + static_cast<std::ptrdiff_t>(m_end)}; }
-    // Reads start at the first of the bytes; writes append to them, in the room the vector holds
-    // beyond them first.
-    void setBuffer(std::vector<std::uint8_t> bytes) {
-        m_end = bytes.size();
-        m_bytes = std::move(bytes);
-        m_bytes.resize(m_bytes.capacity());
-        m_pos = 0;
-    }
+    // A copy of the bytes written or set (of a filer keeping records, those of its latest room).
+    std::vector<std::uint8_t> buffer() const { return {m_store.get(), m_store.get() + m_end}; }
+    // The filer holds a copy of the bytes: reads start at the first of them, writes append to
+    // them. Records kept before are dropped.
+    void setBuffer(std::span<const std::uint8_t> bytes);
     // Hands the bytes over, leaving the filer empty.
-    std::vector<std::uint8_t> takeBuffer() {
-        m_bytes.resize(m_end);
-        std::vector<std::uint8_t> out;
-        out.swap(m_bytes);
-        m_end = m_pos = 0;
-        return out;
-    }
+    std::vector<std::uint8_t> takeBuffer();
     void rewind() { m_pos = 0; resetFilerStatus(); }
-    // Empty, as if new, but keeping its room for the next writes.
-    void clear() {
-        m_end = 0;
-        rewind();
-    }
+    // Empty, as if new (no records kept), but keeping its room for the next writes.
+    void clear();
     bool atEnd() const { return m_pos >= m_end; }
+
+    // Begins a record at the end of the bytes, with the status reset.
+    void startRecord() {
+        m_keepsRecords = true;
+        m_recordStart = m_end;
+        resetFilerStatus();
+    }
+    // The bytes filed since the record began.
+    std::span<const std::uint8_t> record() const { return {m_store.get() + m_recordStart, m_end - m_recordStart}; }
 
     // The values of a fixed size are written here, so a caller holding this (final) class
     // writes them inline.
@@ -135,7 +138,18 @@ public:
         putDoubles(v);
         return AcDb::eOk;
     }
-    AcDb::ErrorStatus writeString(const std::wstring& s) override;
+    // Doubles in a row, each filed as writeDouble files it, with one check of the room.
+    template <int N>
+    void writeDoubles(const double (&v)[N]) { putDoubles(v); }
+    // The length and the characters in one piece of room.
+    AcDb::ErrorStatus writeString(const std::wstring& s) override {
+        const std::uint64_t n = s.size();
+        std::uint8_t* out = append(1 + sizeof n + n * sizeof(wchar_t));
+        *out = static_cast<std::uint8_t>(Tag::kString);
+        std::memcpy(out + 1, &n, sizeof n);
+        if (n != 0) std::memcpy(out + 1 + sizeof n, s.data(), n * sizeof(wchar_t));
+        return AcDb::eOk;
+    }
     AcDb::ErrorStatus writeHandle(AcDbHandle h) override {
         const std::uint64_t v = h.value();
         put(Tag::kHandle, v);
@@ -160,11 +174,11 @@ public:
 
 private:
     enum class Tag : std::uint8_t { kBool = 1, kInt16, kInt32, kInt64, kDouble, kString, kHandle, kId };
-    // Where the next n bytes go, the end moved past them; the vector grows (doubling) only when
-    // its room is used up, so a write is a few stores.
+    // Where the next n bytes go, the end moved past them; new room is made only when the room is
+    // used up, so a write is a few stores.
     std::uint8_t* append(size_t n) {
-        if (m_bytes.size() - m_end < n) grow(n);
-        std::uint8_t* out = m_bytes.data() + m_end;
+        if (m_room - m_end < n) grow(n);
+        std::uint8_t* out = m_store.get() + m_end;
         m_end += n;
         return out;
     }
@@ -190,9 +204,13 @@ private:
     AcDb::ErrorStatus takeDoubles(double* out, int n);
 
     AcDb::FilerType m_type;
-    std::vector<std::uint8_t> m_bytes;  // the bytes up to m_end, then room
+    std::unique_ptr<std::uint8_t[]> m_store;  // the room: the bytes up to m_end, then free room
+    size_t m_room = 0;
     size_t m_end = 0;
     size_t m_pos = 0;
+    bool m_keepsRecords = false;
+    size_t m_recordStart = 0;
+    std::vector<std::unique_ptr<std::uint8_t[]>> m_earlierRooms;  // rooms left to their records
 };
 
 // The DXF filer: a sequence of (group code, typed value) items. Writers call writeItem (or the
