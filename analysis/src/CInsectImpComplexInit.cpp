@@ -22,14 +22,14 @@ constexpr int kParallelOrder[CInsectImp::kEdgePairs] = {3, 11, 1, 9, 12, 14, 4, 
 constexpr int kCornerOrder[CInsectImp::kEdgePairs] = {13, 15, 5, 7, 12, 14, 4, 6, 3, 11, 1, 9, 0, 8, 2, 10};
 
 // The item the other wall gets from a relation code of one of this wall's ends; false for none.
-bool ItemOfRelation(int relation, const CGeWall& other, CInsectItem& item) {
+bool ItemOfRelation(int relation, const AcDbObjectId& other, CInsectItem& item) {
     switch (relation) {
-    case 1: item = CInsectItem(other.id, 3, 1); return true;
-    case 2: item = CInsectItem(other.id, 1, 1); return true;
-    case 3: item = CInsectItem(other.id, 0, 0); return true;
-    case 4: item = CInsectItem(other.id, 2, 0); return true;
-    case 5: item = CInsectItem(other.id, 1, 0); return true;
-    case 6: item = CInsectItem(other.id, 3, 0); return true;
+    case 1: item = CInsectItem(other, 3, 1); return true;
+    case 2: item = CInsectItem(other, 1, 1); return true;
+    case 3: item = CInsectItem(other, 0, 0); return true;
+    case 4: item = CInsectItem(other, 2, 0); return true;
+    case 5: item = CInsectItem(other, 1, 0); return true;
+    case 6: item = CInsectItem(other, 3, 0); return true;
     default: return false;
     }
 }
@@ -107,20 +107,18 @@ bool IsPtInWall(const CGeWall& wall, const AcGePoint3d& p) {
     return wall.IsPtIn(p) != 0;
 }
 
-CInsectItem ItemOfEnd(const CGeWall& wall, bool atBegin) { return CInsectItem(wall.id, atBegin ? 3 : 1, 0); }
+CInsectItem ItemOfEnd(const AcDbObjectId& wall, bool atBegin) { return CInsectItem(wall, atBegin ? 3 : 1, 0); }
 
 // The records hold the centre lines the entities have: nothing is written before the rules run.
 // A node takes both items only of two walls with centre lines.
-void AppendNode(CArray<CInsectImpGroup*>& groups, const CGeWall& a, const CInsectItem& itemA, const CGeWall& b,
-                const CInsectItem& itemB) {
-    if (itemA.id == itemB.id || a.lCent.IsNull() || b.lCent.IsNull()) return;
+void AppendNode(CArray<CInsectImpGroup*>& groups, const CInsectImpComplex::PairRelation& pair,
+                const CInsectItem& itemA, const CInsectItem& itemB) {
+    if (itemA.id == itemB.id || !pair.centres) return;
     groups.Add(new CInsectImpGroup(itemA, itemB));
 }
 
 // The one node of a straight pair: a butting end first, else the first related end of each wall.
 void AppendLineNode(const CInsectImpComplex::PairRelation& pair, CArray<CInsectImpGroup*>& groups) {
-    const CGeWall& wallA = *pair.a;
-    const CGeWall& wallB = *pair.b;
     CInsectItem itemA, itemB;
     bool hasA = false, hasB = false;
     struct End {
@@ -132,14 +130,48 @@ void AppendLineNode(const CInsectImpComplex::PairRelation& pair, CArray<CInsectI
         if (end.relation != 3 && end.relation != 4) continue;
         CInsectItem& ownItem = end.ofA ? itemA : itemB;
         CInsectItem& otherItem = end.ofA ? itemB : itemA;
-        ownItem = ItemOfEnd(end.ofA ? wallA : wallB, end.atBegin);
+        ownItem = ItemOfEnd(end.ofA ? pair.a : pair.b, end.atBegin);
         (end.ofA ? hasA : hasB) = true;
-        (end.ofA ? hasB : hasA) = ItemOfRelation(end.relation, end.ofA ? wallB : wallA, otherItem);
+        (end.ofA ? hasB : hasA) = ItemOfRelation(end.relation, end.ofA ? pair.b : pair.a, otherItem);
         break;
     }
-    if (!hasB) hasB = ItemOfRelation(pair.beginA != 0 ? pair.beginA : pair.endA, wallB, itemB);
-    if (!hasA) hasA = ItemOfRelation(pair.beginB != 0 ? pair.beginB : pair.endB, wallA, itemA);
-    if (hasA && hasB) AppendNode(groups, wallA, itemA, wallB, itemB);
+    if (!hasB) hasB = ItemOfRelation(pair.beginA != 0 ? pair.beginA : pair.endA, pair.b, itemB);
+    if (!hasA) hasA = ItemOfRelation(pair.beginB != 0 ? pair.beginB : pair.endB, pair.a, itemA);
+    if (hasA && hasB) AppendNode(groups, pair, itemA, itemB);
+}
+
+// The nodes of a pair with an arc: one per corner, then one per butting end not in a corner.
+// done (begin A, end A, begin B, end B) marks the ends whose node is made; all are marked after.
+void AppendArcNodes(const CInsectImpComplex::PairRelation& pair, bool (&done)[4], CArray<CInsectImpGroup*>& groups) {
+    struct End {
+        int relation;
+        bool ofA, atBegin;
+    };
+    const End ends[4] = {{pair.beginA, true, true}, {pair.endA, true, false}, {pair.beginB, false, true},
+                         {pair.endB, false, false}};
+    // The node of one end: its own item and the other wall's item from the relation, A's first.
+    auto node = [&](const End& end) {
+        const CInsectItem mine = ItemOfEnd(end.ofA ? pair.a : pair.b, end.atBegin);
+        CInsectItem theirs;
+        if (!ItemOfRelation(end.relation, end.ofA ? pair.b : pair.a, theirs)) return;
+        if (end.ofA)
+            AppendNode(groups, pair, mine, theirs);
+        else
+            AppendNode(groups, pair, theirs, mine);
+    };
+    for (int k = 0; k < 4; ++k) {
+        const End& end = ends[k];
+        if (done[k] || (end.relation != 5 && end.relation != 6)) continue;
+        done[k] = true;
+        // The other wall's end named by the corner: 6 its begin, 5 its end.
+        done[(end.ofA ? 2 : 0) + (end.relation == 6 ? 0 : 1)] = true;
+        node(end);
+    }
+    for (int k = 0; k < 4; ++k) {
+        if (done[k]) continue;
+        done[k] = true;
+        if (ends[k].relation == 3 || ends[k].relation == 4) node(ends[k]);
+    }
 }
 
 }  // namespace
@@ -311,65 +343,43 @@ void CInsectImpComplex::InitButts() {
     buttOfB(relEndB, cb.GetPointEnd());
 }
 
-void CInsectImpComplex::GetGroups(CArray<CInsectImpGroup*>& groups) {
-    if (wallA == nullptr || wallB == nullptr) return;
-    if (wallA->IsArc() || wallB->IsArc())
-        GetGroupsArc(groups);
-    else
-        AppendLineNode(GetRelation(), groups);
+CInsectImpComplex::PairRelation CInsectImpComplex::GetRelation() const {
+    PairRelation relation;
+    relation.beginA = static_cast<signed char>(relBeginA);
+    relation.endA = static_cast<signed char>(relEndA);
+    relation.beginB = static_cast<signed char>(relBeginB);
+    relation.endB = static_cast<signed char>(relEndB);
+    if (wallA == nullptr || wallB == nullptr) return relation;
+    relation.a = wallA->id;
+    relation.b = wallB->id;
+    // A straight record's centre line has bulge 0 and is not null; Init has read both shapes.
+    if (wallA->GetPairShape().straight && wallB->GetPairShape().straight) {
+        relation.centres = true;
+        return relation;
+    }
+    relation.arc = wallA->IsArc() || wallB->IsArc();
+    relation.centres = !wallA->lCent.IsNull() && !wallB->lCent.IsNull();
+    return relation;
 }
 
-// A straight pair needs no solver for its node.
-void CInsectImpComplex::GetGroups(const PairRelation& relation, CArray<CInsectImpGroup*>& groups) {
-    if (relation.a == nullptr || relation.b == nullptr) return;
-    if (!relation.a->IsArc() && !relation.b->IsArc()) {
+void CInsectImpComplex::GetGroups(CArray<CInsectImpGroup*>& groups) {
+    if (wallA == nullptr || wallB == nullptr) return;
+    const PairRelation relation = GetRelation();
+    if (!relation.arc) {
         AppendLineNode(relation, groups);
         return;
     }
-    CInsectImpComplex solver;
-    solver.wallA = relation.a;
-    solver.wallB = relation.b;
-    solver.relBeginA = relation.beginA;
-    solver.relEndA = relation.endA;
-    solver.relBeginB = relation.beginB;
-    solver.relEndB = relation.endB;
-    solver.GetGroupsArc(groups);
+    bool done[4] = {doneBeginA != 0, doneEndA != 0, doneBeginB != 0, doneEndB != 0};
+    AppendArcNodes(relation, done, groups);
+    doneBeginA = doneEndA = doneBeginB = doneEndB = 1;
 }
 
-void CInsectImpComplex::GetGroupsArc(CArray<CInsectImpGroup*>& groups) {
-    struct End {
-        int& relation;
-        int& done;
-        bool ofA, atBegin;
-    };
-    End ends[4] = {{relBeginA, doneBeginA, true, true},
-                   {relEndA, doneEndA, true, false},
-                   {relBeginB, doneBeginB, false, true},
-                   {relEndB, doneEndB, false, false}};
-    // The node of one end: its own item and the other wall's item from the relation, A's first.
-    auto node = [&](const End& end) {
-        CGeWall& own = end.ofA ? *wallA : *wallB;
-        CGeWall& other = end.ofA ? *wallB : *wallA;
-        const CInsectItem mine = ItemOfEnd(own, end.atBegin);
-        CInsectItem theirs;
-        if (!ItemOfRelation(end.relation, other, theirs)) return;
-        if (end.ofA)
-            AppendNode(groups, *wallA, mine, *wallB, theirs);
-        else
-            AppendNode(groups, *wallA, theirs, *wallB, mine);
-    };
-    for (End& end : ends) {
-        if (end.done != 0 || (end.relation != 5 && end.relation != 6)) continue;
-        end.done = 1;
-        // The other wall's end named by the corner: 6 its begin, 5 its end.
-        const int otherIndex = (end.ofA ? 2 : 0) + (end.relation == 6 ? 0 : 1);
-        ends[otherIndex].done = 1;
-        node(end);
+// The relation holds all its nodes need: no solver and no record.
+void CInsectImpComplex::GetGroups(const PairRelation& relation, CArray<CInsectImpGroup*>& groups) {
+    if (!relation.arc) {
+        AppendLineNode(relation, groups);
+        return;
     }
-    for (End& end : ends) {
-        if (end.done != 0) continue;
-        end.done = 1;
-        if (end.relation == 3 || end.relation == 4) node(end);
-    }
-    doneBeginA = doneEndA = doneBeginB = doneEndB = 1;
+    bool done[4] = {};
+    AppendArcNodes(relation, done, groups);
 }

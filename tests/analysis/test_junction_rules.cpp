@@ -162,16 +162,23 @@ TEST_F(RecordTest, PairRelationAndItsNode) {
         EXPECT_EQ(pair.Init(w[0], w[1]), c.init);
         EXPECT_EQ((std::vector<int>{pair.relBeginA, pair.relEndA, pair.relBeginB, pair.relEndB}),
                   (std::vector<int>(c.rel, c.rel + 4)));
-        CArray<CInsectImpGroup*> nodes;
-        if (c.init) pair.GetGroups(nodes);
-        ASSERT_EQ(nodes.GetSize(), c.node.empty() ? 0 : 1);
-        if (c.node.empty()) continue;
-        CArray<const CInsectItem*> items;
-        nodes[0]->GetItems(items);
-        ASSERT_EQ(items.GetSize(), 2);
-        EXPECT_TRUE(items[0]->id == w[0]->id);
-        for (int i = 0; i < 2; ++i) EXPECT_EQ(std::make_pair(items[i]->code, items[i]->flag), c.node[i]) << i;
-        delete nodes[0];
+        // The solver's own nodes and those an analysis makes from the relation it keeps.
+        CArray<CInsectImpGroup*> nodes, fromRelation;
+        if (c.init) {
+            CInsectImpComplex::GetGroups(pair.GetRelation(), fromRelation);
+            pair.GetGroups(nodes);
+        }
+        for (const CArray<CInsectImpGroup*>* made : {&nodes, &fromRelation}) {
+            ASSERT_EQ(made->GetSize(), c.node.empty() ? 0 : 1);
+            if (c.node.empty()) continue;
+            CArray<const CInsectItem*> items;
+            (*made)[0]->GetItems(items);
+            ASSERT_EQ(items.GetSize(), 2);
+            EXPECT_TRUE(items[0]->id == w[0]->id);
+            EXPECT_TRUE(items[1]->id == w[1]->id);
+            for (int i = 0; i < 2; ++i) EXPECT_EQ(std::make_pair(items[i]->code, items[i]->flag), c.node[i]) << i;
+            delete (*made)[0];
+        }
     }
 }
 
@@ -181,10 +188,19 @@ TEST_F(RecordTest, ArcPairNodesAtBothEndsOnce) {
     CInsectImpComplex pair;
     ASSERT_EQ(pair.Init(w[0], w[1]), 1);
     CArray<CInsectImpGroup*> nodes;
+    CInsectImpComplex::GetGroups(pair.GetRelation(), nodes);
     pair.GetGroups(nodes);
-    EXPECT_EQ(nodes.GetSize(), 2);
     pair.GetGroups(nodes);
-    EXPECT_EQ(nodes.GetSize(), 2);
+    // The relation's nodes, then the solver's own, the same and in the same order.
+    ASSERT_EQ(nodes.GetSize(), 4);
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_EQ(nodes[k]->GetCount(), 2);
+        ASSERT_EQ(nodes[k + 2]->GetCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_TRUE(nodes[k]->GetItem(i).id == nodes[k + 2]->GetItem(i).id) << k << i;
+            EXPECT_EQ(nodes[k]->GetItem(i).code, nodes[k + 2]->GetItem(i).code) << k << i;
+        }
+    }
     for (CInsectImpGroup* n : nodes) delete n;
 }
 

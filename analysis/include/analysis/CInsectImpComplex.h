@@ -28,14 +28,18 @@ public:
     // Appends this pair's nodes (the caller owns them).
     void GetGroups(CArray<CInsectImpGroup*>& groups);
 
-    // What the nodes of a pair need once Init has run: the walls and the four relation codes.
-    // An analysis keeps this instead of a whole solver with its edge points per pair.
+    // What the nodes of a pair need once Init has run: the walls' ids, the four relation codes
+    // and what the nodes read of the records, taken while the records are at hand. An analysis
+    // keeps this instead of a whole solver with its edge points per pair, and makes the nodes
+    // later without going back to the records.
     struct PairRelation {
-        CGeWall* a = nullptr;
-        CGeWall* b = nullptr;
-        int beginA = 0, endA = 0, beginB = 0, endB = 0;
+        AcDbObjectId a, b;
+        signed char beginA = 0, endA = 0, beginB = 0, endB = 0;
+        bool arc = false;       // either centre line is an arc
+        bool centres = false;   // neither centre line is null
     };
-    PairRelation GetRelation() const { return {wallA, wallB, relBeginA, relEndA, relBeginB, relEndB}; }
+    // Init must have run with both walls, which must not change before the relation is used.
+    PairRelation GetRelation() const;
     // Appends the nodes a fresh solver with that relation gives.
     static void GetGroups(const PairRelation& relation, CArray<CInsectImpGroup*>& groups);
     // Cuts the leftover ends of the node between their solved neighbours; 1 when any was cut.
@@ -59,7 +63,6 @@ private:
     int InitParallel(const CGeBorder& ca, const CGeBorder& cb, int knownSame);
     void InitCorners();
     void InitButts();
-    void GetGroupsArc(CArray<CInsectImpGroup*>& groups);
 
     unsigned apart = 0;  // bit key: Init found the edge pair clearly apart
 };
