@@ -7,28 +7,77 @@
 #include <cstdint>
 #include <vector>
 
-#include "analysis/IdTable.h"
-
 namespace {
-
-using WallEnd = CInsectWallEnd;
 
 bool IsEndCode(int code) { return code == 1 || code == 3; }
 
-bool HoldsEnd(const CInsectImpGroup& node, const WallEnd& end) {
+// Nodes hold only end codes 1 and 3, told apart by the low bits; entry addresses leave the top
+// bits free.
+std::uint64_t KeyOf(const AcDbObjectId& wall, int code) {
+    return (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(wall.stub())) << 2) |
+           static_cast<std::uint64_t>(code & 3);
+}
+
+bool HoldsEnd(const CInsectImpGroup& node, std::uint64_t end) {
     for (int k = 0; k < node.GetCount(); ++k) {
         const CInsectItem& item = node.GetItem(k);
-        if (item.id == end.first && item.code == end.second) return true;
+        if (IsEndCode(item.code) && KeyOf(item.id, item.code) == end) return true;
     }
     return false;
 }
 
-// Nodes hold only end codes 1 and 3, told apart by the low bits; entry addresses leave the top
-// bits free.
-std::uint64_t KeyOf(const WallEnd& end) {
-    return (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(end.first.stub())) << 2) |
-           static_cast<std::uint64_t>(end.second & 3);
-}
+// The runs of wall ends by key: open addressing over run numbers in one small array, the keys
+// kept by the caller in run order. Four bytes a slot keep the table of a whole floor's ends in
+// the cache, where a table of keys and values would spill from it.
+class RunTable {
+public:
+    explicit RunTable(std::size_t expected) { Resize(Capacity(expected)); }
+
+    // The run under the key among keys (by run); a new key gets run keys.size() and is appended.
+    int Insert(std::uint64_t key, std::vector<std::uint64_t>& keys) {
+        for (std::size_t slot = SlotOf(key);; slot = (slot + 1) & m_mask) {
+            const std::uint32_t held = m_slots[slot];
+            if (held == 0) break;
+            if (keys[held - 1] == key) return static_cast<int>(held - 1);
+        }
+        keys.push_back(key);
+        if (keys.size() > m_limit) {
+            Resize(2 * m_slots.size());
+            for (std::size_t run = 0; run < keys.size(); ++run) Place(keys[run], run);
+        } else {
+            Place(key, keys.size() - 1);
+        }
+        return static_cast<int>(keys.size() - 1);
+    }
+
+private:
+    // A power of two at least 8 that holds expected keys below the load limit.
+    static std::size_t Capacity(std::size_t expected) {
+        std::size_t capacity = 8;
+        while (capacity * 7 / 10 < expected) capacity *= 2;
+        return capacity;
+    }
+    void Resize(std::size_t capacity) {
+        m_slots.assign(capacity, 0);
+        m_mask = capacity - 1;
+        m_limit = capacity * 7 / 10;
+        m_shift = 64;
+        for (std::size_t c = capacity; c > 1; c /= 2) --m_shift;
+    }
+    std::size_t SlotOf(std::uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> m_shift);
+    }
+    void Place(std::uint64_t key, std::size_t run) {
+        std::size_t slot = SlotOf(key);
+        while (m_slots[slot] != 0) slot = (slot + 1) & m_mask;
+        m_slots[slot] = static_cast<std::uint32_t>(run + 1);
+    }
+
+    std::vector<std::uint32_t> m_slots;  // run + 1, 0 for free
+    std::size_t m_mask = 0;
+    std::size_t m_limit = 0;  // keys held before the table doubles
+    int m_shift = 64;
+};
 
 // The first entry not below from in an ascending run; runs hold a few nodes, so a scan beats a
 // binary search.
@@ -48,26 +97,20 @@ public:
         : m_firstLink(static_cast<std::size_t>(nodes.GetSize()), kNone) {
         // Most nodes are a pair's and hold up to two ends, most ends a few nodes.
         const std::size_t ends = 2 * static_cast<std::size_t>(nodes.GetSize());
-        KeyTable<int> listOf;  // an end's place in m_runs
-        listOf.Reserve(ends / 2);
-        m_runs.reserve(ends);
-        m_endOfRun.reserve(ends);
+        RunTable runOf(ends / 4);
+        m_runs.reserve(ends / 2);
+        m_keyOfRun.reserve(ends / 2);
         m_links.reserve(ends);
         for (int n = 0; n < nodes.GetSize(); ++n) {
             const CInsectImpGroup& node = *nodes[n];
             for (int k = 0; k < node.GetCount(); ++k) {
                 const CInsectItem& item = node.GetItem(k);
                 if (!IsEndCode(item.code)) continue;
-                const WallEnd end(item.id, item.code);
-                const auto [run, fresh] = listOf.Insert(KeyOf(end));
-                if (fresh) {
-                    *run = static_cast<int>(m_runs.size());
-                    m_runs.push_back({});
-                    m_endOfRun.push_back(end);
-                }
-                ++m_runs[static_cast<std::size_t>(*run)].size;  // a node holds each end once
+                const int run = runOf.Insert(KeyOf(item.id, item.code), m_keyOfRun);
+                if (static_cast<std::size_t>(run) == m_runs.size()) m_runs.push_back({});
+                ++m_runs[static_cast<std::size_t>(run)].size;  // a node holds each end once
                 int& first = m_firstLink[static_cast<std::size_t>(n)];
-                m_links.push_back({*run, first});
+                m_links.push_back({run, first});
                 first = static_cast<int>(m_links.size()) - 1;
             }
         }
@@ -116,7 +159,7 @@ public:
             // into taken's place and n goes in front of them.
             int* const gone = FirstFrom(Begin(run), end, taken);
             int* const at = FirstFrom(Begin(run), end, n);
-            if (*at != n && HoldsEnd(node, m_endOfRun[static_cast<std::size_t>(LinkAt(link).run)])) {
+            if (*at != n && HoldsEnd(node, m_keyOfRun[static_cast<std::size_t>(LinkAt(link).run)])) {
                 std::move_backward(at, gone, gone + 1);
                 *at = n;
                 Link(n, link);
@@ -152,7 +195,7 @@ private:
     }
 
     std::vector<Run> m_runs;
-    std::vector<WallEnd> m_endOfRun;
+    std::vector<std::uint64_t> m_keyOfRun;
     std::vector<int> m_holders;    // the runs, one after another
     std::vector<EndLink> m_links;  // per node a chain of the ends it holds
     std::vector<int> m_firstLink;  // per node its first link

@@ -89,6 +89,38 @@ TEST_F(NodeMergeTest, NodesSharingAWallEndBecomeOneInSweepOrder) {
     for (const MergeCase& c : cases) EXPECT_EQ(Merged(c.nodes), c.merged) << c.name;
 }
 
+// A floor's worth of ends, far more than the index starts with room for: a chain of nodes each
+// sharing one end with the next becomes one node in chain order, while the nodes between them,
+// each with ends of its own, stay as they are and in their order.
+TEST(NodeMergeManyTest, AChainAmongLonersMergesIntoItsFirstNode) {
+    const CGeBorder centre(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0));
+    constexpr int kLinks = 1500;
+    auto id = [](int n) { return AcDbObjectId(reinterpret_cast<AcDbStub*>(0x1000 + 0x40 * static_cast<long>(n))); };
+    auto chainWall = [&](int k) { return id(k); };
+    auto lonerWall = [&](int k, int side) { return id(kLinks + 1 + 2 * k + side); };
+    CArray<CInsectImpGroup*> nodes;
+    for (int k = 0; k < kLinks; ++k) {
+        auto* link = new CInsectImpGroup;
+        EXPECT_EQ(link->AddItem(CInsectItem(chainWall(k), 3), centre), 1);
+        EXPECT_EQ(link->AddItem(CInsectItem(chainWall(k + 1), 3), centre), 1);
+        nodes.Add(link);
+        auto* loner = new CInsectImpGroup;
+        EXPECT_EQ(loner->AddItem(CInsectItem(lonerWall(k, 0), 1), centre), 1);
+        EXPECT_EQ(loner->AddItem(CInsectItem(lonerWall(k, 1), 3), centre), 1);
+        nodes.Add(loner);
+    }
+    NodeMerge::MergeSharedEnds(nodes);
+    ASSERT_EQ(nodes.GetSize(), kLinks + 1);
+    ASSERT_EQ(nodes[0]->GetCount(), kLinks + 1);
+    for (int k = 0; k <= kLinks; ++k) EXPECT_TRUE(nodes[0]->GetItem(k).id == chainWall(k)) << k;
+    for (int k = 0; k < kLinks; ++k) {
+        const CInsectImpGroup& loner = *nodes[k + 1];
+        ASSERT_EQ(loner.GetCount(), 2) << k;
+        EXPECT_TRUE(loner.GetItem(0).id == lonerWall(k, 0) && loner.GetItem(1).id == lonerWall(k, 1)) << k;
+    }
+    for (CInsectImpGroup* node : nodes) delete node;
+}
+
 // Nodes share blocks of memory handed out again as nodes go: a node made in a freed block, or
 // beside many others across several blocks, keeps its own items, also after every node went.
 TEST(NodeBlocksTest, NodesKeepTheirItemsWhileOthersComeAndGo) {
