@@ -155,9 +155,17 @@ void CInsectImpGroup::SortByAngle() {
 
 void CInsectImpGroup::SortByAngle(absl::FunctionRef<const CGeBorder*(const AcDbObjectId&)> heldCentre) {
     const int count = GetCount();
-    boost::container::small_vector<double, 8> angles;
-    for (const CInsectItem& item : m_items)
-        angles.push_back(qdcommon::GetAngleOnXY(LeavingDirection(item, heldCentre(item.id))));
+    // Every held centre line is asked for, and its memory requested, before any is read: the
+    // walls' records lie apart, so their reads overlap. Asking first changes nothing:
+    // heldCentre only tells what the caller holds.
+    const std::size_t items = m_items.size();
+    boost::container::small_vector<const CGeBorder*, 8> held(items);
+    for (std::size_t k = 0; k < items; ++k) {
+        held[k] = heldCentre(m_items[k].id);
+        __builtin_prefetch(held[k]);
+    }
+    boost::container::small_vector<double, 8> angles(items);
+    for (std::size_t k = 0; k < items; ++k) angles[k] = qdcommon::GetAngleOnXY(LeavingDirection(m_items[k], held[k]));
     for (int i = 0; i < count; ++i)
         for (int j = 0; j + 1 < count - i; ++j)
             if (angles[j] > angles[j + 1]) {
