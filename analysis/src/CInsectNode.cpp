@@ -27,8 +27,9 @@ AcGeVector3d LeavingDirection(const CInsectItem& item, const CGeBorder* held) {
     }
 }
 
-// Node blocks: a free list through chunks of them. Free blocks are poisoned for the address
-// sanitizer, so a node used after its delete is still caught.
+// Node blocks: a free list through chunks of them, the newest chunk's untaken blocks handed out
+// in turn behind the free ones, so a chunk is written only as its blocks are taken. Free blocks
+// are poisoned for the address sanitizer, so a node used after its delete is still caught.
 class NodeBlocks {
 public:
     static constexpr std::size_t kBlocksPerChunk = 256;
@@ -38,10 +39,15 @@ public:
     NodeBlocks& operator=(const NodeBlocks&) = delete;
 
     void* Take() {
-        if (m_free == nullptr) Grow();
         Block* block = m_free;
-        ASAN_UNPOISON_MEMORY_REGION(block, sizeof(Block));
-        m_free = block->next;
+        if (block != nullptr) {
+            ASAN_UNPOISON_MEMORY_REGION(block, sizeof(Block));
+            m_free = block->next;
+        } else {
+            if (m_untaken == m_chunkEnd) Grow();
+            block = m_untaken++;
+            ASAN_UNPOISON_MEMORY_REGION(block, sizeof(Block));
+        }
         ++m_live;
         return block;
     }
@@ -62,23 +68,22 @@ private:
 
     void Grow() {
         m_chunks.emplace_back(new Block[kBlocksPerChunk]);
-        Block* chunk = m_chunks.back().get();
-        for (std::size_t k = 0; k < kBlocksPerChunk; ++k) {
-            chunk[k].next = k + 1 < kBlocksPerChunk ? &chunk[k + 1] : m_free;
-            ASAN_POISON_MEMORY_REGION(&chunk[k], sizeof(Block));
-        }
-        m_free = chunk;
+        m_untaken = m_chunks.back().get();
+        m_chunkEnd = m_untaken + kBlocksPerChunk;
+        ASAN_POISON_MEMORY_REGION(m_untaken, kBlocksPerChunk * sizeof(Block));
     }
 
     void Release() {
         for (const std::unique_ptr<Block[]>& chunk : m_chunks)
             ASAN_UNPOISON_MEMORY_REGION(chunk.get(), kBlocksPerChunk * sizeof(Block));
         m_chunks.clear();
-        m_free = nullptr;
+        m_free = m_untaken = m_chunkEnd = nullptr;
     }
 
     std::vector<std::unique_ptr<Block[]>> m_chunks;
     Block* m_free = nullptr;
+    Block* m_untaken = nullptr;   // the newest chunk's first block never taken
+    Block* m_chunkEnd = nullptr;  // the end of the newest chunk
     std::size_t m_live = 0;
 };
 
