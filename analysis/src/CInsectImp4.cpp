@@ -72,11 +72,8 @@ int CInsectImp4::DoCross(CGeWallMap* walls, const ItemList& items, std::span<CGe
     } else if (!p13) {
         return 0;
     }
-    ItemList leftover;
-    leftover.SetSize(2);
-    leftover[0] = items[through02 ? 1 : 0];
-    leftover[1] = items[through02 ? 3 : 2];
-    return CInsectImpComplex::DoInsect(walls, items, leftover);
+    const CInsectItem* const leftover[2] = {items[through02 ? 1 : 0], items[through02 ? 3 : 2]};
+    return CutLeftovers(walls, items, w, leftover);
 }
 
 int CInsectImp4::DoOppositePair(CGeWallMap* walls, const ItemList& items, std::span<CGeWall* const> w) {
@@ -108,8 +105,8 @@ int CInsectImp4::DoOppositePair(CGeWallMap* walls, const ItemList& items, std::s
         pair.Init(a, ca, b, cb);
         if (!pair.DoInsect(a, ca, b, cb)) return 0;
     }
-    ItemList leftover;
+    boost::container::small_vector<const CInsectItem*, 8> leftover;
     for (int i = 0; i < n; ++i)
-        if (i != pairI && i != pairJ) leftover.Add(items[i]);
-    return CInsectImpComplex::DoInsect(walls, items, leftover);
+        if (i != pairI && i != pairJ) leftover.push_back(items[i]);
+    return CutLeftovers(walls, items, w, {leftover.data(), leftover.size()});
 }

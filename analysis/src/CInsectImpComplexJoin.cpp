@@ -2,6 +2,8 @@
 // angular neighbours, and the general treatment of a node pair by pair.
 
 #include <cmath>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include <boost/container/small_vector.hpp>
@@ -15,11 +17,12 @@
 namespace {
 
 using ItemList = CArray<const CInsectItem*>;
+using ItemSpan = std::span<const CInsectItem* const>;
 
 bool IsEndCode(int code) { return code == 1 || code == 3; }
 int EndOfCode(int code) { return code == 3 ? 1 : 2; }
 
-bool Contains(const ItemList& list, const CInsectItem* item) {
+bool Contains(ItemSpan list, const CInsectItem* item) {
     for (const CInsectItem* p : list)
         if (p == item) return true;
     return false;
@@ -319,6 +322,11 @@ int IndexOf(const ItemList& items, const CInsectItem* item) {
 }  // namespace
 
 int CInsectImpComplex::DoInsect(CGeWallMap* walls, const ItemList& items, const ItemList& leftover) {
+    return CutLeftovers(walls, items, {}, {leftover.GetData(), static_cast<size_t>(leftover.GetSize())});
+}
+
+int CInsectImpComplex::CutLeftovers(CGeWallMap* walls, const ItemList& items, std::span<CGeWall* const> records,
+                                    ItemSpan leftover) {
     if (items.GetSize() < 3) return 0;
     NodeEntries entries;
     int solvedCount = 0;
@@ -328,14 +336,35 @@ int CInsectImpComplex::DoInsect(CGeWallMap* walls, const ItemList& items, const 
         solvedCount += solved ? 1 : 0;
     }
     if (solvedCount < 2) return 0;
-    for (int i = 0; i < items.GetSize(); ++i) entries[static_cast<size_t>(i)].wall = GeWall::FindWall(walls, items[i]->id);
+    for (int i = 0; i < items.GetSize(); ++i)
+        entries[static_cast<size_t>(i)].wall =
+            records.empty() ? GeWall::FindWall(walls, items[i]->id) : records[static_cast<size_t>(i)];
     CGeBorder cap;
     const int hasCap = FindClosedCap(items, entries, cap);
-    boost::container::small_vector<const CInsectItem*, 8> order(leftover.begin(), leftover.end());
-    GeWall::SortByPriority(priority, walls, order.data(), static_cast<int>(order.size()));
-    int any = 0;
-    for (const CInsectItem* item : order) {
+    // The leftover ends with their places among the items and their records, in the order of
+    // GeWall::SortByPriority (its stable bubble sort), whose lookups the records in hand spare.
+    struct Leftover {
+        const CInsectItem* item;
+        int index;  // in items; -1 when not there
+        const CGeWall* wall;
+    };
+    boost::container::small_vector<Leftover, 8> order;
+    for (const CInsectItem* item : leftover) {
         const int i = IndexOf(items, item);
+        const CGeWall* wall = i >= 0 ? entries[static_cast<size_t>(i)].wall
+                                     : (item != nullptr ? GeWall::FindWall(walls, item->id) : nullptr);
+        order.push_back({item, i, wall});
+    }
+    const auto secondWins = [this](const Leftover& a, const Leftover& b) {
+        return a.wall != nullptr && b.wall != nullptr && priority.Order(a.wall, a.item->code, b.wall, b.item->code) == -1;
+    };
+    const size_t count = order.size();
+    for (size_t i = 0; i < count; ++i)
+        for (size_t j = 0; j + 1 < count - i; ++j)
+            if (secondWins(order[j], order[j + 1])) std::swap(order[j], order[j + 1]);
+    int any = 0;
+    for (const Leftover& entry : order) {
+        const int i = entry.index;
         if (i < 0) continue;
         const int prev = FindSolvedNeighbour(entries, i, -1);
         const int next = FindSolvedNeighbour(entries, i, 1);
@@ -343,7 +372,7 @@ int CInsectImpComplex::DoInsect(CGeWallMap* walls, const ItemList& items, const 
         CGeWall* p = prev < 0 ? nullptr : entries[static_cast<size_t>(prev)].wall;
         CGeWall* n = next < 0 ? nullptr : entries[static_cast<size_t>(next)].wall;
         if (w != nullptr && p != nullptr && n != nullptr) {
-            Between b = MakeBetween(w, item, p, items[prev], n, items[next]);
+            Between b = MakeBetween(w, entry.item, p, items[prev], n, items[next]);
             if (hasCap ? JoinBetweenWithCap(priority, b, cap) : JoinBetween(priority, b)) any = 1;
         }
         entries[static_cast<size_t>(i)].solved = true;

@@ -222,6 +222,32 @@ TEST_F(RecordTest, ArcSolverRefusesNearlyStraightWinnersAndPairsWithoutAChange) 
     EXPECT_EQ(unchanged.DoInsect(w[0], 3, w[1], 3), 1);  // nothing stored, nothing to do
 }
 
+TEST_F(RecordTest, LeftoverEndsAreCutInPriorityOrderWhicheverWayTheyAreListed) {
+    // A through pair at the node and two arms beside each other between its halves: the arm cut
+    // first lies between the halves, the other between it and a half. The concrete arm goes first.
+    const auto node = [this] {
+        return Records({W(0, 0, 2000, 0), W(0, 0, 0, 2000, 0, 302), W(0, 0, -1500, 1500), W(0, 0, -2000, 0)});
+    };
+    const auto listed = node(), reversed = node();
+    const CInsectItemList items = Items(listed, {3, 3, 3, 3}), reversedItems = Items(reversed, {3, 3, 3, 3});
+    CInsectItemList leftover, reversedLeftover;
+    leftover.Add(items[1]);
+    leftover.Add(items[2]);
+    reversedLeftover.Add(reversedItems[2]);
+    reversedLeftover.Add(reversedItems[1]);
+    CInsectImpComplex solver;
+    ASSERT_EQ(solver.DoInsect(&m_map, items, leftover), 1);
+    ASSERT_EQ(solver.DoInsect(&m_map, reversedItems, reversedLeftover), 1);
+    for (int k : {1, 2}) {
+        SCOPED_TRACE(k);
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(listed[k]->edges[i].IsEqual(reversed[k]->edges[i], 0.0)) << "edge " << i;
+        EXPECT_TRUE(listed[k]->lCent.IsEqual(reversed[k]->lCent, 0.0));
+    }
+    // The concrete arm's sides end on the faces of the halves, as when it is the only leftover.
+    EXPECT_LE(listed[1]->edges[0].GetPointBegin().distanceTo({-100, 100, 0}), 1e-6);
+    EXPECT_LE(listed[1]->edges[2].GetPointBegin().distanceTo({100, 100, 0}), 1e-6);
+}
+
 TEST_F(RecordTest, ThroughWallButtsAnArmOnEachFace) {
     // The left arm ends on the through wall's centre line: it is butted by its own end at the node.
     const auto w = Records({W(0, 0, 3000, 0), W(1200, 2000, 1200, 0), W(1800, -100, 1800, -2000)});

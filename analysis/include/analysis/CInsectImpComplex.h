@@ -15,6 +15,8 @@
 // counterclockwise neighbour with side 0, a wall that ends there the reverse, a wall passing the
 // node faces both with the side it touches.
 
+#include <span>
+
 #include "analysis/CInsectImp.h"
 #include "mfc/CArray.h"
 
@@ -50,6 +52,11 @@ public:
 
     int relBeginA = 0, relEndA = 0, relBeginB = 0, relEndB = 0;
     int doneBeginA = 0, doneEndA = 0, doneBeginB = 0, doneEndB = 0;
+
+protected:
+    // DoInsect for a caller that holds the items' records in order (none: looked up here).
+    int CutLeftovers(CGeWallMap* walls, const CArray<const CInsectItem*>& items, std::span<CGeWall* const> records,
+                     std::span<const CInsectItem* const> leftover);
 
 private:
     // Whether edge i of the first wall meets edge j of the second, as GetPtNum(i, j) > 0; a pair
