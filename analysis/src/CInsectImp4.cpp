@@ -46,6 +46,7 @@ int CInsectImp4::DoInsect(CGeWallMap* walls, const ItemList& items) {
         CGeWall* wall = GeWall::FindWall(walls, item->id);
         records.push_back(wall);
         if (wall != nullptr && wall->changed) anyChanged = true;
+        if (wall != nullptr) PrefetchSides(*wall);
     }
     if (!anyChanged) return 0;
     if (StraightEnds(items, records)) {

@@ -339,6 +339,8 @@ int CInsectImpComplex::CutLeftovers(CGeWallMap* walls, const ItemList& items, st
     for (int i = 0; i < items.GetSize(); ++i)
         entries[static_cast<size_t>(i)].wall =
             records.empty() ? GeWall::FindWall(walls, items[i]->id) : records[static_cast<size_t>(i)];
+    for (const NodeEntry& entry : entries)
+        if (entry.wall != nullptr) PrefetchSides(*entry.wall);
     CGeBorder cap;
     const int hasCap = FindClosedCap(items, entries, cap);
     // The leftover ends with their places among the items and their records, in the order of

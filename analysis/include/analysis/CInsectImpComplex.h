@@ -57,6 +57,17 @@ protected:
     // DoInsect for a caller that holds the items' records in order (none: looked up here).
     int CutLeftovers(CGeWallMap* walls, const CArray<const CInsectItem*>& items, std::span<CGeWall* const> records,
                      std::span<const CInsectItem* const> leftover);
+    // Asks for the cache lines of the wall's long sides (edges 0 and 2), which the leftover cut
+    // reads: issued for all the walls of a node at once, their misses overlap instead of coming
+    // one after another as the cut reaches each wall.
+    static void PrefetchSides(const CGeWall& wall) {
+        const CGeBorderArray& edges = wall.edges;
+        for (int i = 0; i <= 2 && i < edges.GetSize(); i += 2) {
+            const CGeBorder* side = edges.GetData() + i;
+            __builtin_prefetch(side);
+            __builtin_prefetch(reinterpret_cast<const char*>(side + 1) - 1);
+        }
+    }
 
 private:
     // Whether edge i of the first wall meets edge j of the second, as GetPtNum(i, j) > 0; a pair
