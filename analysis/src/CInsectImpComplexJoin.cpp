@@ -336,11 +336,15 @@ int CInsectImpComplex::CutLeftovers(CGeWallMap* walls, const ItemList& items, st
         solvedCount += solved ? 1 : 0;
     }
     if (solvedCount < 2) return 0;
-    for (int i = 0; i < items.GetSize(); ++i)
-        entries[static_cast<size_t>(i)].wall =
-            records.empty() ? GeWall::FindWall(walls, items[i]->id) : records[static_cast<size_t>(i)];
-    for (const NodeEntry& entry : entries)
-        if (entry.wall != nullptr) PrefetchSides(*entry.wall);
+    for (int i = 0; i < items.GetSize(); ++i) {
+        CGeWall*& wall = entries[static_cast<size_t>(i)].wall;
+        if (!records.empty()) {
+            wall = records[static_cast<size_t>(i)];
+            continue;
+        }
+        wall = GeWall::FindWall(walls, items[i]->id);
+        if (wall != nullptr) PrefetchSides(*wall);
+    }
     CGeBorder cap;
     const int hasCap = FindClosedCap(items, entries, cap);
     // The leftover ends with their places among the items and their records, in the order of

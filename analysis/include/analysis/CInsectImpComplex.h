@@ -54,7 +54,8 @@ public:
     int doneBeginA = 0, doneEndA = 0, doneBeginB = 0, doneEndB = 0;
 
 protected:
-    // DoInsect for a caller that holds the items' records in order (none: looked up here).
+    // DoInsect for a caller that holds the items' records in order and has asked for their sides
+    // (PrefetchSides); none: they are looked up and asked for here.
     int CutLeftovers(CGeWallMap* walls, const CArray<const CInsectItem*>& items, std::span<CGeWall* const> records,
                      std::span<const CInsectItem* const> leftover);
     // Asks for the cache lines of the wall's long sides (edges 0 and 2), which the leftover cut
