@@ -68,12 +68,15 @@ bool EndsApart(const CGeBorder& a, const CGeBorder& b) {
 
 // The straight run's full line, to tell the straight candidates lying wholly on one side of it,
 // further than twice the tolerance and a margin: then no point lies within the tolerance of both,
-// so they neither cross the line nor have an end joining one of the run's, which lie on it.
+// so they neither cross the line nor have an end joining one of the run's, which lie on it. The
+// distances are scaled by |dx| + |dy|, no less than the run's length, which spares its root and only
+// asks a little more of a candidate to be clear.
 class RunLine {
 public:
     RunLine(const CGeBorder& run, double tol)
         : straight(run.GetBulge() == 0.0), b(run.GetPointBegin()), dx(run.GetPointEnd().x - b.x),
-          dy(run.GetPointEnd().y - b.y), limit(straight ? (2.0 * tol + kMargin) * std::hypot(dx, dy) : 0.0) {}
+          dy(run.GetPointEnd().y - b.y),
+          limit(straight ? (2.0 * tol + kMargin) * (std::abs(dx) + std::abs(dy)) : 0.0) {}
 
     bool IsClear(const CGeBorder& candidate) const {
         if (!straight || candidate.GetBulge() != 0.0) return false;
