@@ -211,10 +211,10 @@ static int JoinBetween(const CInsectPriority& priority, Between& b) {
     if (!b.w->changed || !b.w->IsBGInsect(b.p) || !b.w->IsBGInsect(b.n) || !IsEndCode(b.item->code)) return 0;
     CGeBorder c = b.w->GetLCent();
     int sides = 0, centre = 0;
-    if (IsPrevMetFirst(b.w->GetEdge(b.s1), b.e, b.sp, b.sn)) {
-        if (IsPrevMetFirst(b.w->GetEdge(b.s2), b.e, b.sp, b.sn)) {
+    if (IsPrevMetFirst(b.w->edges[b.s1], b.e, b.sp, b.sn)) {
+        if (IsPrevMetFirst(b.w->edges[b.s2], b.e, b.sp, b.sn)) {
             sides = CInsectImp::ExtendWallTo(b.w, b.sp, b.e, 0, 2);
-            if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, b.p->GetLCent(), b.e, 0);
+            if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, b.p->lCent, b.e, 0);
         } else {
             sides = CutToNeighbour(priority, b, b.s1, b.sp, b.p, b.prev) &&
                     CutToNeighbour(priority, b, b.s2, b.sn, b.n, b.next);
@@ -230,7 +230,7 @@ static int JoinBetween(const CInsectPriority& priority, Between& b) {
         }
     } else {
         sides = CInsectImp::ExtendWallTo(b.w, b.sn, b.e, 0, 2);
-        if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, b.n->GetLCent(), b.e, 0);
+        if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, b.n->lCent, b.e, 0);
     }
     FinishBetween(b, sides, centre, c);
     return sides;
@@ -241,20 +241,20 @@ static int JoinBetweenWithCap(const CInsectPriority& priority, Between& b, const
     if (!b.w->changed && !b.p->changed && !b.n->changed) return 0;
     if (!b.w->IsBGInsect(b.p) || !b.w->IsBGInsect(b.n) || !IsEndCode(b.item->code)) return 0;
     const CutCandidates candidates{b.sp, b.sn, cap};
-    const CGeBorder centres[3] = {b.p->GetLCent(), b.n->GetLCent(), cap};
+    const CGeBorder* const centres[2] = {&b.p->lCent, &b.n->lCent};
     CGeBorder c = b.w->GetLCent();
     int sides = 0, centre = 0;
-    const int k1 = FirstMetBorder(b.w->GetEdge(b.s1), b.e, candidates);
+    const int k1 = FirstMetBorder(b.w->edges[b.s1], b.e, candidates);
     if (k1 == 1) {
         sides = CInsectImp::ExtendWallTo(b.w, b.sn, b.e, 0, 2);
-        if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, centres[1], b.e, 0);
+        if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, *centres[1], b.e, 0);
         FinishBetween(b, sides, centre, c);
         return sides;
     }
-    const int k2 = FirstMetBorder(b.w->GetEdge(b.s2), b.e, candidates);
+    const int k2 = FirstMetBorder(b.w->edges[b.s2], b.e, candidates);
     if (k2 == 0) {
         sides = CInsectImp::ExtendWallTo(b.w, b.sp, b.e, 0, 2);
-        if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, centres[0], b.e, 0);
+        if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, *centres[0], b.e, 0);
     } else if (k1 != -1 && k2 != -1) {
         auto cut = [&](int side, int k) {
             if (k == 2) return CInsectImp::ExtendSideTo(b.w, b.w->edges[side], cap, b.e, 0);
@@ -274,8 +274,7 @@ static int JoinBetweenWithCap(const CInsectPriority& priority, Between& b, const
                     b.w->SetClose(b.e, 0);
                 }
             }
-            centre = CInsectImp::ExtendSideTo(b.w, c, IsPrevMetFirst(c, b.e, b.sp, b.sn) ? centres[0] : centres[1],
-                                              b.e, 0);
+            centre = CInsectImp::ExtendSideTo(b.w, c, *centres[IsPrevMetFirst(c, b.e, b.sp, b.sn) ? 0 : 1], b.e, 0);
         }
     }
     FinishBetween(b, sides, centre, c);
