@@ -34,7 +34,6 @@ CWallAnalyse::~CWallAnalyse() { FreeAll(); }
 void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&, CWallTouchMap& touch) {
     CTiming timing(L"CWallAnalyse::DoAnalyse", L"DoAnalyse");
     IdSet unrecorded;  // keys handled that have no record
-    relations.Reserve(static_cast<size_t>(touch.GetCount()));
     walls.Reserve(static_cast<size_t>(touch.GetCount()));  // every key has a record, near walls are mostly keys
     std::vector<CGeWall*> near;
     for (int i = 0; i < touch.GetCount(); ++i) {
@@ -47,7 +46,7 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
         CGeWall* keyWall = AddChangedWall(key);
         if (keyWall == nullptr) unrecorded.Add(key);
         AddNearWalls(*others, unrecorded, near);
-        BuildInsects(key, keyWall, *others, near);
+        BuildInsects(keyWall, *others, near);
     }
     BuildGroups();
     DoRules();
@@ -88,16 +87,12 @@ CGeWall* CWallAnalyse::MakeWall(const AcDbObjectId& id) {
     return nullptr;
 }
 
+// A wall without a record keeps an empty entry, which finds no record as no entry would.
 CGeWall* CWallAnalyse::AddChangedWall(const AcDbObjectId& id) {
-    if (CGeWall* wall = GetWall(id)) {
-        wall->changed = 1;
-        return wall;
-    }
-    CGeWall* wall = MakeWall(id);
-    if (wall == nullptr) return nullptr;
-    wall->changed = 1;
-    walls[id] = wall;
-    return wall;
+    CGeWall*& slot = walls[id];
+    if (slot == nullptr) slot = MakeWall(id);
+    if (slot != nullptr) slot->changed = 1;
+    return slot;
 }
 
 // Keys already handled drop out of later lists, so each pair is examined once. Only keys mark
@@ -119,17 +114,17 @@ void CWallAnalyse::AddNearWalls(AcDbObjectIdArray& ids, const IdSet& unrecorded,
 
 // The others never hold a key handled before (DoAnalyse drops them), so a pair examined before is
 // one the key itself made when it came earlier in the touch lists. One solver serves every
-// pair: Init sets up all that its relation reads.
-void CWallAnalyse::BuildInsects(const AcDbObjectId& key, CGeWall* keyWall, const AcDbObjectIdArray& others,
-                                const std::vector<CGeWall*>& near) {
+// pair: Init sets up all that its relation reads. A key without a record pairs with nothing, at
+// every entry of the touch lists.
+void CWallAnalyse::BuildInsects(CGeWall* keyWall, const AcDbObjectIdArray& others, const std::vector<CGeWall*>& near) {
+    if (keyWall == nullptr) return;
     const std::size_t from = links.size();
-    Relation& relation = relations[key];  // a new key's is empty
-    const Relation earlier = relation;
+    const Relation earlier{keyWall->m_linksFrom, keyWall->m_linksTo};  // a new key's is empty
     CInsectImpComplex solver;
-    if (keyWall != nullptr)
-        for (int i = 0; i < others.length(); ++i)
-            BuildInsect(*keyWall, others[i], near[static_cast<std::size_t>(i)], earlier, solver, from);
-    relation = {from, links.size()};
+    for (int i = 0; i < others.length(); ++i)
+        BuildInsect(*keyWall, others[i], near[static_cast<std::size_t>(i)], earlier, solver, from);
+    keyWall->m_linksFrom = from;
+    keyWall->m_linksTo = links.size();
 }
 
 void CWallAnalyse::BuildInsect(CGeWall& keyWall, const AcDbObjectId& other, CGeWall* otherWall,
@@ -214,7 +209,6 @@ void CWallAnalyse::FreeAll() {
     for (CInsectImpGroup* node : nodes) delete node;
     nodes.RemoveAll();
     links.clear();
-    relations.Clear();
     pairs.clear();
     made.clear();
     walls.Clear();

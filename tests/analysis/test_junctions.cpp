@@ -361,5 +361,55 @@ TEST_F(JunctionTest, HandledKeysDropOutOfLaterListsWithOrWithoutARecord) {
                            P(2000, 0, 0), P(2000, 2000, 0), 0, 1}));
 }
 
-}  // namespace
+// A key listed again keeps the pairs its first listing made: a layout analysed with every key's
+// list given twice comes out as the same layout, far off, analysed from the map's lists; no
+// wall is taken as paired with a key before the key met it. An L, a T, a node of three walls and
+// a room of four, each laid out twice far apart.
+TEST_F(JunctionTest, AKeyListedAgainPairsWithEachWallOnce) {
+    const double off = 100000.0;
+    struct Layout {
+        std::vector<cvt::WallRow> rows;
+        int openEnds;  // ends trimmed at a junction
+    };
+    const std::vector<Layout> layouts = {
+        {{W(0, 0, 2000, 0), W(2000, 0, 2000, 2000)}, 2},
+        {{W(0, 0, 3000, 0), W(1500, 0, 1500, 2000)}, 1},
+        {{W(0, 0, 2000, 0), W(2000, 0, 4000, 0, 0, 304), W(2000, 0, 2000, 2000)}, 2},
+        {{W(0, 0, 4000, 0), W(4000, 0, 4000, 3000), W(4000, 3000, 0, 3000), W(0, 3000, 0, 0)}, 8},
+    };
+    for (std::size_t k = 0; k < layouts.size(); ++k) {
+        const auto placed = [&](double y) {
+            std::vector<cvt::WallRow> rows = layouts[k].rows;
+            for (cvt::WallRow& row : rows)
+                for (AcGePoint3d* p : {&row.begin, &row.end}) *p += AcGeVector3d(off * static_cast<double>(k), y, 0);
+            return rows;
+        };
+        const AcDbObjectIdArray once = BuildAndAnalyse(placed(0.0));
+        const AcDbObjectIdArray twice = Build(placed(off));
+        CMapWall map;
+        map.AddWalls(twice, AcDbObjectIdArray());
+        map.BuildMap(5.0);
+        CWallTouchMap listed, doubled;
+        map.GetTouchWalls(twice, twice, listed);
+        for (int round = 0; round < 2; ++round)
+            for (int i = 0; i < listed.GetCount(); ++i)
+                doubled.Add(listed.GetKeyAt(i), boost::make_shared<AcDbObjectIdArray>(*listed.GetValueAt(i)));
+        CWallAnalyse().DoAnalyse(twice, AcDbObjectIdArray(), doubled);
+        const AcGeVector3d shift(0, off, 0);
+        int open = 0;
+        for (int w = 0; w < once.length(); ++w) {
+            const EndState a = StateOf(once[w]), b = StateOf(twice[w]);
+            EXPECT_TRUE(Same(a.left.GetPointBegin() + shift, b.left.GetPointBegin()) &&
+                        Same(a.left.GetPointEnd() + shift, b.left.GetPointEnd()) &&
+                        Same(a.right.GetPointBegin() + shift, b.right.GetPointBegin()) &&
+                        Same(a.right.GetPointEnd() + shift, b.right.GetPointEnd()) &&
+                        Same(a.cornerBegin + shift, b.cornerBegin) && Same(a.cornerEnd + shift, b.cornerEnd) &&
+                        a.beginClose == b.beginClose && a.endClose == b.endClose)
+                << "layout " << k << " wall " << w;
+            open += (b.beginClose == 0) + (b.endClose == 0);
+        }
+        EXPECT_EQ(open, layouts[k].openEnds) << "layout " << k;
+    }
+}
 
+}  // namespace

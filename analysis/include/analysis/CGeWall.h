@@ -12,6 +12,7 @@
 // 1 right.
 
 #include <cmath>
+#include <cstddef>
 
 #include "analysis/IdTable.h"
 #include "base/qdcommon.h"
@@ -174,10 +175,15 @@ public:
     bool knownUpright = false;
 
 private:
+    friend class CWallAnalyse;
+
     void FillPairShape() const;
 
     mutable PairShape m_shape;
     mutable bool m_shapeFilled = false;
+    // Where the wall's relation as a key lies in the links of the analysis run that made the
+    // record.
+    std::size_t m_linksFrom = 0, m_linksTo = 0;
 
 protected:
     // Whether a record made from an entity reads its elevations or leaves them at 0.

@@ -39,7 +39,7 @@ public:
 
 private:
     // Where a key's relation lies in links: the pair (index in pairs) of each wall the key was
-    // paired with, in pairing order, each wall once.
+    // paired with, in pairing order, each wall once. A key's record notes its relation.
     struct Relation {
         std::size_t from = 0, to = 0;
     };
@@ -49,8 +49,7 @@ private:
     // Drops the keys handled before from ids (unrecorded: those without a record) and gives the
     // record of each wall left in near (null when it has none), making the records still missing.
     void AddNearWalls(AcDbObjectIdArray& ids, const IdSet& unrecorded, std::vector<CGeWall*>& near);
-    void BuildInsects(const AcDbObjectId& key, CGeWall* keyWall, const AcDbObjectIdArray& others,
-                      const std::vector<CGeWall*>& near);
+    void BuildInsects(CGeWall* keyWall, const AcDbObjectIdArray& others, const std::vector<CGeWall*>& near);
     // earlier: the key's relation from an earlier entry of the touch lists (empty if none); the
     // relation being made runs from the given start to the end of links.
     void BuildInsect(CGeWall& keyWall, const AcDbObjectId& other, CGeWall* otherWall, const Relation& earlier,
@@ -76,7 +75,6 @@ private:
     CArray<CInsectImpGroup*> nodes;
     // Every key's relation, one after the other in one block.
     std::vector<Link> links;
-    IdTable<Relation> relations;
     // While an analysis runs with a map: the map and the walls whose records it may give.
     const CMapWall* source = nullptr;
     IdSet sourced;
