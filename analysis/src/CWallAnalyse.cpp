@@ -57,14 +57,12 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArr
                              const CMapWall& map, const AcDbObjectIdArray& current) {
     struct Unsource {
         CWallAnalyse& analyse;
-        ~Unsource() {
-            analyse.source = nullptr;
-            analyse.sourced.Clear();
-        }
+        ~Unsource() { analyse.sourced.Clear(); }
     } unsource{*this};
-    source = &map;
+    // The map is asked here, in one run of independent lookups, rather than record by record.
     sourced.Reserve(static_cast<size_t>(current.length()));
-    for (const AcDbObjectId& id : current) sourced.Add(id);
+    for (const AcDbObjectId& id : current)
+        if (const CGeWallExtend* record = map.GetRecord(id)) sourced[id] = record;
     DoAnalyse(ids, ids2, touch);
 }
 
@@ -73,14 +71,13 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArr
 CGeWall* CWallAnalyse::MakeWall(const AcDbObjectId& id) {
     if (made.empty() || made.back().size() == made.back().capacity()) made.emplace_back().reserve(kRecordBlock);
     std::vector<CGeWall>& block = made.back();
-    if (source != nullptr && sourced.Contains(id))
-        if (const CGeWallExtend* record = source->GetRecord(id)) {
-            if (record->edges.GetSize() != 4) return nullptr;
-            CGeWall& wall = block.emplace_back(static_cast<const CGeWall&>(*record));
-            if (wall.ReadElevationsIfValid()) return &wall;
-            block.pop_back();
-            return nullptr;
-        }
+    if (const CGeWallExtend* const* record = sourced.Find(id)) {
+        if ((*record)->edges.GetSize() != 4) return nullptr;
+        CGeWall& wall = block.emplace_back(static_cast<const CGeWall&>(**record));
+        if (wall.ReadElevationsIfValid()) return &wall;
+        block.pop_back();
+        return nullptr;
+    }
     CGeWall& wall = block.emplace_back(id);
     if (!wall.IsNull()) return &wall;
     block.pop_back();

@@ -75,7 +75,6 @@ private:
     CArray<CInsectImpGroup*> nodes;
     // Every key's relation, one after the other in one block.
     std::vector<Link> links;
-    // While an analysis runs with a map: the map and the walls whose records it may give.
-    const CMapWall* source = nullptr;
-    IdSet sourced;
+    // While an analysis runs with a map: the map's records of the walls whose records it gives.
+    IdTable<const CGeWallExtend*> sourced;
 };
