@@ -97,6 +97,11 @@ CGeWall* CWallAnalyse::AddChangedWall(const AcDbObjectId& id) {
 // keys without a record. One lookup per wall finds its record and whether it drops out.
 void CWallAnalyse::AddNearWalls(AcDbObjectIdArray& ids, const IdSet& unrecorded, std::vector<CGeWall*>& near) {
     near.clear();
+    // The list's lookups are started together, so that their misses overlap.
+    for (const AcDbObjectId& id : ids) {
+        walls.Prefetch(id);
+        sourced.Prefetch(id);
+    }
     int kept = 0;
     for (int i = 0; i < ids.length(); ++i) {
         const AcDbObjectId id = ids[i];

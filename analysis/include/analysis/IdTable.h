@@ -33,6 +33,8 @@ public:
         auto [it, added] = m_map.try_emplace(key);
         return {&it->second, added};
     }
+    // Starts fetching what a lookup of the key reads, so that a lookup soon after finds it near.
+    void Prefetch(Key key) const { m_map.prefetch(key); }
     // Room for count keys without growing.
     void Reserve(std::size_t count) { m_map.reserve(count); }
     std::size_t Size() const { return m_map.size(); }
@@ -57,6 +59,7 @@ public:
     V& operator[](const AcDbObjectId& id) { return *m_table.Insert(KeyOf(id)).first; }
     // True when the id was not in the table before.
     bool Add(const AcDbObjectId& id) { return m_table.Insert(KeyOf(id)).second; }
+    void Prefetch(const AcDbObjectId& id) const { m_table.Prefetch(KeyOf(id)); }
     void Reserve(std::size_t count) { m_table.Reserve(count); }
     std::size_t Size() const { return m_table.Size(); }
     void Clear() { m_table.Clear(); }
