@@ -199,7 +199,19 @@ void CWallAnalyse::DoRules() {
         const CGeWall* wall = GetWall(id);
         return wall != nullptr ? &wall->lCent : nullptr;
     };
-    for (CInsectImpGroup* node : nodes) {
+    // The next node's lookups are started before a node is sorted and solved, so that they are
+    // done when the next sort asks.
+    const auto prefetch = [&](int n) {
+        if (n >= nodes.GetSize()) return;
+        const CInsectImpGroup& node = *nodes[n];
+        for (int k = 0; k < node.GetCount(); ++k) {
+            ruled.Prefetch(node.GetItem(k).id);
+            walls.Prefetch(node.GetItem(k).id);
+        }
+    };
+    for (int n = 0; n < nodes.GetSize(); ++n) {
+        CInsectImpGroup* node = nodes[n];
+        prefetch(n + 1);
         node->SortByAngle(heldCentre);
         node->GetItems(list);
         CInsectRule::DoRule(&walls, list);
