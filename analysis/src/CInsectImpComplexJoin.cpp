@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include <boost/container/small_vector.hpp>
@@ -349,8 +348,8 @@ int CInsectImpComplex::CutLeftovers(CGeWallMap* walls, const ItemList& items, st
     }
     CGeBorder cap;
     const int hasCap = FindClosedCap(items, entries, cap);
-    // The leftover ends with their places among the items and their records, in the order of
-    // GeWall::SortByPriority (its stable bubble sort), whose lookups the records in hand spare.
+    // The leftover ends with their places among the items and their records, winners first; the
+    // records in hand spare the sort its lookups.
     struct Leftover {
         const CInsectItem* item;
         int index;  // in items; -1 when not there
@@ -363,13 +362,9 @@ int CInsectImpComplex::CutLeftovers(CGeWallMap* walls, const ItemList& items, st
                                      : (item != nullptr ? GeWall::FindWall(walls, item->id) : nullptr);
         order.push_back({item, i, wall});
     }
-    const auto secondWins = [this](const Leftover& a, const Leftover& b) {
-        return a.wall != nullptr && b.wall != nullptr && priority.Order(a.wall, a.item->code, b.wall, b.item->code) == -1;
-    };
-    const size_t count = order.size();
-    for (size_t i = 0; i < count; ++i)
-        for (size_t j = 0; j + 1 < count - i; ++j)
-            if (secondWins(order[j], order[j + 1])) std::swap(order[j], order[j + 1]);
+    GeWall::SortByPriority(
+        priority, std::span<Leftover>(order.data(), order.size()), [](const Leftover& entry) { return entry.item; },
+        [](const Leftover& entry) { return entry.wall; });
     int any = 0;
     for (const Leftover& entry : order) {
         const int i = entry.index;

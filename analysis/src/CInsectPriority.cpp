@@ -114,8 +114,10 @@ void SortByPriority(const CInsectPriority& priority, CGeWallMap* walls, CArray<c
 }
 
 void SortByPriority(const CInsectPriority& priority, CGeWallMap* walls, const CInsectItem** items, int count) {
-    BubbleSort(items, count,
-               [&](const CInsectItem* a, const CInsectItem* b) { return OrderOf(priority, walls, a, b) == -1; });
+    SortByPriority(
+        priority, std::span<const CInsectItem*>(items, static_cast<std::size_t>(count)),
+        [](const CInsectItem* item) { return item; },
+        [walls](const CInsectItem* item) { return RecordOf(walls, item); });
 }
 
 void SortPartners(const CInsectPriority& priority, CGeWallMap* walls, const CInsectItem* item,

@@ -8,6 +8,10 @@
 // Verdicts: 0 no junction (height ranges apart, neither wall ends under the end test, or no
 // decision without the default bit), 1 neither has priority, 2 the first wall, 3 the second.
 
+#include <cstddef>
+#include <span>
+#include <utility>
+
 #include "analysis/CGeWall.h"
 #include "mfc/CArray.h"
 
@@ -39,7 +43,21 @@ public:
 };
 
 namespace GeWall {
-// Stable bubble sort of a node's items, winners first. Items without a record stay put.
+// Stable bubble sort of entries, each standing for a node's item, winners first: itemOf and
+// recordOf give an entry's item and its wall's record; entries without a record stay put.
+template <typename Entry, typename ItemOf, typename RecordOf>
+void SortByPriority(const CInsectPriority& priority, std::span<Entry> entries, ItemOf itemOf, RecordOf recordOf) {
+    const auto secondWins = [&](const Entry& a, const Entry& b) {
+        const CGeWall* wa = recordOf(a);
+        const CGeWall* wb = recordOf(b);
+        return wa != nullptr && wb != nullptr && priority.Order(wa, itemOf(a)->code, wb, itemOf(b)->code) == -1;
+    };
+    const std::size_t count = entries.size();
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t j = 0; j + 1 < count - i; ++j)
+            if (secondWins(entries[j], entries[j + 1])) std::swap(entries[j], entries[j + 1]);
+}
+// The same over a node's items, their records looked up in walls.
 void SortByPriority(const CInsectPriority& priority, CGeWallMap* walls, CArray<const CInsectItem*>& items);
 // The same over count items in place.
 void SortByPriority(const CInsectPriority& priority, CGeWallMap* walls, const CInsectItem** items, int count);
