@@ -262,13 +262,17 @@ static int JoinBetweenWithCap(const CInsectPriority& priority, Between& b, const
         };
         sides = cut(b.s1, k1) && cut(b.s2, k2);
         if (sides) {
-            CGeBorder fresh = b.w->GetLCent();
-            const int g = FirstMetBorder(fresh, b.e, candidates);
-            if (g != -1 && CInsectImp::ExtendSideTo(b.w, fresh, candidates[g], b.e, 0)) {
+            // The cuts moved only the sides: c is still the record's centre line. Its cut to the
+            // border it meets first is only a condition on the corner and moves a copy, so it is
+            // tried only once the corner is found.
+            const int g = FirstMetBorder(c, b.e, candidates);
+            if (g != -1) {
                 const CGeBorder& first = g != k1 ? candidates[k1] : candidates[k2];
                 const CGeBorder& second = (k1 == g && k2 == g) ? b.w->lCent : candidates[g];
                 AcGePoint3d corner;
-                if (CornerPoint(first, second, EndPoint(b.w->lCent, b.e), corner)) {
+                CGeBorder probe = c;
+                if (CornerPoint(first, second, EndPoint(b.w->lCent, b.e), corner) &&
+                    CInsectImp::ExtendSideTo(b.w, probe, candidates[g], b.e, 0)) {
                     b.w->SetCorner(b.e - 1, corner);
                     b.w->SetClose(b.e, 0);
                 }
