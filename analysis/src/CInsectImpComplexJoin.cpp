@@ -1,7 +1,9 @@
 // The complex solver as the finisher of a node: leftover wall ends cut between their solved
 // angular neighbours, and the general treatment of a node pair by pair.
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -39,11 +41,21 @@ AcGePoint3d EndPoint(const CGeBorder& border, int endNumber) {
     return endNumber == 1 ? border.GetPointBegin() : border.GetPointEnd();
 }
 
-// Whether X, run from the wall's far end towards the node end e, meets SP before SN.
+// Whether the points are the same in every bit: then any query gives both the same answer.
+bool SameBits(const AcGePoint3d& p, const AcGePoint3d& q) {
+    return std::bit_cast<std::uint64_t>(p.x) == std::bit_cast<std::uint64_t>(q.x) &&
+           std::bit_cast<std::uint64_t>(p.y) == std::bit_cast<std::uint64_t>(q.y) &&
+           std::bit_cast<std::uint64_t>(p.z) == std::bit_cast<std::uint64_t>(q.z);
+}
+
+// Whether X, run from the wall's far end towards the node end e, meets SP before SN. Both met at
+// the same point (as where the neighbours' sides meet) lie at the same place along X, so no place
+// is worked out.
 int IsPrevMetFirst(const CGeBorder& x, int e, const CGeBorder& sp, const CGeBorder& sn) {
     AcGePoint3d toPrev, toNext;
     if (!CInsectImp::FirstSideCrossing(x, sp, e, 0, toPrev)) return 0;
     if (!CInsectImp::FirstSideCrossing(x, sn, e, 0, toNext)) return 1;
+    if (SameBits(toPrev, toNext)) return e == 2 ? 0 : 1;
     const double atPrev = x.GetSortParamAtPoint(toPrev);
     const double atNext = x.GetSortParamAtPoint(toNext);
     return e == 2 ? (atNext > atPrev) : !(atNext > atPrev);
@@ -106,7 +118,8 @@ int FirstMetBorder(const CGeBorder& x, int e, const CutCandidates& candidates) {
     CGeBorder run = x;
     if (e == 1) run.Reverse();
     // A lone meeting needs no place along the run: the first point's is found only when a second
-    // one is to be compared with it.
+    // one is to be compared with it, and none when the second is the same point, which lies no
+    // earlier.
     int first = -1;
     AcGePoint3d firstPt;
     double firstParam = 0.0;
@@ -117,6 +130,7 @@ int FirstMetBorder(const CGeBorder& x, int e, const CutCandidates& candidates) {
             firstPt = p;
             return;
         }
+        if (SameBits(p, firstPt)) return;
         if (!placed) {
             firstParam = run.GetSortParamAtPoint(firstPt);
             placed = true;
@@ -124,6 +138,7 @@ int FirstMetBorder(const CGeBorder& x, int e, const CutCandidates& candidates) {
         const double param = run.GetSortParamAtPoint(p);
         if (param < firstParam) {
             first = k;
+            firstPt = p;
             firstParam = param;
         }
     };

@@ -248,6 +248,30 @@ TEST_F(RecordTest, LeftoverEndsAreCutInPriorityOrderWhicheverWayTheyAreListed) {
     EXPECT_LE(listed[1]->edges[2].GetPointBegin().distanceTo({100, 100, 0}), 1e-6);
 }
 
+TEST_F(RecordTest, ArmMeetingBothFacesAtOnePointTakesTheCentreLineItsRunPicks) {
+    // The halves' faces lie on one line, their centre lines apart (the west half is wider): the
+    // arm's centre line meets both faces at one point. Ending at the node it is cut to the next
+    // half's centre line, beginning there to the previous half's. Each case has a node of its own.
+    struct Case {
+        double x;                // of the node
+        double armFrom, armTo;   // the arm's ends along y
+        int code;
+        double endY;             // of the arm's centre line at the node
+    };
+    for (const Case& c : {Case{0, 2000, 0, 1, -100}, Case{10000, 0, 2000, 3, 0}}) {
+        SCOPED_TRACE(c.code);
+        const auto w = Records({W(c.x, 0, c.x + 2000, 0), W(c.x, c.armFrom, c.x, c.armTo),
+                                W(c.x, -100, c.x - 2000, -100, 0, 305, 400)});
+        const CInsectItemList items = Items(w, {3, c.code, 3});
+        CInsectItemList leftover;
+        leftover.Add(items[1]);
+        CInsectImpComplex solver;
+        ASSERT_EQ(solver.DoInsect(&m_map, items, leftover), 1);
+        const AcGePoint3d end = c.code == 3 ? w[1]->lCent.GetPointBegin() : w[1]->lCent.GetPointEnd();
+        EXPECT_LE(end.distanceTo({c.x, c.endY, 0}), 1e-9);
+    }
+}
+
 TEST_F(RecordTest, ThroughWallButtsAnArmOnEachFace) {
     // The left arm ends on the through wall's centre line: it is butted by its own end at the node.
     const auto w = Records({W(0, 0, 3000, 0), W(1200, 2000, 1200, 0), W(1800, -100, 1800, -2000)});
