@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include <boost/container/small_vector.hpp>
@@ -112,11 +113,33 @@ private:
     double dx, dy, limit;
 };
 
-// The index of the candidate that X, run towards the node end e, meets first (the earliest
-// point along the run; of equal ones the first found); -1 for none.
-int FirstMetBorder(const CGeBorder& x, int e, const CutCandidates& candidates) {
-    CGeBorder run = x;
-    if (e == 1) run.Reverse();
+// X run towards the node end e, searched for the candidate it meets first.
+class RunToNode {
+public:
+    RunToNode(const CGeBorder& x, int e) : run(Towards(x, e)), line(run, 1.0) {}
+
+    // Whether the search surely passes the candidate over: it lies wholly on one side of the run's
+    // line, or runs exactly parallel to it with no end near the run's.
+    bool SurelyMissed(const CGeBorder& candidate) const {
+        return line.IsClear(candidate) || (EndsApart(run, candidate) && line.IsParallel(candidate));
+    }
+
+    // The index of the candidate met first (the earliest point along the run; of equal ones the
+    // first found); -1 for none.
+    int FirstMet(const CutCandidates& candidates) const;
+
+private:
+    static CGeBorder Towards(const CGeBorder& x, int e) {
+        CGeBorder run = x;
+        if (e == 1) run.Reverse();
+        return run;
+    }
+
+    CGeBorder run;
+    RunLine line;
+};
+
+int RunToNode::FirstMet(const CutCandidates& candidates) const {
     // A lone meeting needs no place along the run: the first point's is found only when a second
     // one is to be compared with it, and none when the second is the same point, which lies no
     // earlier.
@@ -143,7 +166,6 @@ int FirstMetBorder(const CGeBorder& x, int e, const CutCandidates& candidates) {
         }
     };
     AcGePoint3dArray joints;
-    const RunLine line(run, 1.0);
     for (int k = 0; k < 3; ++k) {
         if (line.IsClear(candidates[k])) continue;
         if (!EndsApart(run, candidates[k]) && run.IsJoinWith(candidates[k], kJointTol, joints) && !joints.isEmpty()) {
@@ -161,8 +183,22 @@ int FirstMetBorder(const CGeBorder& x, int e, const CutCandidates& candidates) {
     return first;
 }
 
+int FirstMetBorder(const CGeBorder& x, int e, const CutCandidates& candidates) {
+    return RunToNode(x, e).FirstMet(candidates);
+}
+
+// Two straight borders whose chords have a cross product of exactly 0: the crossing of their full
+// lines takes them for parallel and finds no point.
+bool SurelyParallel(const CGeBorder& b1, const CGeBorder& b2) {
+    if (b1.GetBulge() != 0.0 || b2.GetBulge() != 0.0) return false;
+    const AcGePoint3d a0 = b1.GetPointBegin(), a1 = b1.GetPointEnd();
+    const AcGePoint3d c0 = b2.GetPointBegin(), c1 = b2.GetPointEnd();
+    return (a1.x - a0.x) * (c1.y - c0.y) - (a1.y - a0.y) * (c1.x - c0.x) == 0.0;
+}
+
 // The crossing of the two borders' full lines nearest to ref.
 int CornerPoint(const CGeBorder& b1, const CGeBorder& b2, const AcGePoint3d& ref, AcGePoint3d& pt) {
+    if (SurelyParallel(b1, b2)) return 0;
     return CInsectImp::NearestCrossing(b1, b2, CGeBorder::EXTEND_BOTH, CGeBorder::EXTEND_BOTH, 1.0, ref, pt) ? 1 : 0;
 }
 
@@ -277,13 +313,26 @@ static int JoinBetweenWithCap(const CInsectPriority& priority, Between& b, const
         };
         sides = cut(b.s1, k1) && cut(b.s2, k2);
         if (sides) {
-            // The cuts moved only the sides: c is still the record's centre line. Its cut to the
-            // border it meets first is only a condition on the corner and moves a copy, so it is
-            // tried only once the corner is found.
-            const int g = FirstMetBorder(c, b.e, candidates);
-            if (g != -1) {
+            // The cuts moved only the sides: c is still the record's centre line. The corner lies
+            // between a border its sides met and the one it meets first; when every border it may
+            // meet gives a pair of exactly parallel lines there is no corner, and no search. Its
+            // cut to the border met first only guards the corner and moves a copy, so it is tried
+            // only once the corner is found.
+            const auto cornerPair = [&](int g) {
                 const CGeBorder& first = g != k1 ? candidates[k1] : candidates[k2];
                 const CGeBorder& second = (k1 == g && k2 == g) ? b.w->lCent : candidates[g];
+                return std::pair<const CGeBorder&, const CGeBorder&>{first, second};
+            };
+            const RunToNode run(c, b.e);
+            bool mayCorner = false;
+            for (int k = 0; k < 3 && !mayCorner; ++k) {
+                if (run.SurelyMissed(candidates[k])) continue;
+                const auto [first, second] = cornerPair(k);
+                mayCorner = !SurelyParallel(first, second);
+            }
+            const int g = mayCorner ? run.FirstMet(candidates) : -1;
+            if (g != -1) {
+                const auto [first, second] = cornerPair(g);
                 AcGePoint3d corner;
                 CGeBorder probe = c;
                 if (CornerPoint(first, second, EndPoint(b.w->lCent, b.e), corner) &&

@@ -272,6 +272,21 @@ TEST_F(RecordTest, ArmMeetingBothFacesAtOnePointTakesTheCentreLineItsRunPicks) {
     }
 }
 
+TEST_F(RecordTest, ArmBetweenCrossingFacesGetsItsCornerWhereTheyCross) {
+    // An arm between two walls at a right angle whose caps are still closed: its centre line meets
+    // both faces at once before the cap, so its end takes the corner where the faces cross, and
+    // the centre line itself runs on to the node.
+    const auto w = Records({W(0, 0, 2000, 0), W(0, 0, 1500, 1500), W(0, 0, 0, 2000)});
+    const CInsectItemList items = Items(w, {3, 3, 3});
+    CInsectItemList leftover;
+    leftover.Add(items[1]);
+    CInsectImpComplex solver;
+    ASSERT_EQ(solver.DoInsect(&m_map, items, leftover), 1);
+    EXPECT_LE(w[1]->cornerBegin.distanceTo({100, 100, 0}), 1e-9);
+    EXPECT_EQ(w[1]->beginClose, 0);
+    EXPECT_LE(w[1]->lCent.GetPointBegin().distanceTo({0, 0, 0}), 1e-9);
+}
+
 TEST_F(RecordTest, ThroughWallButtsAnArmOnEachFace) {
     // The left arm ends on the through wall's centre line: it is butted by its own end at the node.
     const auto w = Records({W(0, 0, 3000, 0), W(1200, 2000, 1200, 0), W(1800, -100, 1800, -2000)});
