@@ -326,9 +326,8 @@ static int JoinBetweenWithCap(const CInsectPriority& priority, Between& b, const
             const RunToNode run(c, b.e);
             bool mayCorner = false;
             for (int k = 0; k < 3 && !mayCorner; ++k) {
-                if (run.SurelyMissed(candidates[k])) continue;
                 const auto [first, second] = cornerPair(k);
-                mayCorner = !SurelyParallel(first, second);
+                mayCorner = !SurelyParallel(first, second) && !run.SurelyMissed(candidates[k]);
             }
             const int g = mayCorner ? run.FirstMet(candidates) : -1;
             if (g != -1) {
