@@ -234,11 +234,13 @@ Between MakeBetween(CGeWall* w, const CInsectItem* item, CGeWall* p, const CInse
 // A side of the leftover wall cut to a neighbour's facing side: plainly when their priority
 // decides, guarded by the neighbour's own length check when it does not. That is the joint of
 // both sides with the neighbour's held (extension 0): only the wall's side moves, and the
-// neighbour's side, unmoved, must pass the cut acceptance too.
+// neighbour's side, unmoved, must pass the cut acceptance too. The check is the cheaper to ask
+// and mostly passes, so the priority is asked only when it fails.
 static int CutToNeighbour(const CInsectPriority& priority, Between& b, int side, const CGeBorder& target,
                           CGeWall* neighbour, const CInsectItem* neighbourItem) {
-    const bool decided = priority.Order(neighbour, neighbourItem->code, b.w, b.item->code) != 0;
-    if (!decided && !CInsectImp::CheckLen(neighbour, target)) return 0;
+    if (!CInsectImp::CheckLen(neighbour, target) &&
+        priority.Order(neighbour, neighbourItem->code, b.w, b.item->code) == 0)
+        return 0;
     return CInsectImp::ExtendSideTo(b.w, b.w->edges[side], target, b.e, 0);
 }
 

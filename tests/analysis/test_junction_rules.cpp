@@ -287,6 +287,27 @@ TEST_F(RecordTest, ArmBetweenCrossingFacesGetsItsCornerWhereTheyCross) {
     EXPECT_LE(w[1]->lCent.GetPointBegin().distanceTo({0, 0, 0}), 1e-9);
 }
 
+TEST_F(RecordTest, ANeighbourFailingItsLengthCheckHoldsTheArmUnlessThePriorityDecides) {
+    // The east half's face towards the arm runs 3000 past its far end, beyond its cut acceptance.
+    // A masonry half holds the arm's side off it; a concrete one outranks the arm, which is cut.
+    struct Case {
+        double x;  // of the node
+        int type;  // of the east half
+        int cut;
+    };
+    for (const Case& c : {Case{0, 305, 0}, Case{10000, 302, 1}}) {
+        SCOPED_TRACE(c.type);
+        const auto w = Records({W(c.x, 0, c.x + 2000, 0, 0, c.type), W(c.x, 2000, c.x, 0), W(c.x, 0, c.x - 2000, 0)});
+        for (int i : {0, 2})
+            if (w[0]->edges[i].GetPointBegin().y > 0) w[0]->edges[i].SetPointEnd({c.x + 5000, 100, 0});
+        const CInsectItemList items = Items(w, {3, 1, 3});
+        CInsectItemList leftover;
+        leftover.Add(items[1]);
+        CInsectImpComplex solver;
+        EXPECT_EQ(solver.DoInsect(&m_map, items, leftover), c.cut);
+    }
+}
+
 TEST_F(RecordTest, ThroughWallButtsAnArmOnEachFace) {
     // The left arm ends on the through wall's centre line: it is butted by its own end at the node.
     const auto w = Records({W(0, 0, 3000, 0), W(1200, 2000, 1200, 0), W(1800, -100, 1800, -2000)});
