@@ -82,27 +82,30 @@ namespace {
 }
 
 // Extend(atBegin, q) of a border with a bulge. Out of line, so the straight borders' calls do not
-// carry its tracks.
+// carry its circle. It works on the circle alone, as the tracks would give it: the sweep, and so
+// its arc tangent, is never read beyond its sign, which is the bulge's.
 [[gnu::noinline]] int extendOnCircle(CGeBorder& border, int atBegin, const AcGePoint2d& q) {
     if (border.IsNull() || !gek::isFinite(q)) return 0;
     const AcGePoint2d begin = border.GetPointBegin().convert2d(), end = border.GetPointEnd().convert2d();
     const double bulge = border.GetBulge();
-    const Track t = gek::trackOf(border, CGeBorder::EXTEND_BOTH);
-    if (!t.isArc) {
-        const AcGePoint2d foot = t.closestPoint(q);
+    AcGePoint2d c;
+    double r = 0.0;
+    if (!gek::circleOf(begin, end, bulge, c, r)) {
+        const AcGePoint2d foot = gek::footOnLine(begin, end, CGeBorder::EXTEND_BOTH, q);
         return atBegin ? adopt(border, foot, end, 0.0) : adopt(border, begin, foot, 0.0);
     }
-    // q's foot on the circle, as t.closestPoint(q) finds it, with one distance to the centre.
-    const AcGeVector2d fromCentre = q - t.c;
+    const double sense = bulge < 0.0 ? -1.0 : 1.0;
+    // q's foot on the circle, as the track's closestPoint(q) finds it, with one distance to the centre.
+    const AcGeVector2d fromCentre = q - c;
     const double dist = fromCentre.length();
     if (dist == 0.0) return 0;
-    const AcGePoint2d foot = t.c + fromCentre * (t.r / dist);
+    const AcGePoint2d foot = c + fromCentre * (r / dist);
     if (atBegin) {
-        const Track back = gek::makeTrack(end, begin, -bulge);
-        const double span = back.arcOffset(foot);
-        return adopt(border, foot, end, gek::bulgeOfSweep(span * t.sense()));
+        // Measured back from the end, about the centre the reversed piece has.
+        const double span = gek::arcOffsetAbout(gek::arcCentre(end, begin, -bulge), end, -sense, foot);
+        return adopt(border, foot, end, gek::bulgeOfSweep(span * sense));
     }
-    return adopt(border, begin, foot, gek::bulgeOfSweep(t.arcOffset(foot) * t.sense()));
+    return adopt(border, begin, foot, gek::bulgeOfSweep(gek::arcOffsetAbout(c, begin, sense, foot) * sense));
 }
 }  // namespace
 

@@ -17,15 +17,16 @@ double bulgeOfSweep(double sweep) { return std::tan(sweep / 4.0); }
 
 namespace {
 
-// Whether the piece from b to e with the bulge bows off its chord, with the chord's length and
-// the signed sweep when it does.
-bool bowed(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, double& chord, double& sweep) {
+// Whether the piece from b to e with the bulge bows off its chord, with the chord's length when
+// it does.
+bool bowed(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, double& chord) {
     if (bulge == 0.0 || !std::isfinite(bulge)) return false;
     chord = (e - b).length();
     if (chord <= 0.0) return false;
-    sweep = 4.0 * std::atan(bulge);
     return !(std::abs(bulge) * chord / 2.0 < kFlatSagitta);
 }
+
+double sweepOf(double bulge) { return 4.0 * std::atan(bulge); }
 
 double radiusOf(double chord, double bulge) { return chord * (1.0 + bulge * bulge) / (4.0 * std::abs(bulge)); }
 
@@ -45,14 +46,22 @@ Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ex
     t.b = b;
     t.e = e;
     t.ext = ext;
-    double c = 0.0, sweep = 0.0;
-    if (!bowed(b, e, bulge, c, sweep)) return t;
+    double c = 0.0;
+    if (!bowed(b, e, bulge, c)) return t;
     t.isArc = true;
     t.c = centreOf(b, e, bulge, c);
     t.r = radiusOf(c, bulge);
     t.deferStartAngle();
-    t.sweep = sweep;
+    t.sweep = sweepOf(bulge);
     return t;
+}
+
+bool circleOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, AcGePoint2d& centre, double& r) {
+    double c = 0.0;
+    if (!bowed(b, e, bulge, c)) return false;
+    centre = centreOf(b, e, bulge, c);
+    r = radiusOf(c, bulge);
+    return true;
 }
 
 AcGePoint2d arcCentre(const AcGePoint2d& b, const AcGePoint2d& e, double bulge) {
@@ -60,9 +69,9 @@ AcGePoint2d arcCentre(const AcGePoint2d& b, const AcGePoint2d& e, double bulge) 
 }
 
 double lengthOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge) {
-    double c = 0.0, sweep = 0.0;
-    if (!bowed(b, e, bulge, c, sweep)) return b.distanceTo(e);
-    return radiusOf(c, bulge) * std::abs(sweep);
+    double c = 0.0;
+    if (!bowed(b, e, bulge, c)) return b.distanceTo(e);
+    return radiusOf(c, bulge) * std::abs(sweepOf(bulge));
 }
 
 double Track::length() const { return isArc ? r * std::abs(sweep) : b.distanceTo(e); }
@@ -71,7 +80,13 @@ double Track::arcOffset(const AcGePoint2d& p) const {
     // A vector's length is 0 exactly when both its components are.
     const AcGeVector2d v = p - c;
     if (v.x == 0.0 && v.y == 0.0) return 0.0;
-    return normAngle((v.angle() - startAngle()) * sense());
+    return offsetOf(v, startAngle(), sense());
+}
+
+double arcOffsetAbout(const AcGePoint2d& c, const AcGePoint2d& from, double sense, const AcGePoint2d& p) {
+    const AcGeVector2d v = p - c;
+    if (v.x == 0.0 && v.y == 0.0) return 0.0;
+    return offsetOf(v, (from - c).angle(), sense);
 }
 
 AcGePoint2d Track::pointAtOffset(double u) const {

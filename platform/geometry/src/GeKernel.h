@@ -31,6 +31,8 @@ inline double strayFromChord(const AcGePoint2d& b, const AcGePoint2d& e, double 
     return k <= 1.0 ? sagitta : 1.5 * sagitta;
 }
 double normAngle(double a);  // into [0, 2pi)
+// The offset of the direction v from the angle a0, in the sense (1 or -1), in [0, 2pi).
+inline double offsetOf(const AcGeVector2d& v, double a0, double sense) { return normAngle((v.angle() - a0) * sense); }
 
 // The foot of p on the straight track from b to e, on the part named by ext (see Track). Inlined,
 // as the crossings of straight pieces take two per crossing.
@@ -97,6 +99,12 @@ private:
 // The piece from b to e with the bulge; a bulge that is zero, or too small to leave the chord,
 // gives a straight piece. Callers make sure the ends are finite and apart.
 Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ext = 0);
+// Whether that piece's track is an arc, with its centre and radius but no sweep (whose sign is
+// the bulge's), so without the arc tangent the sweep takes.
+bool circleOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, AcGePoint2d& centre, double& r);
+// Track::arcOffset of p on the circle about c from the point from, in the sense (1 or -1), for a
+// caller that has the circle but no track.
+double arcOffsetAbout(const AcGePoint2d& c, const AcGePoint2d& from, double sense, const AcGePoint2d& p);
 // The centre of that piece's track when it is an arc, without its sweep and angles.
 AcGePoint2d arcCentre(const AcGePoint2d& b, const AcGePoint2d& e, double bulge);
 // The length of that piece's track, without its centre and angles.
