@@ -19,6 +19,27 @@ Track trackOf(const AcGeCircArc2d& arc) {
     return t;
 }
 
+namespace {
+// A full circle starts at angle 0, whose cosine and sine are exactly 1 and 0, and ends a turn on,
+// at the angle whose cosine and sine are worked out here once.
+const AcGeCircArc2d kUnitCircle(AcGePoint2d(0.0, 0.0), 1.0);
+const double kTurnCos = std::cos(kUnitCircle.startAng() + kUnitCircle.sweep());
+const double kTurnSin = std::sin(kUnitCircle.startAng() + kUnitCircle.sweep());
+}  // namespace
+
+Track circleTrack(const AcGePoint2d& centre, double radius) {
+    Track t;
+    t.isArc = true;
+    t.c = centre;
+    t.r = std::abs(radius);
+    t.setStartAngle(normAngle(kUnitCircle.startAng()));
+    t.sweep = kUnitCircle.sweep();
+    t.b = {centre.x + radius * 1.0, centre.y + radius * 0.0};
+    t.e = {centre.x + radius * kTurnCos, centre.y + radius * kTurnSin};
+    t.ext = 3;
+    return t;
+}
+
 Track trackOf(const AcGeCurve2d& curve) {
     if (const auto* arc = dynamic_cast<const AcGeCircArc2d*>(&curve)) return trackOf(*arc);
     Track t;

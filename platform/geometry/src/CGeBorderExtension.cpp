@@ -30,9 +30,9 @@ bool extensionTrack(const CGeBorder& border, int extension, Track& t) {
             t = gek::trackOf(AcGeCircArc2d(own.c, own.r, a0, a0 + own.sweep, own.sweep < 0.0));
             return true;
         }
-        AcGePoint3d centre;
-        if (!border.GetPointCent(centre)) return false;
-        t = gek::trackOf(AcGeCircArc2d(centre.convert2d(), border.GetPointBegin().distanceTo(centre)));
+        const AcGePoint2d centre = gek::arcCentre(border.GetPointBegin().convert2d(), border.GetPointEnd().convert2d(),
+                                                  border.GetBulge());
+        t = gek::circleTrack(centre, border.GetPointBegin().distanceTo(gek::to3d(centre)));
         return true;
     }
     if (border.IsNull()) return false;
