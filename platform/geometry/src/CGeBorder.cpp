@@ -42,12 +42,16 @@ int CGeBorder::GetPointCent(AcGePoint3d& centre) const {
     return 1;
 }
 
+// A straight border's track is straight, and its tangent everywhere the chord's direction, so
+// that is taken without the track.
 AcGeVector3d CGeBorder::GetVectorBegin() const {
-    return IsNull() ? AcGeVector3d() : to3d(gek::trackOf(*this).tangentAt(m_begin));
+    if (IsNull()) return {};
+    return to3d(m_bulge == 0.0 ? (m_end - m_begin).normal() : gek::trackOf(*this).tangentAt(m_begin));
 }
 
 AcGeVector3d CGeBorder::GetVectorEnd() const {
-    return IsNull() ? AcGeVector3d() : to3d(gek::trackOf(*this).tangentAt(m_end));
+    if (IsNull()) return {};
+    return to3d(m_bulge == 0.0 ? (m_end - m_begin).normal() : gek::trackOf(*this).tangentAt(m_end));
 }
 
 AcGeVector3d CGeBorder::GetVectorLCent() const {

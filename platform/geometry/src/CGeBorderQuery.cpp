@@ -243,7 +243,10 @@ bool CGeBorder::IsLeft(const AcGePoint3d& p) const {
 
 AcGePoint3d CGeBorder::GetClosestPoint(const AcGePoint3d& p, int flag) const {
     if (IsNull() || !finitePt(p)) return GetPointBegin();
-    return to3d(gek::trackOf(*this, flag == 1 ? EXTEND_BOTH : EXTEND_NONE).closestPoint(p.convert2d()));
+    const int ext = flag == 1 ? EXTEND_BOTH : EXTEND_NONE;
+    // A straight border's track is straight: the foot on its line needs no track.
+    if (m_bulge == 0.0) return to3d(gek::footOnLine(m_begin, m_end, ext, p.convert2d()));
+    return to3d(gek::trackOf(*this, ext).closestPoint(p.convert2d()));
 }
 
 double CGeBorder::GetClosestDist(const AcGePoint3d& p, int flag) const {

@@ -122,3 +122,27 @@ TEST_F(RandomBorders, SameDirectionFollowsTheDirections) {
             << i;
     }
 }
+
+// A straight border's tangents are its chord's direction; its closest point to p is p's foot on
+// its line (flag 1), held to the border's ends for the border itself (flag 0). A null border has
+// no tangent and answers its begin.
+TEST_F(RandomBorders, StraightTangentsAndClosestPointsFollowTheChord) {
+    for (int i = 0; i < 300; ++i) {
+        const CGeBorder b(P(coord(), coord(), 0), P(coord(), coord(), 0));
+        const P p(coord(), coord(), 0);
+        const AcGeVector3d d = b.GetDirectVct();
+        EXPECT_EQ(b.GetVectorBegin().x, d.x);
+        EXPECT_EQ(b.GetVectorBegin().y, d.y);
+        EXPECT_EQ(b.GetVectorEnd().x, d.x);
+        EXPECT_EQ(b.GetVectorEnd().y, d.y);
+        const P onLine = b.GetClosestPoint(p, 1), onBorder = b.GetClosestPoint(p);
+        EXPECT_NEAR((p - onLine).dotProduct(d), 0.0, 1e-9 * b.GetLength());
+        const double along = (onLine - b.GetPointBegin()).dotProduct(d);
+        const P expected = along <= 0 ? b.GetPointBegin() : along >= b.GetLength() ? b.GetPointEnd() : onLine;
+        EXPECT_NEAR(onBorder.distanceTo(expected), 0.0, 1e-9 * b.GetLength()) << i;
+    }
+    const CGeBorder null(P(5, 5, 0), P(5, 5, 0));
+    EXPECT_TRUE(null.GetVectorBegin().isZeroLength());
+    EXPECT_TRUE(null.GetVectorEnd().isZeroLength());
+    EXPECT_EQ(null.GetClosestPoint(P(9, 9, 0), 1).distanceTo(P(5, 5, 0)), 0.0);
+}
