@@ -79,127 +79,126 @@ private:
     int m_shift = 64;
 };
 
-// The first entry not below from in an ascending run; runs hold a few nodes, so a scan beats a
-// binary search.
-int* FirstFrom(int* at, int* end, int from) {
-    while (at != end && *at < from) ++at;
-    return at;
-}
-
 // The live nodes that hold each wall end, by ascending index, and the ends each node holds.
 // Every end a node gains by a merge is an end of the node it took, so all ends are met when
-// the index is built and a merge only moves entries; no end is looked up again. A merge never
-// adds a holder to an end (the taker replaces the taken or the taken leaves), so each end's
-// holders live in a fixed run of one flat list.
+// the index is built and a merge only relinks entries; no end is looked up again. One entry
+// per node and end it holds sits in two chains: the node's ends, and the end's holders in
+// ascending order. Nodes are met in order, so the holders' chains are built by appending, in
+// one pass; the search for a node's next sharer walks on from the node's own entries.
 class EndIndex {
 public:
     explicit EndIndex(const CArray<CInsectImpGroup*>& nodes)
-        : m_firstLink(static_cast<std::size_t>(nodes.GetSize()), kNone) {
+        : m_firstOfNode(static_cast<std::size_t>(nodes.GetSize()), kNone) {
         // Most nodes are a pair's and hold up to two ends, most ends a few nodes.
         const std::size_t ends = 2 * static_cast<std::size_t>(nodes.GetSize());
         RunTable runOf(ends / 4);
         m_runs.reserve(ends / 2);
         m_keyOfRun.reserve(ends / 2);
-        m_links.reserve(ends);
+        m_entries.reserve(ends);
         for (int n = 0; n < nodes.GetSize(); ++n) {
             const CInsectImpGroup& node = *nodes[n];
+            int& first = m_firstOfNode[static_cast<std::size_t>(n)];
             for (int k = 0; k < node.GetCount(); ++k) {
                 const CInsectItem& item = node.GetItem(k);
                 if (!IsEndCode(item.code)) continue;
                 const int run = runOf.Insert(KeyOf(item.id, item.code), m_keyOfRun);
-                if (static_cast<std::size_t>(run) == m_runs.size()) m_runs.push_back({});
-                ++m_runs[static_cast<std::size_t>(run)].size;  // a node holds each end once
-                int& first = m_firstLink[static_cast<std::size_t>(n)];
-                m_links.push_back({run, first});
-                first = static_cast<int>(m_links.size()) - 1;
+                const int entry = static_cast<int>(m_entries.size());
+                m_entries.push_back({n, run, first, kNone});
+                first = entry;
+                if (static_cast<std::size_t>(run) == m_runs.size()) {
+                    m_runs.push_back({entry, entry, 1});
+                    continue;
+                }
+                Run& held = m_runs[static_cast<std::size_t>(run)];  // a node holds each end once
+                At(held.last).nextHolder = entry;
+                held.last = entry;
+                if (++held.size == 2) ++m_shared;
             }
         }
-        int start = 0;
-        for (Run& run : m_runs) {
-            run.start = start;
-            start += run.size;
-            if (run.size >= 2) ++m_shared;
-            run.size = 0;
-        }
-        m_holders.resize(static_cast<std::size_t>(start));
-        // n only grows, so every run comes out ascending.
-        for (int n = 0; n < nodes.GetSize(); ++n)
-            for (int link = m_firstLink[static_cast<std::size_t>(n)]; link != kNone; link = LinkAt(link).next) {
-                Run& run = m_runs[static_cast<std::size_t>(LinkAt(link).run)];
-                m_holders[static_cast<std::size_t>(run.start + run.size++)] = n;
-            }
     }
 
     // Whether two live nodes share an end.
     bool AnyShared() const { return m_shared > 0; }
 
-    // The first node at index from or later sharing an end with node n; none gives none.
-    int NextSharing(int n, int from, int none) {
+    // The first node at index from (above n) or later sharing an end with node n; none gives
+    // none.
+    int NextSharing(int n, int from, int none) const {
         int next = none;
-        for (int link = m_firstLink[static_cast<std::size_t>(n)]; link != kNone; link = LinkAt(link).next) {
-            const Run& run = m_runs[static_cast<std::size_t>(LinkAt(link).run)];
-            int* const end = Begin(run) + run.size;
-            const int* const found = FirstFrom(Begin(run), end, from);
-            if (found != end) next = std::min(next, *found);
+        for (int own = m_firstOfNode[static_cast<std::size_t>(n)]; own != kNone; own = At(own).nextEnd) {
+            int holder = At(own).nextHolder;
+            while (holder != kNone && At(holder).node < from) holder = At(holder).nextHolder;
+            if (holder != kNone) next = std::min(next, At(holder).node);
         }
         return next;
     }
 
-    // Node taken was merged into node n: it leaves the index, and n is indexed under the ends
-    // it now holds of those taken held.
+    // Node taken was merged into node n (below it): it leaves the index, and n is indexed under
+    // the ends it now holds of those taken held, taken's entry moving to n's place.
     void Merged(int n, const CInsectImpGroup& node, int taken) {
-        int link = m_firstLink[static_cast<std::size_t>(taken)];
-        m_firstLink[static_cast<std::size_t>(taken)] = kNone;
-        while (link != kNone) {
-            const int next = LinkAt(link).next;
-            Run& run = m_runs[static_cast<std::size_t>(LinkAt(link).run)];
-            int* const end = Begin(run) + run.size;
-            const int before = run.size;
-            // n comes before taken: when n newly holds the end, the entries between move up one
-            // into taken's place and n goes in front of them.
-            int* const gone = FirstFrom(Begin(run), end, taken);
-            int* const at = FirstFrom(Begin(run), end, n);
-            if (*at != n && HoldsEnd(node, m_keyOfRun[static_cast<std::size_t>(LinkAt(link).run)])) {
-                std::move_backward(at, gone, gone + 1);
-                *at = n;
-                Link(n, link);
-            } else {
-                std::move(gone + 1, end, gone);
-                --run.size;
+        int entry = m_firstOfNode[static_cast<std::size_t>(taken)];
+        m_firstOfNode[static_cast<std::size_t>(taken)] = kNone;
+        while (entry != kNone) {
+            Entry& moved = At(entry);
+            const int nextEnd = moved.nextEnd;
+            Run& run = m_runs[static_cast<std::size_t>(moved.run)];
+            // The holders before taken's entry, and the last of them below n.
+            int beforeN = kNone, beforeTaken = kNone;
+            bool held = false;
+            for (int at = run.first; at != entry; at = At(at).nextHolder) {
+                const int holder = At(at).node;
+                if (holder < n) beforeN = at;
+                held = held || holder == n;
+                beforeTaken = at;
             }
-            if (before >= 2 && run.size < 2) --m_shared;
-            link = next;
+            Unlink(run, beforeTaken, entry);
+            if (!held && HoldsEnd(node, m_keyOfRun[static_cast<std::size_t>(moved.run)])) {
+                moved.node = n;
+                Link(run, beforeN, entry);
+                moved.nextEnd = m_firstOfNode[static_cast<std::size_t>(n)];
+                m_firstOfNode[static_cast<std::size_t>(n)] = entry;
+            } else if (--run.size == 1) {
+                --m_shared;
+            }
+            entry = nextEnd;
         }
     }
 
 private:
     static constexpr int kNone = -1;
 
-    struct Run {
-        int start = 0;
-        int size = 0;
-    };
-    // One end a node holds: its run and the node's next such link.
-    struct EndLink {
+    // A node holding an end: its chain of the node's ends (in any order) and of the end's
+    // holders (ascending).
+    struct Entry {
+        int node;
         int run;
-        int next;
+        int nextEnd;
+        int nextHolder;
+    };
+    // The chain of an end's holders.
+    struct Run {
+        int first;
+        int last;  // while the index is built
+        int size;
     };
 
-    int* Begin(const Run& run) { return m_holders.data() + run.start; }
-    EndLink& LinkAt(int link) { return m_links[static_cast<std::size_t>(link)]; }
-    // Puts the link in front of node n's links; the order of a node's ends does not matter.
-    void Link(int n, int link) {
-        int& first = m_firstLink[static_cast<std::size_t>(n)];
-        LinkAt(link).next = first;
-        first = link;
+    Entry& At(int entry) { return m_entries[static_cast<std::size_t>(entry)]; }
+    const Entry& At(int entry) const { return m_entries[static_cast<std::size_t>(entry)]; }
+    // Takes the entry out of the run's chain, after before (none for the first).
+    void Unlink(Run& run, int before, int entry) {
+        (before == kNone ? run.first : At(before).nextHolder) = At(entry).nextHolder;
+    }
+    // Puts the entry into the run's chain after before (none for in front).
+    void Link(Run& run, int before, int entry) {
+        int& next = before == kNone ? run.first : At(before).nextHolder;
+        At(entry).nextHolder = next;
+        next = entry;
     }
 
     std::vector<Run> m_runs;
     std::vector<std::uint64_t> m_keyOfRun;
-    std::vector<int> m_holders;    // the runs, one after another
-    std::vector<EndLink> m_links;  // per node a chain of the ends it holds
-    std::vector<int> m_firstLink;  // per node its first link
-    int m_shared = 0;              // runs of two or more nodes
+    std::vector<Entry> m_entries;
+    std::vector<int> m_firstOfNode;  // per node its first entry
+    int m_shared = 0;                // runs of two or more nodes
 };
 
 }  // namespace
