@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -27,28 +28,36 @@ bool HoldsEnd(const CInsectImpGroup& node, std::uint64_t end) {
 }
 
 // The runs of wall ends by key: open addressing over run numbers in one small array, the keys
-// kept by the caller in run order. Four bytes a slot keep the table of a whole floor's ends in
-// the cache, where a table of keys and values would spill from it.
+// kept in run order apart from it. Four bytes a slot keep the table of a whole floor's ends in
+// the cache, where a table of keys and values would spill from it. Room for the most keys it
+// may get is made at once, so a key is kept with no check for room.
 class RunTable {
 public:
-    explicit RunTable(std::size_t expected) { Resize(Capacity(expected)); }
+    RunTable(std::size_t expected, std::size_t most)
+        : m_keys(std::make_unique_for_overwrite<std::uint64_t[]>(most)) {
+        Resize(Capacity(expected));
+    }
 
-    // The run under the key among keys (by run); a new key gets run keys.size() and is appended.
-    int Insert(std::uint64_t key, std::vector<std::uint64_t>& keys) {
+    // The run under the key; a new key gets the next run.
+    int Insert(std::uint64_t key) {
         for (std::size_t slot = SlotOf(key);; slot = (slot + 1) & m_mask) {
             const std::uint32_t held = m_slots[slot];
             if (held == 0) break;
-            if (keys[held - 1] == key) return static_cast<int>(held - 1);
+            if (m_keys[held - 1] == key) return static_cast<int>(held - 1);
         }
-        keys.push_back(key);
-        if (keys.size() > m_limit) {
+        const std::size_t run = m_count++;
+        m_keys[run] = key;
+        if (m_count > m_limit) {
             Resize(2 * m_slots.size());
-            for (std::size_t run = 0; run < keys.size(); ++run) Place(keys[run], run);
+            for (std::size_t held = 0; held < m_count; ++held) Place(m_keys[held], held);
         } else {
-            Place(key, keys.size() - 1);
+            Place(key, run);
         }
-        return static_cast<int>(keys.size() - 1);
+        return static_cast<int>(run);
     }
+
+    // The key of a run Insert gave.
+    std::uint64_t Key(int run) const { return m_keys[static_cast<std::size_t>(run)]; }
 
 private:
     // A power of two at least 8 that holds expected keys below the load limit.
@@ -74,6 +83,8 @@ private:
     }
 
     std::vector<std::uint32_t> m_slots;  // run + 1, 0 for free
+    std::unique_ptr<std::uint64_t[]> m_keys;
+    std::size_t m_count = 0;
     std::size_t m_mask = 0;
     std::size_t m_limit = 0;  // keys held before the table doubles
     int m_shift = 64;
@@ -87,35 +98,7 @@ private:
 // one pass; the search for a node's next sharer walks on from the node's own entries.
 class EndIndex {
 public:
-    explicit EndIndex(const CArray<CInsectImpGroup*>& nodes)
-        : m_firstOfNode(static_cast<std::size_t>(nodes.GetSize()), kNone) {
-        // Most nodes are a pair's and hold up to two ends, most ends a few nodes.
-        const std::size_t ends = 2 * static_cast<std::size_t>(nodes.GetSize());
-        RunTable runOf(ends / 4);
-        m_runs.reserve(ends / 2);
-        m_keyOfRun.reserve(ends / 2);
-        m_entries.reserve(ends);
-        for (int n = 0; n < nodes.GetSize(); ++n) {
-            const CInsectImpGroup& node = *nodes[n];
-            int& first = m_firstOfNode[static_cast<std::size_t>(n)];
-            for (int k = 0; k < node.GetCount(); ++k) {
-                const CInsectItem& item = node.GetItem(k);
-                if (!IsEndCode(item.code)) continue;
-                const int run = runOf.Insert(KeyOf(item.id, item.code), m_keyOfRun);
-                const int entry = static_cast<int>(m_entries.size());
-                m_entries.push_back({n, run, first, kNone});
-                first = entry;
-                if (static_cast<std::size_t>(run) == m_runs.size()) {
-                    m_runs.push_back({entry, entry, 1});
-                    continue;
-                }
-                Run& held = m_runs[static_cast<std::size_t>(run)];  // a node holds each end once
-                At(held.last).nextHolder = entry;
-                held.last = entry;
-                if (++held.size == 2) ++m_shared;
-            }
-        }
-    }
+    explicit EndIndex(const CArray<CInsectImpGroup*>& nodes) : EndIndex(nodes, MostEnds(nodes)) {}
 
     // Whether two live nodes share an end.
     bool AnyShared() const { return m_shared > 0; }
@@ -151,7 +134,7 @@ public:
                 beforeTaken = at;
             }
             Unlink(run, beforeTaken, entry);
-            if (!held && HoldsEnd(node, m_keyOfRun[static_cast<std::size_t>(moved.run)])) {
+            if (!held && HoldsEnd(node, m_runOf.Key(moved.run))) {
                 moved.node = n;
                 Link(run, beforeN, entry);
                 moved.nextEnd = m_firstOfNode[static_cast<std::size_t>(n)];
@@ -181,6 +164,46 @@ private:
         int size;
     };
 
+    // Room for every entry is made first, from the nodes' sizes, so the entries and runs are
+    // written with no check for room. Most ends are held by a few nodes.
+    EndIndex(const CArray<CInsectImpGroup*>& nodes, std::size_t most)
+        : m_firstOfNode(std::make_unique_for_overwrite<int[]>(static_cast<std::size_t>(nodes.GetSize()))),
+          m_runOf(most / 4, most),
+          m_entries(std::make_unique_for_overwrite<Entry[]>(most)),
+          m_runs(std::make_unique_for_overwrite<Run[]>(most)) {
+        int entries = 0, runs = 0;
+        for (int n = 0; n < nodes.GetSize(); ++n) {
+            const CInsectImpGroup& node = *nodes[n];
+            int first = kNone;
+            for (int k = 0; k < node.GetCount(); ++k) {
+                const CInsectItem& item = node.GetItem(k);
+                if (!IsEndCode(item.code)) continue;
+                const int run = m_runOf.Insert(KeyOf(item.id, item.code));
+                const int entry = entries++;
+                m_entries[static_cast<std::size_t>(entry)] = {n, run, first, kNone};
+                first = entry;
+                Run& held = m_runs[static_cast<std::size_t>(run)];
+                if (run == runs) {
+                    ++runs;
+                    held = {entry, entry, 1};
+                    continue;
+                }
+                // A node holds each end once.
+                At(held.last).nextHolder = entry;
+                held.last = entry;
+                if (++held.size == 2) ++m_shared;
+            }
+            m_firstOfNode[static_cast<std::size_t>(n)] = first;
+        }
+    }
+
+    // Items a node may hold with an end code: its items.
+    static std::size_t MostEnds(const CArray<CInsectImpGroup*>& nodes) {
+        std::size_t most = 0;
+        for (const CInsectImpGroup* node : nodes) most += static_cast<std::size_t>(node->GetCount());
+        return most;
+    }
+
     Entry& At(int entry) { return m_entries[static_cast<std::size_t>(entry)]; }
     const Entry& At(int entry) const { return m_entries[static_cast<std::size_t>(entry)]; }
     // Takes the entry out of the run's chain, after before (none for the first).
@@ -194,11 +217,11 @@ private:
         next = entry;
     }
 
-    std::vector<Run> m_runs;
-    std::vector<std::uint64_t> m_keyOfRun;
-    std::vector<Entry> m_entries;
-    std::vector<int> m_firstOfNode;  // per node its first entry
-    int m_shared = 0;                // runs of two or more nodes
+    std::unique_ptr<int[]> m_firstOfNode;  // per node its first entry
+    RunTable m_runOf;
+    std::unique_ptr<Entry[]> m_entries;
+    std::unique_ptr<Run[]> m_runs;
+    int m_shared = 0;  // runs of two or more nodes
 };
 
 }  // namespace
