@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace {
@@ -98,7 +99,7 @@ private:
 // one pass; the search for a node's next sharer walks on from the node's own entries.
 class EndIndex {
 public:
-    explicit EndIndex(const CArray<CInsectImpGroup*>& nodes) : EndIndex(nodes, MostEnds(nodes)) {}
+    explicit EndIndex(std::span<CInsectImpGroup* const> nodes) : EndIndex(nodes, MostEnds(nodes)) {}
 
     // Whether two live nodes share an end.
     bool AnyShared() const { return m_shared > 0; }
@@ -166,14 +167,14 @@ private:
 
     // Room for every entry is made first, from the nodes' sizes, so the entries and runs are
     // written with no check for room. Most ends are held by a few nodes.
-    EndIndex(const CArray<CInsectImpGroup*>& nodes, std::size_t most)
-        : m_firstOfNode(std::make_unique_for_overwrite<int[]>(static_cast<std::size_t>(nodes.GetSize()))),
+    EndIndex(std::span<CInsectImpGroup* const> nodes, std::size_t most)
+        : m_firstOfNode(std::make_unique_for_overwrite<int[]>(nodes.size())),
           m_runOf(most / 4, most),
           m_entries(std::make_unique_for_overwrite<Entry[]>(most)),
           m_runs(std::make_unique_for_overwrite<Run[]>(most)) {
         int entries = 0, runs = 0;
-        for (int n = 0; n < nodes.GetSize(); ++n) {
-            const CInsectImpGroup& node = *nodes[n];
+        for (int n = 0; n < static_cast<int>(nodes.size()); ++n) {
+            const CInsectImpGroup& node = *nodes[static_cast<std::size_t>(n)];
             int first = kNone;
             for (int k = 0; k < node.GetCount(); ++k) {
                 const CInsectItem& item = node.GetItem(k);
@@ -198,7 +199,7 @@ private:
     }
 
     // Items a node may hold with an end code: its items.
-    static std::size_t MostEnds(const CArray<CInsectImpGroup*>& nodes) {
+    static std::size_t MostEnds(std::span<CInsectImpGroup* const> nodes) {
         std::size_t most = 0;
         for (const CInsectImpGroup* node : nodes) most += static_cast<std::size_t>(node->GetCount());
         return most;
@@ -228,18 +229,22 @@ private:
 
 namespace NodeMerge {
 
+// The nodes are read through their array's data, as the merge asks for each node many times.
 void MergeSharedEnds(CArray<CInsectImpGroup*>& nodes) {
+    const std::span<CInsectImpGroup*> all(nodes.GetData(), static_cast<std::size_t>(nodes.GetSize()));
     const int count = nodes.GetSize();
-    EndIndex index(nodes);
+    EndIndex index(all);
     // A sweep over nodes of which two share an end merges at least once.
     while (index.AnyShared()) {
         for (int i = 0; i < count; ++i) {
-            if (nodes[i] == nullptr) continue;
+            CInsectImpGroup* const taker = all[static_cast<std::size_t>(i)];
+            if (taker == nullptr) continue;
             for (int j = index.NextSharing(i, i + 1, count); j < count; j = index.NextSharing(i, j + 1, count)) {
-                nodes[i]->Merge(nodes[j]);
-                index.Merged(i, *nodes[i], j);
-                delete nodes[j];
-                nodes[j] = nullptr;
+                CInsectImpGroup*& taken = all[static_cast<std::size_t>(j)];
+                taker->Merge(taken);
+                index.Merged(i, *taker, j);
+                delete taken;
+                taken = nullptr;
             }
         }
     }
@@ -247,10 +252,9 @@ void MergeSharedEnds(CArray<CInsectImpGroup*>& nodes) {
 }
 
 void Compact(CArray<CInsectImpGroup*>& nodes) {
-    int kept = 0;
-    for (int i = 0; i < nodes.GetSize(); ++i)
-        if (nodes[i] != nullptr) nodes[kept++] = nodes[i];
-    nodes.SetSize(kept);
+    CInsectImpGroup** const all = nodes.GetData();
+    CInsectImpGroup** const kept = std::remove(all, all + nodes.GetSize(), nullptr);
+    nodes.SetSize(static_cast<int>(kept - all));
 }
 
 }  // namespace NodeMerge
