@@ -32,8 +32,30 @@ bool IsParallel(const AcGeVector3d& u, const AcGeVector3d& v, double angTol) {
     return a < angTol || std::numbers::pi - a < angTol;
 }
 
+namespace {
+// The angle of a vector on an axis, or of a zero one, is one of atan2's exact values, set by its
+// components' signs alone: worked out once here through the same call, for a vector of each kind.
+struct AxisAngles {
+    double right[2], left[2];  // y zero, x without and with its sign bit; by y's sign bit
+    double up, down;           // x zero, y nonzero
+};
+const AxisAngles kAxisAngles = {
+    {AcGeVector2d(1.0, 0.0).angle(), AcGeVector2d(1.0, -0.0).angle()},
+    {AcGeVector2d(-1.0, 0.0).angle(), AcGeVector2d(-1.0, -0.0).angle()},
+    AcGeVector2d(0.0, 1.0).angle(),
+    AcGeVector2d(0.0, -1.0).angle(),
+};
+
+double axisAngle(double x, double y) {
+    if (y == 0.0) return (std::signbit(x) ? kAxisAngles.left : kAxisAngles.right)[std::signbit(y) ? 1 : 0];
+    return y > 0.0 ? kAxisAngles.up : kAxisAngles.down;
+}
+}  // namespace
+
 double GetAngleOnXY(const AcGeVector3d& v) {
     if (!std::isfinite(v.x) || !std::isfinite(v.y)) return 0.0;
+    // Walls mostly run along the axes, whose angles need no arc tangent.
+    if (v.x == 0.0 || v.y == 0.0) return axisAngle(v.x, v.y);
     return v.convert2d().angle();
 }
 

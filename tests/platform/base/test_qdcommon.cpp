@@ -92,6 +92,22 @@ TEST(Qdcommon, DirectionsAnglesAndPoints) {
     EXPECT_EQ(pts[0].z, 0.0);
 }
 
+// Vectors along the axes, zero ones of every sign and slanted ones get, bit for bit, the angle
+// of the vector's own angle() (its arc tangent), and non-finite ones 0.
+TEST(Qdcommon, PlanAngleIsTheVectorsOwnAngleBitForBit) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {0.0, -0.0, 1.0, -1.0, 3.5e-300, -7e200, 0.25};
+    for (double x : values)
+        for (double y : values) {
+            const double got = qdcommon::GetAngleOnXY(AcGeVector3d(x, y, 2.0));
+            const double want = AcGeVector2d(x, y).angle();
+            EXPECT_EQ(std::signbit(got), std::signbit(want)) << x << " " << y;
+            EXPECT_EQ(got, want) << x << " " << y;
+        }
+    EXPECT_EQ(qdcommon::GetAngleOnXY(AcGeVector3d(inf, 0.0, 0.0)), 0.0);
+    EXPECT_EQ(qdcommon::GetAngleOnXY(AcGeVector3d(0.0, std::nan(""), 0.0)), 0.0);
+}
+
 TEST(QdCast, ConversionsClampInsteadOfWrapping) {
     EXPECT_EQ(QdCast::ToInt(static_cast<size_t>(5)), 5);
     EXPECT_EQ(QdCast::ToInt(static_cast<long long>(1) << 40), std::numeric_limits<int>::max());
