@@ -56,8 +56,8 @@ struct GrownBox {
                                                         double tol, AcGePoint2d& p) {
     // Null borders and a bad tolerance give nothing.
     if (a.IsNull() || b.IsNull() || !(tol >= 0.0)) return false;
-    return gek::crossLines(a.GetPointBegin().convert2d(), a.GetPointEnd().convert2d(), ext1,
-                           b.GetPointBegin().convert2d(), b.GetPointEnd().convert2d(), ext2, tol, p);
+    return gek::crossLinesCoarse(a.GetPointBegin().convert2d(), a.GetPointEnd().convert2d(), ext1,
+                                 b.GetPointBegin().convert2d(), b.GetPointEnd().convert2d(), ext2, tol, p);
 }
 
 // As straightCrossingNear, testing the boxes first when both sides are the borders themselves.

@@ -144,15 +144,30 @@ inline bool parallel(double den, const AcGeVector2d& da, const AcGeVector2d& db)
     return size <= kRel * da.length() * db.length();
 }
 
-// Where the lines through ab, ae and bb, be meet; false for parallel lines.
+// Where the lines through ab, ae and bb, be meet, at = ab + (ae - ab) * t; false for parallel lines.
 inline bool lineLine(const AcGePoint2d& ab, const AcGePoint2d& ae, const AcGePoint2d& bb, const AcGePoint2d& be,
-                     AcGePoint2d& at) {
+                     AcGePoint2d& at, double& t) {
     const AcGeVector2d da = ae - ab, db = be - bb;
     const double den = da.crossProduct(db);
     if (parallel(den, da, db)) return false;
-    const double t = (bb - ab).crossProduct(db) / den;
+    t = (bb - ab).crossProduct(db) / den;
     at = ab + da * t;
     return true;
+}
+
+// Whether withinTol(p, footOnLine(ab, ae, ext, p), tol) is sure to hold for p = ab + d * t, a finite
+// point with d = ae - ab as rounded, told without the foot. With t inside the part named by ext, the
+// foot's parameter tf = (p - ab).d / |d|^2, held to the part, lies no further from t than tf does.
+// The roundings of p, tf and the foot keep |d| |tf - t| within 22, each coordinate of p minus the
+// foot within 31, and the tolerance's own test within 62 units of rounding (2^-53) of s, the
+// largest coordinate of ab and p. A tolerance of at least 1e-13 s, over ten times that, with 1e-300
+// for underflow, is met.
+[[gnu::always_inline]] inline bool surelyNearOwnLine(const AcGePoint2d& ab, const AcGePoint2d& p, double t, int ext,
+                                                     double tol) {
+    if ((ext == 0 || ext == 2) && !(t >= 0.0)) return false;
+    if ((ext == 0 || ext == 1) && !(t <= 1.0)) return false;
+    const double s = std::max(std::max(std::abs(ab.x), std::abs(ab.y)), std::max(std::abs(p.x), std::abs(p.y)));
+    return 1e-13 * s + 1e-300 <= tol;
 }
 
 // The crossing cross() finds for the straight tracks from ab to ae and from bb to be (with
@@ -162,9 +177,25 @@ inline bool lineLine(const AcGePoint2d& ab, const AcGePoint2d& ae, const AcGePoi
                                               const AcGePoint2d& bb, const AcGePoint2d& be, int extB, double tol,
                                               AcGePoint2d& at) {
     AcGePoint2d p;
-    if (!lineLine(ab, ae, bb, be, p) || !isFinite(p) || !withinTol(p, footOnLine(ab, ae, extA, p), tol) ||
+    double t = 0.0;
+    if (!lineLine(ab, ae, bb, be, p, t) || !isFinite(p) || !withinTol(p, footOnLine(ab, ae, extA, p), tol) ||
         !withinTol(p, footOnLine(bb, be, extB, p), tol))
         return false;
+    at = p;
+    return true;
+}
+
+// crossLines for a tolerance far above the rounding of the coordinates, as the borders' own
+// crossings take: p lies on the first line by its making, so its foot there is known near without
+// working it out whenever surelyNearOwnLine tells so.
+[[gnu::always_inline]] inline bool crossLinesCoarse(const AcGePoint2d& ab, const AcGePoint2d& ae, int extA,
+                                                    const AcGePoint2d& bb, const AcGePoint2d& be, int extB, double tol,
+                                                    AcGePoint2d& at) {
+    AcGePoint2d p;
+    double t = 0.0;
+    if (!lineLine(ab, ae, bb, be, p, t) || !isFinite(p)) return false;
+    if (!surelyNearOwnLine(ab, p, t, extA, tol) && !withinTol(p, footOnLine(ab, ae, extA, p), tol)) return false;
+    if (!withinTol(p, footOnLine(bb, be, extB, p), tol)) return false;
     at = p;
     return true;
 }

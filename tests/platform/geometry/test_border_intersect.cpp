@@ -39,6 +39,7 @@ std::vector<Case> cases() {
         {"lines meeting beyond the end, begin extended", horiz, vertFar, 1, 0, {}},
         {"lines meeting before the begin, begin extended", horiz, vertNear, 1, 0, {P(-6, 0, 0)}},
         {"lines meeting before the begin, full line", horiz, vertNear, 3, 0, {P(-6, 0, 0)}},
+        {"lines meeting before the begin, end extended", horiz, vertNear, 2, 0, {}},
         {"second border extended", vertNear, horiz, 0, 1, {P(-6, 0, 0)}},
         {"pieces further apart than the tolerance, meeting within it of both", horiz,
          CGeBorder(P(11.6, 0.65, 0), P(15, 4.05, 0)), 0, 0, {P(10.95, 0, 0)}},
@@ -226,4 +227,23 @@ TEST(BorderIntersect, AnyCrossingLooksAtEveryPairOfLongLists) {
     EXPECT_TRUE(CGeBorder::AnyCrossing(ListOf({line, arc}), ListOf({apart, high}), 1.0));
     EXPECT_TRUE(CGeBorder::AnyCrossing(ListOf({apart, high}), ListOf({line, arc}), 1.0));
     EXPECT_FALSE(CGeBorder::AnyCrossing(ListOf({line, arc}), ListOf({CGeBorder(P(-10, 47, 0), P(20, 47, 0))}), 1.0));
+}
+
+// With no tolerance a crossing counts only where it is its own foot on both borders, so each
+// crossing found lies exactly on both, however the rounding falls for slanted borders far out.
+TEST(BorderIntersect, CrossingWithinNoToleranceLiesExactlyOnBoth) {
+    int found = 0;
+    for (int i = 0; i < 400; ++i) {
+        const double far = std::ldexp(1.0, i % 40), a = 0.1 * i, c = std::cos(a), s = std::sin(a);
+        const CGeBorder first(P(far + 0.3, far - 0.7, 0), P(far + 0.3 + 70.1 * c, far - 0.7 + 70.1 * s, 0));
+        const CGeBorder second(P(far + 30.3 * c - 20 * s, far - 0.7 + 30.3 * s + 20 * c, 0),
+                               P(far + 30.3 * c + 20 * s, far - 0.7 + 30.3 * s - 20 * c, 0));
+        int count = 0;
+        AcGePoint3d p1, p2;
+        if (first.IntersectWith(second, count, p1, p2, 0, 0, 0.0) == 0) continue;
+        ++found;
+        EXPECT_EQ(first.GetClosestDist(p1), 0.0) << i;
+        EXPECT_EQ(second.GetClosestDist(p1), 0.0) << i;
+    }
+    EXPECT_GT(found, 0);
 }
