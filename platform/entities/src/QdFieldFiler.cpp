@@ -183,9 +183,10 @@ void CQdFieldFiler::Ids(AcDbObjectIdArray& list) {
     for (int i = 0; i < n; ++i) Id(list[i]);
 }
 
-AcDb::ErrorStatus QdFileOwnFieldsOut(AcDbDwgFiler* filer, const void* self, void (*walk)(void*, CQdFieldFiler&)) {
+AcDb::ErrorStatus QdFileFieldsFromRootOut(AcDbDwgFiler* filer, const void* self,
+                                          void (*walk)(void*, CQdFieldFiler&, const AcDbDwgFiler&)) {
     DwgOut io(filer);
-    walk(const_cast<void*>(self), io);
+    walk(const_cast<void*>(self), io, *filer);
     return filer->filerStatus();
 }
 

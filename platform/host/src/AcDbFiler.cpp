@@ -59,7 +59,7 @@ constexpr size_t kRecordRoom = size_t{1} << 14;
 void AcDbMemoryFiler::setBuffer(std::span<const std::uint8_t> bytes) {
     m_store = std::make_unique_for_overwrite<std::uint8_t[]>(bytes.size());
     if (!bytes.empty()) std::memcpy(m_store.get(), bytes.data(), bytes.size());
-    m_room = m_end = bytes.size();
+    m_end = m_limit = m_store.get() + bytes.size();
     m_pos = 0;
     m_keepsRecords = false;
     m_recordStart = 0;
@@ -69,14 +69,16 @@ void AcDbMemoryFiler::setBuffer(std::span<const std::uint8_t> bytes) {
 std::vector<std::uint8_t> AcDbMemoryFiler::takeBuffer() {
     std::vector<std::uint8_t> out = buffer();
     m_store.reset();
-    m_room = m_end = m_pos = m_recordStart = 0;
+    m_end = m_limit = nullptr;
+    m_pos = m_recordStart = 0;
     m_keepsRecords = false;
     m_earlierRooms.clear();
     return out;
 }
 
 void AcDbMemoryFiler::clear() {
-    m_end = m_recordStart = 0;
+    m_end = m_store.get();
+    m_recordStart = 0;
     m_keepsRecords = false;
     m_earlierRooms.clear();
     rewind();
@@ -86,21 +88,22 @@ void AcDbMemoryFiler::clear() {
 // doubles up to kRecordRoom; the room it leaves stays with the records filed before it.
 void AcDbMemoryFiler::grow(size_t n) {
     const size_t from = m_keepsRecords ? m_recordStart : 0;
-    const size_t kept = m_end - from;
-    const size_t doubled = m_keepsRecords ? std::min(2 * m_room, kRecordRoom) : 2 * m_room;
+    const size_t kept = used() - from;
+    const size_t present = static_cast<size_t>(m_limit - m_store.get());
+    const size_t doubled = m_keepsRecords ? std::min(2 * present, kRecordRoom) : 2 * present;
     const size_t room = std::max({kept + n, 2 * kept, doubled, size_t{256}});
     auto fresh = std::make_unique_for_overwrite<std::uint8_t[]>(room);
     if (kept != 0) std::memcpy(fresh.get(), m_store.get() + from, kept);
     if (from != 0) m_earlierRooms.push_back(std::move(m_store));
     m_store = std::move(fresh);
-    m_room = room;
-    m_end = kept;
+    m_end = m_store.get() + kept;
+    m_limit = m_store.get() + room;
     m_recordStart = 0;
 }
 
 AcDb::ErrorStatus AcDbMemoryFiler::take(Tag tag, void* data, size_t size) {
     if (filerStatus() != AcDb::eOk) return filerStatus();
-    if (m_pos + 1 + size > m_end) return fail(AcDb::eEndOfFile);
+    if (m_pos + 1 + size > used()) return fail(AcDb::eEndOfFile);
     if (m_store[m_pos] != static_cast<std::uint8_t>(tag)) return fail(AcDb::eFilerError);
     std::memcpy(data, m_store.get() + m_pos + 1, size);
     m_pos += 1 + size;
@@ -142,7 +145,7 @@ AcDb::ErrorStatus AcDbMemoryFiler::readVector3d(AcGeVector3d* p) {
 AcDb::ErrorStatus AcDbMemoryFiler::readString(std::wstring* s) {
     std::uint64_t n = 0;
     if (take(Tag::kString, &n, sizeof n) != AcDb::eOk) return filerStatus();
-    if (n > (m_end - m_pos) / sizeof(wchar_t)) return fail(AcDb::eEndOfFile);
+    if (n > (used() - m_pos) / sizeof(wchar_t)) return fail(AcDb::eEndOfFile);
     std::wstring text(static_cast<size_t>(n), L'\0');
     std::memcpy(text.data(), m_store.get() + m_pos, static_cast<size_t>(n) * sizeof(wchar_t));
     m_pos += static_cast<size_t>(n) * sizeof(wchar_t);

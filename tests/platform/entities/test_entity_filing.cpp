@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "entities/CQdAcAreaEnt.h"
@@ -20,23 +21,26 @@ std::vector<std::uint8_t> Image(const AcDbObject& obj) {
 }
 
 // A filer that is not the memory filer, passing each value to one by a virtual call: the
-// fields take the general path of the filing, not the memory filer's inline one.
+// fields take the general path of the filing, not the memory filer's inline one. It counts the
+// values written and fails from the failAt-th on (0: never).
 class ForwardingFiler : public AcDbDwgFiler {
 public:
     AcDbMemoryFiler to;
+    int writes = 0;
+    int failAt = 0;
 
     AcDb::FilerType filerType() const override { return to.filerType(); }
-    AcDb::ErrorStatus writeBool(bool v) override { return to.writeBool(v); }
-    AcDb::ErrorStatus writeInt16(std::int16_t v) override { return to.writeInt16(v); }
-    AcDb::ErrorStatus writeInt32(std::int32_t v) override { return to.writeInt32(v); }
-    AcDb::ErrorStatus writeInt64(std::int64_t v) override { return to.writeInt64(v); }
-    AcDb::ErrorStatus writeDouble(double v) override { return to.writeDouble(v); }
-    AcDb::ErrorStatus writePoint2d(const AcGePoint2d& p) override { return to.writePoint2d(p); }
-    AcDb::ErrorStatus writePoint3d(const AcGePoint3d& p) override { return to.writePoint3d(p); }
-    AcDb::ErrorStatus writeVector3d(const AcGeVector3d& v) override { return to.writeVector3d(v); }
-    AcDb::ErrorStatus writeString(const std::wstring& s) override { return to.writeString(s); }
-    AcDb::ErrorStatus writeHandle(AcDbHandle h) override { return to.writeHandle(h); }
-    AcDb::ErrorStatus writeObjectId(const AcDbObjectId& id) override { return to.writeObjectId(id); }
+    AcDb::ErrorStatus writeBool(bool v) override { return Wrote(to.writeBool(v)); }
+    AcDb::ErrorStatus writeInt16(std::int16_t v) override { return Wrote(to.writeInt16(v)); }
+    AcDb::ErrorStatus writeInt32(std::int32_t v) override { return Wrote(to.writeInt32(v)); }
+    AcDb::ErrorStatus writeInt64(std::int64_t v) override { return Wrote(to.writeInt64(v)); }
+    AcDb::ErrorStatus writeDouble(double v) override { return Wrote(to.writeDouble(v)); }
+    AcDb::ErrorStatus writePoint2d(const AcGePoint2d& p) override { return Wrote(to.writePoint2d(p)); }
+    AcDb::ErrorStatus writePoint3d(const AcGePoint3d& p) override { return Wrote(to.writePoint3d(p)); }
+    AcDb::ErrorStatus writeVector3d(const AcGeVector3d& v) override { return Wrote(to.writeVector3d(v)); }
+    AcDb::ErrorStatus writeString(const std::wstring& s) override { return Wrote(to.writeString(s)); }
+    AcDb::ErrorStatus writeHandle(AcDbHandle h) override { return Wrote(to.writeHandle(h)); }
+    AcDb::ErrorStatus writeObjectId(const AcDbObjectId& id) override { return Wrote(to.writeObjectId(id)); }
     AcDb::ErrorStatus readBool(bool* v) override { return to.readBool(v); }
     AcDb::ErrorStatus readInt16(std::int16_t* v) override { return to.readInt16(v); }
     AcDb::ErrorStatus readInt32(std::int32_t* v) override { return to.readInt32(v); }
@@ -48,6 +52,12 @@ public:
     AcDb::ErrorStatus readString(std::wstring* s) override { return to.readString(s); }
     AcDb::ErrorStatus readHandle(AcDbHandle* h) override { return to.readHandle(h); }
     AcDb::ErrorStatus readObjectId(AcDbObjectId* id) override { return to.readObjectId(id); }
+
+private:
+    AcDb::ErrorStatus Wrote(AcDb::ErrorStatus es) {
+        if (++writes == failAt) setFilerStatus(AcDb::eFilerError);
+        return filerStatus();
+    }
 };
 
 AcDbPolyline Square(double size) {
@@ -253,6 +263,27 @@ TEST_F(EntityFiling, MemoryFilerGetsTheBytesOfTheGeneralPath) {
         ASSERT_EQ(source->dwgOutFields(&general), AcDb::eOk);
         EXPECT_EQ(general.to.buffer(), Image(*source));
     }
+}
+
+// A filer failing within a class's section ends the filing with that section, as each class's
+// filing does not run after a failed parent: the values filed are those up to the end of one
+// of the sections, the host's and then one per class of the walls' tree.
+TEST_F(EntityFiling, FailedFilerEndsTheFilingWithItsSection) {
+    CQdAcWall wall(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0), 0.0, 200.0);
+    ForwardingFiler whole;
+    ASSERT_EQ(wall.dwgOutFields(&whole), AcDb::eOk);
+    std::set<int> ends;
+    int last = 0;
+    for (int n = 1; n <= whole.writes; ++n) {
+        ForwardingFiler failing;
+        failing.failAt = n;
+        EXPECT_EQ(wall.dwgOutFields(&failing), AcDb::eFilerError);
+        EXPECT_GE(failing.writes, std::max(n, last));
+        last = failing.writes;
+        ends.insert(failing.writes);
+    }
+    EXPECT_EQ(ends.size(), 6u);  // the host's, CQdAcEntity, line, one line, trimmable, wall
+    EXPECT_EQ(*ends.rbegin(), whole.writes);
 }
 
 // A clone made through the host's filing is the same entity.

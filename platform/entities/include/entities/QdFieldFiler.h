@@ -67,9 +67,11 @@ private:
     bool m_reading;
 };
 
-// The filer runs for one class section; Status() answers the first failure.
-CV_EXPORT AcDb::ErrorStatus QdFileOwnFieldsOut(AcDbDwgFiler* filer, const void* self,
-                                               void (*walk)(void*, CQdFieldFiler&));
+// The filer runs for one class section; Status() answers the first failure. The binary
+// filing out runs the walks of a class and of all its ancestors filed by walks, the root's
+// first, through one filer, stopping at the first failure as the sections one by one would.
+CV_EXPORT AcDb::ErrorStatus QdFileFieldsFromRootOut(AcDbDwgFiler* filer, const void* self,
+                                                    void (*walk)(void*, CQdFieldFiler&, const AcDbDwgFiler&));
 CV_EXPORT AcDb::ErrorStatus QdFileOwnFieldsIn(AcDbDwgFiler* filer, void* self,
                                               void (*walk)(void*, CQdFieldFiler&));
 CV_EXPORT AcDb::ErrorStatus QdFileOwnFieldsDxfOut(AcDbDxfFiler* filer, const wchar_t* marker, const void* self,
@@ -87,17 +89,55 @@ public:                                                                         
     AcDb::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;         \
     AcDb::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;                \
     /* the class's own fields, in filing order */                              \
-    void FileFields(CQdFieldFiler& io);
+    void FileFields(CQdFieldFiler& io);                                         \
+    /* the fields of the ancestors filed by walks, the root's first, then its own, \
+       up to the first failure of the filer */                                  \
+    void FileFieldsFromRoot(CQdFieldFiler& io, const AcDbDwgFiler& filer);      \
+    /* the binary filing of the nearest ancestor not filed by a walk */         \
+    AcDb::ErrorStatus dwgOutHostFields(AcDbDwgFiler* filer) const;
+
+namespace cvqd {
+// A class filed by walks (declared with CQD_DECLARE_FILING), or one derived from such a class.
+template <typename T>
+concept FiledByWalk = requires(T& t, CQdFieldFiler& io, const AcDbDwgFiler& filer) { t.FileFieldsFromRoot(io, filer); };
+
+template <typename Parent>
+AcDb::ErrorStatus DwgOutHostFields(const Parent& self, AcDbDwgFiler* filer) {
+    if constexpr (FiledByWalk<Parent>) return self.Parent::dwgOutHostFields(filer);
+    else return self.Parent::dwgOutFields(filer);
+}
+
+// The walks of the parent and its ancestors; false when the filer failed.
+template <typename Parent>
+bool FileParentFields(Parent& self, CQdFieldFiler& io, const AcDbDwgFiler& filer) {
+    if constexpr (FiledByWalk<Parent>) {
+        self.Parent::FileFieldsFromRoot(io, filer);
+        return filer.filerStatus() == AcDb::eOk;
+    } else {
+        return true;
+    }
+}
+}  // namespace cvqd
 
 // In one source file: the run-time class (with its DXF name) and the four filings, each filing
-// the parent's fields first.
+// the parent's fields first. The binary filing out files the host's fields, then those of every
+// walk from the root's on through one filer, rather than a filer for each class.
 #define CQD_DEFINE_ENTITY(CLASS, PARENT, DXFNAME)                                                  \
     ACRX_DEFINE_MEMBERS(CLASS, PARENT, DXFNAME);                                                   \
     static void cvWalk_##CLASS(void* self, CQdFieldFiler& io) { static_cast<CLASS*>(self)->FileFields(io); } \
+    static void cvWalkFromRoot_##CLASS(void* self, CQdFieldFiler& io, const AcDbDwgFiler& filer) { \
+        static_cast<CLASS*>(self)->FileFieldsFromRoot(io, filer);                                  \
+    }                                                                                              \
+    void CLASS::FileFieldsFromRoot(CQdFieldFiler& io, const AcDbDwgFiler& filer) {                 \
+        if (cvqd::FileParentFields<PARENT>(*this, io, filer)) FileFields(io);                      \
+    }                                                                                              \
+    AcDb::ErrorStatus CLASS::dwgOutHostFields(AcDbDwgFiler* filer) const {                         \
+        return cvqd::DwgOutHostFields<PARENT>(*this, filer);                                       \
+    }                                                                                              \
     AcDb::ErrorStatus CLASS::dwgOutFields(AcDbDwgFiler* filer) const {                             \
-        const AcDb::ErrorStatus es = PARENT::dwgOutFields(filer);                                  \
+        const AcDb::ErrorStatus es = dwgOutHostFields(filer);                                      \
         if (es != AcDb::eOk) return es;                                                            \
-        return QdFileOwnFieldsOut(filer, this, cvWalk_##CLASS);                                    \
+        return QdFileFieldsFromRootOut(filer, this, cvWalkFromRoot_##CLASS);                       \
     }                                                                                              \
     AcDb::ErrorStatus CLASS::dwgInFields(AcDbDwgFiler* filer) {                                    \
         const AcDb::ErrorStatus es = PARENT::dwgInFields(filer);                                   \

@@ -96,7 +96,7 @@ public:
     AcDb::FilerType filerType() const override { return m_type; }
     AcDbMemoryFiler* asMemoryFiler() override { return this; }
     // A copy of the bytes written or set (of a filer keeping records, those of its latest room).
-    std::vector<std::uint8_t> buffer() const { return {m_store.get(), m_store.get() + m_end}; }
+    std::vector<std::uint8_t> buffer() const { return {m_store.get(), m_end}; }
     // The filer holds a copy of the bytes: reads start at the first of them, writes append to
     // them. Records kept before are dropped.
     void setBuffer(std::span<const std::uint8_t> bytes);
@@ -105,16 +105,16 @@ public:
     void rewind() { m_pos = 0; resetFilerStatus(); }
     // Empty, as if new (no records kept), but keeping its room for the next writes.
     void clear();
-    bool atEnd() const { return m_pos >= m_end; }
+    bool atEnd() const { return m_pos >= used(); }
 
     // Begins a record at the end of the bytes, with the status reset.
     void startRecord() {
         m_keepsRecords = true;
-        m_recordStart = m_end;
+        m_recordStart = used();
         resetFilerStatus();
     }
     // The bytes filed since the record began.
-    std::span<const std::uint8_t> record() const { return {m_store.get() + m_recordStart, m_end - m_recordStart}; }
+    std::span<const std::uint8_t> record() const { return {m_store.get() + m_recordStart, m_end}; }
 
     // The values of a fixed size are written here, so a caller holding this (final) class
     // writes them inline.
@@ -175,13 +175,15 @@ public:
 private:
     enum class Tag : std::uint8_t { kBool = 1, kInt16, kInt32, kInt64, kDouble, kString, kHandle, kId };
     // Where the next n bytes go, the end moved past them; new room is made only when the room is
-    // used up, so a write is a few stores.
+    // used up, so a write is a few stores. The end and the limit are pointers, so a write reads
+    // two members and stores one.
     std::uint8_t* append(size_t n) {
-        if (m_room - m_end < n) grow(n);
-        std::uint8_t* out = m_store.get() + m_end;
+        if (static_cast<size_t>(m_limit - m_end) < n) grow(n);
+        std::uint8_t* out = m_end;
         m_end += n;
         return out;
     }
+    size_t used() const { return static_cast<size_t>(m_end - m_store.get()); }
     void grow(size_t n);
     // One tagged value of a fixed size, so its bytes are copied without a call.
     template <typename T>
@@ -205,8 +207,8 @@ private:
 
     AcDb::FilerType m_type;
     std::unique_ptr<std::uint8_t[]> m_store;  // the room: the bytes up to m_end, then free room
-    size_t m_room = 0;
-    size_t m_end = 0;
+    std::uint8_t* m_end = nullptr;    // past the last byte written or set
+    std::uint8_t* m_limit = nullptr;  // past the room
     size_t m_pos = 0;
     bool m_keepsRecords = false;
     size_t m_recordStart = 0;
