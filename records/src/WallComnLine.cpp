@@ -64,16 +64,19 @@ int GetLCentPoly(const AcDbObjectId& id, AcDbPolyline& poly) {
     return 0;
 }
 
+// The object's class is asked once: both kinds that have a centre line are entities, so any
+// other object, entity or not, has none.
 int GetLCent(const AcDbObjectId& id, CGeBorder& border) {
     CQdAcDbOpenAction action;
-    AcDbEntity* ent = nullptr;
-    if (action.OpenEntity(ent, id, AcDb::kForRead, false, kFile, __LINE__) != AcDb::eOk) return 0;
-    if (const CQdAcTrimableEnt* line = CQdAcTrimableEnt::cast(ent)) {
-        border = line->GetLCent();
+    AcDbObject* obj = nullptr;
+    if (action.OpenObject(obj, id, AcDb::kForRead, false, kFile, __LINE__) != AcDb::eOk) return 0;
+    const AcRxClass* cls = obj->isA();
+    if (cls->isDerivedFrom(CQdAcTrimableEnt::desc())) {
+        border = static_cast<const CQdAcTrimableEnt*>(obj)->GetLCent();
         return 1;
     }
-    if (const CQdAcJiaYe_QQ* haunch = CQdAcJiaYe_QQ::cast(ent)) {
-        border = haunch->GetMidBorder();
+    if (cls->isDerivedFrom(CQdAcJiaYe_QQ::desc())) {
+        border = static_cast<const CQdAcJiaYe_QQ*>(obj)->GetMidBorder();
         return 1;
     }
     return 0;

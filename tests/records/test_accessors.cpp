@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dbaccess/QdFun.h"
+#include "entities/CQdAcDotEnt.h"
 #include "entities/CQdAcWall.h"
 #include "host/AcDbLine.h"
 #include "records/WallComnLine.h"
@@ -14,6 +15,12 @@ AcGePoint3d P(double x, double y) { return AcGePoint3d(x, y, 0.0); }
 void ExpectPoint(const AcGePoint3d& actual, const AcGePoint3d& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-6);
     EXPECT_NEAR(actual.y, expected.y, 1e-6);
+}
+
+void ExpectSameBorder(const CGeBorder& actual, const CGeBorder& expected) {
+    EXPECT_EQ(actual.GetPointBegin(), expected.GetPointBegin());
+    EXPECT_EQ(actual.GetPointEnd(), expected.GetPointEnd());
+    EXPECT_EQ(actual.GetBulge(), expected.GetBulge());
 }
 
 class Accessors : public cvt::ProjectDrawingTest {
@@ -35,6 +42,29 @@ TEST_F(Accessors, WidthOfLineEntitiesOnlyAndPresetKeptOtherwise) {
     EXPECT_EQ(WallComn::GetWidth(wall(), width), 1);
     EXPECT_DOUBLE_EQ(width, 200.0);
     EXPECT_EQ(WallComn::IsQHZero(cvt::AppendFooting(db(), {cvt::kFooting501, P(0, 0), P(100, 0)})), 0);
+}
+
+// A centre line is read from a trimmable entity or a haunch; any other object, entity or not,
+// erased or missing, has none and leaves the border as it was.
+TEST_F(Accessors, CentreLineOnlyOfTrimmableEntitiesAndHaunches) {
+    const CGeBorder preset(P(1, 2), P(3, 4), 0.5);
+    const AcDbObjectId erased = wall();
+    ASSERT_EQ(QdFun::ent::Erase(erased, true), 1);
+    for (const AcDbObjectId& id : {Line(), db()->layerId(L"0"), erased, AcDbObjectId()}) {
+        CGeBorder centre = preset;
+        EXPECT_EQ(WallComn::GetLCent(id, centre), 0);
+        ExpectSameBorder(centre, preset);
+    }
+    CGeBorder centre;
+    ASSERT_EQ(WallComn::GetLCent(wall(), centre), 1);
+    ExpectSameBorder(centre, CGeBorder(P(0, 0), P(3000, 0)));
+
+    auto* haunch = new CQdAcJiaYe_QQ();
+    const CGeBorder mid = haunch->GetMidBorder();
+    const AcDbObjectId haunchId = cvt::AppendEntity(db(), haunch);
+    centre = preset;
+    ASSERT_EQ(WallComn::GetLCent(haunchId, centre), 1);
+    ExpectSameBorder(centre, mid);
 }
 
 TEST_F(Accessors, CentreLineWritesAndNullBorder) {

@@ -17,7 +17,7 @@ bool IsKindOf(const AcDbObjectId& id, const AcRxClass* cls) {
     return kind;
 }
 
-bool IsObjectValid(const AcDbObjectId& id) { return id.isValid() && !id.isErased(); }
+bool IsObjectValid(const AcDbObjectId& id) { return id.isValidUnerased(); }
 
 int GetObjectValid(const AcDbObjectIdArray& ids, AcDbObjectIdArray& out) {
     int n = 0;

@@ -72,7 +72,7 @@ int GetObjsSuitGjOp(const AcDbObjectIdArray& ids, int kind, AcDbObjectIdArray& s
     CGjOp* op = nullptr;
     if (!CRegistOpSingle::GetMe(kind, op)) return 0;
     for (const AcDbObjectId& id : ids)
-        if (id.isValid() && !id.isErased() && Serves(op, id)) suited.append(id);
+        if (id.isValidUnerased() && Serves(op, id)) suited.append(id);
     return suited.length();
 }
 

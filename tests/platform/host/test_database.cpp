@@ -14,6 +14,15 @@
 namespace {
 
 // A database with one line appended and closed.
+AcDb::ErrorStatus EraseObject(const AcDbObjectId& id) {
+    AcDbObject* obj = nullptr;
+    const AcDb::ErrorStatus es = acdbOpenObject(obj, id, AcDb::kForWrite);
+    if (es != AcDb::eOk) return es;
+    const AcDb::ErrorStatus erased = obj->erase();
+    obj->close();
+    return erased;
+}
+
 class DatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -90,6 +99,35 @@ TEST_F(DatabaseTest, IdsKnowTheirDatabaseAndStayValidWhenErased) {
     EXPECT_EQ(ent->erase(false), AcDb::eOk);
     ent->close();
     EXPECT_FALSE(lineId.isErased());
+}
+
+// isValidUnerased answers isValid() && !isErased() for every kind of id: live, erased, null,
+// made up, of an undone append and of a destroyed database.
+TEST_F(DatabaseTest, ValidUnerasedIsValidAndNotErased) {
+    db.beginCommandMark();
+    const AcDbObjectId undone = append(new AcDbLine({0, 0, 0}, {0, 10, 0}));
+    db.endCommandMark();
+    ASSERT_EQ(db.undoLastMark(), AcDb::eOk);
+    const AcDbObjectId erased = append(new AcDbLine({0, 0, 0}, {0, 20, 0}));
+    ASSERT_EQ(EraseObject(erased), AcDb::eOk);
+    int junk = 0;
+    const AcDbObjectId madeUp(reinterpret_cast<AcDbStub*>(&junk));
+    AcDbObjectId orphan;
+    {
+        AcDbDatabase other;
+        auto* c = new AcDbCircle({0, 0, 0}, {0, 0, 1}, 5);
+        ASSERT_EQ(other.appendToModelSpace(c, orphan), AcDb::eOk);
+        c->close();
+    }
+    const struct {
+        AcDbObjectId id;
+        bool expected;
+    } cases[] = {{lineId, true}, {erased, false}, {AcDbObjectId::kNull, false},
+                 {madeUp, false}, {undone, false}, {orphan, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.id.isValidUnerased(), c.expected);
+        EXPECT_EQ(c.id.isValidUnerased(), c.id.isValid() && !c.id.isErased());
+    }
 }
 
 TEST_F(DatabaseTest, EntitiesOfAClassInModelSpaceOrderWithoutErasedOrOpenForWrite) {

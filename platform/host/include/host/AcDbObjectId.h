@@ -39,6 +39,8 @@ public:
     // Non-null and known to its database; erased objects stay valid.
     bool isValid() const;
     bool isErased() const;
+    // isValid() && !isErased(), told by one look at the database's entry.
+    bool isValidUnerased() const;
     AcDbDatabase* database() const;
     AcDbHandle handle() const;
     // A 64-bit value that is unique while the process runs; used as a region key.
