@@ -13,7 +13,9 @@
 #include "SolverWrite.h"
 #include "analysis/CInsectImpComplex.h"
 #include "analysis/CInsectNode.h"
+#include "entities/CQdAcTrimableEnt.h"
 #include "records/WallComnBorder.h"
+#include "records/TQdAcDbOpenAcTion.h"
 #include "records/WallComnLine.h"
 
 namespace {
@@ -477,8 +479,10 @@ void SquareEnd(const FailedEnd& end) {
 }  // namespace
 
 // The facing sides of two neighbours at the node mitred and their centre lines lengthened
-// towards each other; 1 at once when neither ends at the node.
-static int JoinAdjacent(CGeWall* w1, int c1, CGeWall* w2, int c2) {
+// towards each other in the records; 1 at once when neither ends at the node. moved takes the
+// bits of ExtendLCentRecords: the caller writes those centre lines.
+static int JoinAdjacent(CGeWall* w1, int c1, CGeWall* w2, int c2, int& moved) {
+    moved = 0;
     if (w1->IsParallel(w2)) return 0;
     if (!IsEndCode(c1) && !IsEndCode(c2)) return 1;
     int e1 = 0, e2 = 0;
@@ -490,14 +494,62 @@ static int JoinAdjacent(CGeWall* w1, int c1, CGeWall* w2, int c2) {
     w2->SetSideFlag(side2, e2);
     w1->SetClose(e1, 0);
     w2->SetClose(e2, 0);
-    CInsectImp::ExtendLCents(w1, e1, w2, e2, 0);
+    moved = CInsectImp::ExtendLCentRecords(w1, e1, w2, e2, 0);
     return 1;
 }
+
+namespace {
+
+// What the pairs at a node write to a wall end's entity: the centre line's end, taken from the
+// record once the last pair moved it, and the corner the last pair put there.
+struct EndWrite {
+    CGeWall* wall;
+    int end;  // end number
+    bool centre = false;
+    bool corner = false;
+    AcGePoint3d cornerPt;
+};
+using EndWrites = boost::container::small_vector<EndWrite, 16>;
+
+EndWrite& WriteAt(EndWrites& writes, CGeWall* wall, int end) {
+    for (EndWrite& w : writes)
+        if (w.wall == wall && w.end == end) return w;
+    return writes.emplace_back(EndWrite{wall, end, false, false, AcGePoint3d()});
+}
+
+// The end's centre line (SetLCentEnd of the record's, bulge included) and corner through one open.
+// Nothing between the pairs' moves and these writes reads the entity's centre line or corners, and
+// each write of a centre line takes the record's line as the move left it, so the last write alone
+// leaves the entity as all of them would.
+void WriteEnd(const EndWrite& w) {
+    const CGeBorder& centre = w.wall->lCent;
+    const bool writesCentre = w.centre && !centre.IsNull();
+    if (!writesCentre && !w.corner) return;
+    TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
+    CQdAcTrimableEnt* ent = nullptr;
+    if (guard.Open(ent, w.wall->id, AcDb::kForWrite) != AcDb::eOk) return;
+    if (writesCentre) {
+        if (w.end == 1)
+            ent->setStartPoint(centre.GetPointBegin());
+        else
+            ent->setEndPoint(centre.GetPointEnd());
+        ent->SetBulge(centre.GetBulge());
+    }
+    if (w.corner) {
+        if (w.end == 1)
+            ent->SetCornerBegin(w.cornerPt);
+        else
+            ent->SetCornerEnd(w.cornerPt);
+    }
+}
+
+}  // namespace
 
 int CInsectImpComplex::DoInsectGeneral(CGeWallMap* walls, const ItemList& items) {
     const int n = items.GetSize();
     if (n < 3) return 0;
     std::vector<FailedEnd> failed;
+    EndWrites endWrites;
     boost::container::small_vector<CGeWall*, 8> records;
     for (const CInsectItem* item : items) records.push_back(GeWall::FindWall(walls, item->id));
     auto pairAt = [&](int i, CGeWall*& w1, CGeWall*& w2) {
@@ -519,12 +571,20 @@ int CInsectImpComplex::DoInsectGeneral(CGeWallMap* walls, const ItemList& items)
             meet = EndPoint(w2->GetLCent(), EndOfCode(c2));
             hasMeet = true;
         }
-        if (!JoinAdjacent(w1, c1, w2, c2) && IsEndCode(c1) && IsEndCode(c2)) {
+        int moved = 0;
+        if (!JoinAdjacent(w1, c1, w2, c2, moved) && IsEndCode(c1) && IsEndCode(c2)) {
             failed.push_back({w1, c1, 1});
             failed.push_back({w2, c2, 0});
         }
-        if (hasMeet && IsEndCode(c1)) WallComn::SetCorner(w1->id, meet, c1 == 3);
+        if (moved & 1) WriteAt(endWrites, w1, EndOfCode(c1)).centre = true;
+        if (moved & 2) WriteAt(endWrites, w2, EndOfCode(c2)).centre = true;
+        if (hasMeet && IsEndCode(c1)) {
+            EndWrite& w = WriteAt(endWrites, w1, EndOfCode(c1));
+            w.corner = true;
+            w.cornerPt = meet;
+        }
     }
+    for (const EndWrite& w : endWrites) WriteEnd(w);
     for (const FailedEnd& end : failed) SquareEnd(end);
     // Each pair writes both its walls' sides; a wall's write that follows its own write at the same
     // end (the next pair's first after this pair's second) shares that write's open.

@@ -180,11 +180,11 @@ int CInsectImp::ExtendWallTo(CGeWall* wall, const CGeBorder& target, int endNumb
     return r;
 }
 
-void CInsectImp::ExtendLCents(CGeWall* a, int endA, CGeWall* b, int endB, int allowShorter) {
-    if (a == nullptr || b == nullptr) return;
+int CInsectImp::ExtendLCentRecords(CGeWall* a, int endA, CGeWall* b, int endB, int allowShorter) {
+    if (a == nullptr || b == nullptr) return 0;
     CGeBorder copyA = a->lCent, copyB = b->lCent;
     const double lenA = copyA.GetLength(), lenB = copyB.GetLength();
-    if (lenA < 1.0 || lenB < 1.0 || CGeLineOpr::Instance()->IsParallel(copyA, copyB, 0.087, 1.0)) return;
+    if (lenA < 1.0 || lenB < 1.0 || CGeLineOpr::Instance()->IsParallel(copyA, copyB, 0.087, 1.0)) return 0;
     const bool aEnds = endA == 1 || endA == 2, bEnds = endB == 1 || endB == 2;
     bool markA = false, markB = false;
     if (aEnds && !bEnds)
@@ -194,8 +194,10 @@ void CInsectImp::ExtendLCents(CGeWall* a, int endA, CGeWall* b, int endB, int al
     else if (aEnds && bEnds)
         markA = markB = WallComn::ExtendBothToSide(copyA, copyB, endA == 2 ? 1 : 0, endB == 2 ? 1 : 0) != 0;
 
-    // The moved end of the copy with the wall's other end; false ends the whole step.
-    const auto apply = [&](CGeWall* w, const CGeBorder& copy, int end, double oldLen) {
+    // The moved end of the copy with the wall's other end, taken when its length fits; false
+    // ends the whole step.
+    int moved = 0;
+    const auto apply = [&](CGeWall* w, const CGeBorder& copy, int end, double oldLen, int bit) {
         const CGeBorder& now = w->lCent;
         const CGeBorder rebuilt = end == 1 ? CGeBorder(copy.GetPointBegin(), now.GetPointEnd(), copy.GetBulge())
                                            : CGeBorder(now.GetPointBegin(), copy.GetPointEnd(), copy.GetBulge());
@@ -203,13 +205,21 @@ void CInsectImp::ExtendLCents(CGeWall* a, int endA, CGeWall* b, int endB, int al
         if (qdcommon::CompareDbl(len, 0.0) == 0) return false;
         const bool longEnough = allowShorter != 0 || qdcommon::CompareDbl(len, oldLen) >= 0;
         if (longEnough && 0.5 * oldLen < len && len < 2.0 * oldLen) {
-            WallComn::SetLCentEnd(w->id, rebuilt, end, 0);
             w->lCent = rebuilt;
+            moved |= bit;
         }
         return true;
     };
-    if (markA && !apply(a, copyA, endA, lenA)) return;
-    if (markB) apply(b, copyB, endB, lenB);
+    if (markA && !apply(a, copyA, endA, lenA, 1)) return moved;
+    if (markB) apply(b, copyB, endB, lenB, 2);
+    return moved;
+}
+
+void CInsectImp::ExtendLCents(CGeWall* a, int endA, CGeWall* b, int endB, int allowShorter) {
+    // The writes read only the records, so they may follow both moves.
+    const int moved = ExtendLCentRecords(a, endA, b, endB, allowShorter);
+    if (moved & 1) WallComn::SetLCentEnd(a->id, a->lCent, endA, 0);
+    if (moved & 2) WallComn::SetLCentEnd(b->id, b->lCent, endB, 0);
 }
 
 int CInsectImp::ButtToLCent(CGeWall* host, int, CGeWall* butting, int buttingCode) {

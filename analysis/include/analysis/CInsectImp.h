@@ -87,6 +87,9 @@ public:
     // the entities when the new length stays within half and twice the old one (and, without
     // allowShorter, is not shorter).
     static void ExtendLCents(CGeWall* a, int endA, CGeWall* b, int endB, int allowShorter);
+    // ExtendLCents on the records alone: bit 1 when a's centre line moved, bit 2 when b's; the
+    // caller writes the moved ends (SetLCentEnd of the record's centre line).
+    static int ExtendLCentRecords(CGeWall* a, int endA, CGeWall* b, int endB, int allowShorter);
     // The butting wall's end cut at the host's facing side, its centre line run to the host's
     // centre line and its corner put in the middle of the cut.
     static int ButtToLCent(CGeWall* host, int unused, CGeWall* butting, int buttingCode);
