@@ -124,6 +124,11 @@ int CInsectImp::ChoosePt(const CGeBorder& border, const AcGePoint3d& first, cons
 int CInsectImp::IntersectSidesNear(const CGeBorder& b1, const CGeBorder& b2, int ext1, int ext2, AcGePoint3d& pt) {
     AcGePoint3d found;
     if (!FirstSideCrossing(b1, b2, ext1, ext2, found)) return 0;
+    return SidesNearAt(b1, b2, ext1, ext2, found, pt);
+}
+
+int CInsectImp::SidesNearAt(const CGeBorder& b1, const CGeBorder& b2, int ext1, int ext2, const AcGePoint3d& found,
+                            AcGePoint3d& pt) {
     pt = AcGePoint3d(found.x, found.y, 0.0);
     const double reach = WallComn::GetMaxExtendLen(b1.IsArc() || b2.IsArc() ? 1 : 0);
     return WithinReach(b1, ext1, pt, reach) && WithinReach(b2, ext2, pt, reach) ? 1 : 0;

@@ -479,9 +479,10 @@ void SquareEnd(const FailedEnd& end) {
 }  // namespace
 
 // The facing sides of two neighbours at the node mitred and their centre lines lengthened
-// towards each other in the records; 1 at once when neither ends at the node. moved takes the
-// bits of ExtendLCentRecords: the caller writes those centre lines.
-static int JoinAdjacent(CGeWall* w1, int c1, CGeWall* w2, int c2, int& moved) {
+// towards each other in the records; 1 at once when neither ends at the node. centres is the
+// first crossing of their centre lines, extended as the codes say. moved takes the bits of
+// ExtendLCentRecords: the caller writes those centre lines.
+static int JoinAdjacent(CGeWall* w1, int c1, CGeWall* w2, int c2, const CInsectImp::Crossing& centres, int& moved) {
     moved = 0;
     if (w1->IsParallel(w2)) return 0;
     if (!IsEndCode(c1) && !IsEndCode(c2)) return 1;
@@ -494,7 +495,8 @@ static int JoinAdjacent(CGeWall* w1, int c1, CGeWall* w2, int c2, int& moved) {
     w2->SetSideFlag(side2, e2);
     w1->SetClose(e1, 0);
     w2->SetClose(e2, 0);
-    moved = CInsectImp::ExtendLCentRecords(w1, e1, w2, e2, 0);
+    // The sides' joint left the centre lines as they were crossed and found not parallel.
+    moved = CInsectImp::ExtendLCentRecords(w1, e1, w2, e2, 0, &centres);
     return 1;
 }
 
@@ -561,9 +563,12 @@ int CInsectImpComplex::DoInsectGeneral(CGeWallMap* walls, const ItemList& items)
         CGeWall *w1 = nullptr, *w2 = nullptr;
         if (!pairAt(i, w1, w2)) continue;
         const int c1 = items[i]->code, c2 = items[(i + 1) % n]->code;
+        const int ext1 = WallComn::GetExtendTypeByEdge(c1), ext2 = WallComn::GetExtendTypeByEdge(c2);
+        CInsectImp::Crossing centres{false, {}};
+        centres.found = CInsectImp::FirstSideCrossing(w1->lCent, w2->lCent, ext1, ext2, centres.pt);
         AcGePoint3d meet;
-        bool hasMeet = CInsectImp::IntersectSidesNear(w1->GetLCent(), w2->GetLCent(), WallComn::GetExtendTypeByEdge(c1),
-                                                      WallComn::GetExtendTypeByEdge(c2), meet) != 0;
+        bool hasMeet =
+            centres.found && CInsectImp::SidesNearAt(w1->lCent, w2->lCent, ext1, ext2, centres.pt, meet) != 0;
         if (!hasMeet && IsEndCode(c1)) {
             meet = EndPoint(w1->GetLCent(), EndOfCode(c1));
             hasMeet = true;
@@ -572,7 +577,7 @@ int CInsectImpComplex::DoInsectGeneral(CGeWallMap* walls, const ItemList& items)
             hasMeet = true;
         }
         int moved = 0;
-        if (!JoinAdjacent(w1, c1, w2, c2, moved) && IsEndCode(c1) && IsEndCode(c2)) {
+        if (!JoinAdjacent(w1, c1, w2, c2, centres, moved) && IsEndCode(c1) && IsEndCode(c2)) {
             failed.push_back({w1, c1, 1});
             failed.push_back({w2, c2, 0});
         }

@@ -124,6 +124,23 @@ bool ArcLengthBounds(const CGeBorder& b, double& lo, double& hi) {
     return std::abs(LengthOf(border) - LengthOf(wall.lCent)) < limit ? 1 : 0;
 }
 
+// The end of the border moved to the point, as WallComn::ExtendBothToSide moves it to the meeting
+// it finds: only a move longer than 1e-7 and shorter than the reach.
+void MoveWithinReach(CGeBorder& border, int endNumber, const AcGePoint3d& pt, double reach) {
+    const AcGePoint3d end = endNumber == 2 ? border.GetPointEnd() : border.GetPointBegin();
+    const double d = pt.distanceTo(end);
+    if (d > 1e-7 && d < reach) border.Extend(endNumber == 2 ? 0 : 1, pt);
+}
+
+// WallComn::ExtendBothToSide(a, b, endA == 2, endB == 2) with its meeting found ahead.
+bool ExtendBothTo(CGeBorder& a, CGeBorder& b, int endA, int endB, const CInsectImp::Crossing& meeting) {
+    if (!meeting.found) return false;
+    const double reach = WallComn::GetMaxExtendLen(a.IsArc() || b.IsArc() ? 1 : 0);
+    MoveWithinReach(a, endA, meeting.pt, reach);
+    MoveWithinReach(b, endB, meeting.pt, reach);
+    return true;
+}
+
 }  // namespace
 
 int CInsectImp::MoveEnd(CGeBorder& border, const AcGePoint3d& pt, int endNumber) {
@@ -180,17 +197,21 @@ int CInsectImp::ExtendWallTo(CGeWall* wall, const CGeBorder& target, int endNumb
     return r;
 }
 
-int CInsectImp::ExtendLCentRecords(CGeWall* a, int endA, CGeWall* b, int endB, int allowShorter) {
+int CInsectImp::ExtendLCentRecords(CGeWall* a, int endA, CGeWall* b, int endB, int allowShorter,
+                                   const Crossing* known) {
     if (a == nullptr || b == nullptr) return 0;
     CGeBorder copyA = a->lCent, copyB = b->lCent;
     const double lenA = copyA.GetLength(), lenB = copyB.GetLength();
-    if (lenA < 1.0 || lenB < 1.0 || CGeLineOpr::Instance()->IsParallel(copyA, copyB, 0.087, 1.0)) return 0;
+    if (lenA < 1.0 || lenB < 1.0) return 0;
+    if (known == nullptr && CGeLineOpr::Instance()->IsParallel(copyA, copyB, 0.087, 1.0)) return 0;
     const bool aEnds = endA == 1 || endA == 2, bEnds = endB == 1 || endB == 2;
     bool markA = false, markB = false;
     if (aEnds && !bEnds)
         markA = WallComn::ExtendOtherToSide(copyB, copyA, endA == 2 ? 1 : 0) != 0;
     else if (bEnds && !aEnds)
         markB = WallComn::ExtendOtherToSide(copyA, copyB, endB == 2 ? 1 : 0) != 0;
+    else if (aEnds && bEnds && known != nullptr)
+        markA = markB = ExtendBothTo(copyA, copyB, endA, endB, *known);
     else if (aEnds && bEnds)
         markA = markB = WallComn::ExtendBothToSide(copyA, copyB, endA == 2 ? 1 : 0, endB == 2 ? 1 : 0) != 0;
 

@@ -62,6 +62,10 @@ public:
     // lies within the reach (1000 with an arc, else 10000) of each extended end. pt keeps the
     // point found even when it is not accepted.
     static int IntersectSidesNear(const CGeBorder& b1, const CGeBorder& b2, int ext1, int ext2, AcGePoint3d& pt);
+    // IntersectSidesNear with the meeting found ahead: the point FirstSideCrossing gave for the
+    // same borders and codes.
+    static int SidesNearAt(const CGeBorder& b1, const CGeBorder& b2, int ext1, int ext2, const AcGePoint3d& found,
+                           AcGePoint3d& pt);
     // The intersection of b1 with b2 nearest to ref.
     static int NearestInsect(const CGeBorder& b1, const CGeBorder& b2, const AcGePoint3d& ref, AcGePoint3d& pt);
 
@@ -87,9 +91,18 @@ public:
     // the entities when the new length stays within half and twice the old one (and, without
     // allowShorter, is not shorter).
     static void ExtendLCents(CGeWall* a, int endA, CGeWall* b, int endB, int allowShorter);
+    // The first crossing of two borders, found ahead of a step that would look for it.
+    struct Crossing {
+        bool found;
+        AcGePoint3d pt;
+    };
     // ExtendLCents on the records alone: bit 1 when a's centre line moved, bit 2 when b's; the
-    // caller writes the moved ends (SetLCentEnd of the record's centre line).
-    static int ExtendLCentRecords(CGeWall* a, int endA, CGeWall* b, int endB, int allowShorter);
+    // caller writes the moved ends (SetLCentEnd of the record's centre line). known, when given,
+    // is FirstSideCrossing(a->lCent, b->lCent, endA, endB) of centre lines the caller found not
+    // parallel (a->IsParallel(b) 0), as the records stand: neither is asked again, and where both
+    // walls end at the node their centre lines meet at the crossing.
+    static int ExtendLCentRecords(CGeWall* a, int endA, CGeWall* b, int endB, int allowShorter,
+                                  const Crossing* known = nullptr);
     // The butting wall's end cut at the host's facing side, its centre line run to the host's
     // centre line and its corner put in the middle of the cut.
     static int ButtToLCent(CGeWall* host, int unused, CGeWall* butting, int buttingCode);
