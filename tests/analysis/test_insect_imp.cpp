@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "WallTestUtil.h"
@@ -36,6 +39,18 @@ CGeWall Straight(AcGePoint3d begin, AcGePoint3d end, double width) {
 }
 
 bool Near(const AcGePoint3d& p, double x, double y) { return std::hypot(p.x - x, p.y - y) < 1e-6; }
+
+// Whether the borders are the same in every bit of their ends and bulge.
+bool SameBits(const CGeBorder& p, const CGeBorder& q) {
+    const auto bits = [](const CGeBorder& b) {
+        const AcGePoint3d s = b.GetPointBegin(), e = b.GetPointEnd();
+        return std::array<std::uint64_t, 7>{std::bit_cast<std::uint64_t>(s.x), std::bit_cast<std::uint64_t>(s.y),
+                                            std::bit_cast<std::uint64_t>(s.z), std::bit_cast<std::uint64_t>(e.x),
+                                            std::bit_cast<std::uint64_t>(e.y), std::bit_cast<std::uint64_t>(e.z),
+                                            std::bit_cast<std::uint64_t>(b.GetBulge())};
+    };
+    return bits(p) == bits(q);
+}
 
 TEST(InsectImpCodesTest, SidePairsAndEndConversions) {
     const struct {
@@ -436,6 +451,40 @@ TEST_F(InsectImpDrawingTest, CentreLinesMeetWithinHalfAndTwiceTheirLength) {
         EXPECT_TRUE(SideIs(CentreOf(ids[0]), {{0, 0, 0}, {c.newEndA, 0, 0}}));
         EXPECT_TRUE(SideIs(a->lCent, {{0, 0, 0}, {c.newEndA, 0, 0}}));
         EXPECT_TRUE(SideIs(CentreOf(ids[1]), {{c.crossX, c.newBeginB == 0 ? 0.0 : beginB, 0}, {c.crossX, 1000, 0}}));
+    }
+}
+
+TEST_F(InsectImpDrawingTest, CentreLinesCrossedAheadMoveAsWhenCrossedInPlace) {
+    // Both walls end at the node: wall A at its end, wall B as the case says.
+    const struct {
+        const char* what;
+        double bulgeA;
+        AcGePoint3d beginB, endB;
+        int endNumberB;
+        int moved;  // ExtendLCentRecords' bits
+        bool lengthensA;
+    } cases[] = {
+        {"both lengthened", 0.0, {1200, 1000, 0}, {1200, 200, 0}, 2, 3, true},
+        {"arc to a line", 0.2, {1100, 300, 0}, {1100, 1000, 0}, 1, 3, true},
+        {"line beyond an arc's reach", 0.1, {1100, 3000, 0}, {1100, 1500, 0}, 2, 3, true},
+        {"already met", 0.0, {1000, 1000, 0}, {1000, 0, 0}, 2, 3, false},
+        {"no crossing", 0.0, {-500, 1000, 0}, {-500, 200, 0}, 2, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<cvt::WallRow> rows = {{302, 200, 100, {0, 0, 0}, {1000, 0, 0}, c.bulgeA},
+                                                {302, 200, 100, c.beginB, c.endB}};
+        const auto ids = Build(rows);
+        auto a = Record(ids[0]), b = Record(ids[1]);
+        auto aInPlace = Record(ids[0]), bInPlace = Record(ids[1]);
+        CInsectImp::Crossing known{false, {}};
+        known.found = CInsectImp::FirstSideCrossing(a->lCent, b->lCent, 2, c.endNumberB, known.pt);
+        const int moved = CInsectImp::ExtendLCentRecords(a.get(), 2, b.get(), c.endNumberB, 0, &known);
+        EXPECT_EQ(moved, c.moved);
+        EXPECT_EQ(moved, CInsectImp::ExtendLCentRecords(aInPlace.get(), 2, bInPlace.get(), c.endNumberB, 0));
+        EXPECT_TRUE(SameBits(a->lCent, aInPlace->lCent));
+        EXPECT_TRUE(SameBits(b->lCent, bInPlace->lCent));
+        EXPECT_EQ(a->lCent.GetPointEnd().x > 1000.5, c.lengthensA);
     }
 }
 
