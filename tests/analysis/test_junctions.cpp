@@ -207,6 +207,24 @@ TEST_F(JunctionTest, ThreeAndFiveWallsAtOneNodeAreMitredPairByPair) {
     }
 }
 
+TEST_F(JunctionTest, WallsStoppingShortOfANodeRunTheirCentreLinesToIt) {
+    // Three walls stopping 3 short of their node: each centre line is run by both pairs it takes
+    // part in, and the entity keeps the last move and the corner.
+    std::vector<cvt::WallRow> rows;
+    for (int k = 0; k < 3; ++k) {
+        const double a = 0.3 + k * 2 * 3.141592653589793 / 3, c = std::cos(a), s = std::sin(a);
+        rows.push_back(W(4500 + 3 * c, 1000 + 3 * s, 4500 + 1500 * c, 1000 + 1500 * s));
+    }
+    const auto ids = BuildAndAnalyse(rows);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(testing::Message() << "wall " << k);
+        const CGeBorder centre = anatest::CentreOf(ids[k]);
+        EXPECT_TRUE(Same(centre.GetPointBegin(), P(4500, 1000, 0)));
+        EXPECT_TRUE(Same(centre.GetPointEnd(), rows[static_cast<size_t>(k)].end));
+        EXPECT_TRUE(Same(StateOf(ids[k]).cornerBegin, P(4500, 1000, 0)));
+    }
+}
+
 TEST_F(JunctionTest, ConcreteRunsThroughMasonry) {
     const auto ids = BuildAndAnalyse({W(0, 0, 2000, 0, 0, 302), W(2000, 0, 2000, 2000, 0, 305)});
     EXPECT_TRUE(WallIs(ids[0], {{P(0, 100, 0), P(2100, 100, 0)}, {P(0, -100, 0), P(2100, -100, 0)}, P(0, 0, 0),
