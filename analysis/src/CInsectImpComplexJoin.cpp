@@ -16,7 +16,6 @@
 #include "entities/CQdAcTrimableEnt.h"
 #include "records/WallComnBorder.h"
 #include "records/TQdAcDbOpenAcTion.h"
-#include "records/WallComnLine.h"
 
 namespace {
 
