@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "analysis/CInsectNode.h"
 
@@ -107,18 +108,22 @@ bool IsPtInWall(const CGeWall& wall, const AcGePoint3d& p) {
     return wall.IsPtIn(p) != 0;
 }
 
+void AddNodes(const std::vector<CInsectItemPair>& made, CArray<CInsectImpGroup*>& groups) {
+    for (const CInsectItemPair& items : made) groups.Add(new CInsectImpGroup(items[0], items[1]));
+}
+
 CInsectItem ItemOfEnd(const AcDbObjectId& wall, bool atBegin) { return CInsectItem(wall, atBegin ? 3 : 1, 0); }
 
 // The records hold the centre lines the entities have: nothing is written before the rules run.
 // A node takes both items only of two walls with centre lines.
-void AppendNode(CArray<CInsectImpGroup*>& groups, const CInsectImpComplex::PairRelation& pair,
+void AppendNode(std::vector<CInsectItemPair>& groups, const CInsectImpComplex::PairRelation& pair,
                 const CInsectItem& itemA, const CInsectItem& itemB) {
     if (itemA.id == itemB.id || !pair.centres) return;
-    groups.Add(new CInsectImpGroup(itemA, itemB));
+    groups.push_back({itemA, itemB});
 }
 
 // The one node of a straight pair: a butting end first, else the first related end of each wall.
-void AppendLineNode(const CInsectImpComplex::PairRelation& pair, CArray<CInsectImpGroup*>& groups) {
+void AppendLineNode(const CInsectImpComplex::PairRelation& pair, std::vector<CInsectItemPair>& groups) {
     CInsectItem itemA, itemB;
     bool hasA = false, hasB = false;
     struct End {
@@ -142,7 +147,7 @@ void AppendLineNode(const CInsectImpComplex::PairRelation& pair, CArray<CInsectI
 
 // The nodes of a pair with an arc: one per corner, then one per butting end not in a corner.
 // done (begin A, end A, begin B, end B) marks the ends whose node is made; all are marked after.
-void AppendArcNodes(const CInsectImpComplex::PairRelation& pair, bool (&done)[4], CArray<CInsectImpGroup*>& groups) {
+void AppendArcNodes(const CInsectImpComplex::PairRelation& pair, bool (&done)[4], std::vector<CInsectItemPair>& groups) {
     struct End {
         int relation;
         bool ofA, atBegin;
@@ -365,21 +370,29 @@ CInsectImpComplex::PairRelation CInsectImpComplex::GetRelation() const {
 void CInsectImpComplex::GetGroups(CArray<CInsectImpGroup*>& groups) {
     if (wallA == nullptr || wallB == nullptr) return;
     const PairRelation relation = GetRelation();
+    std::vector<CInsectItemPair> made;
     if (!relation.arc) {
-        AppendLineNode(relation, groups);
-        return;
+        AppendLineNode(relation, made);
+    } else {
+        bool done[4] = {doneBeginA != 0, doneEndA != 0, doneBeginB != 0, doneEndB != 0};
+        AppendArcNodes(relation, done, made);
+        doneBeginA = doneEndA = doneBeginB = doneEndB = 1;
     }
-    bool done[4] = {doneBeginA != 0, doneEndA != 0, doneBeginB != 0, doneEndB != 0};
-    AppendArcNodes(relation, done, groups);
-    doneBeginA = doneEndA = doneBeginB = doneEndB = 1;
+    AddNodes(made, groups);
+}
+
+void CInsectImpComplex::GetGroups(const PairRelation& relation, CArray<CInsectImpGroup*>& groups) {
+    std::vector<CInsectItemPair> made;
+    GetNodeItems(relation, made);
+    AddNodes(made, groups);
 }
 
 // The relation holds all its nodes need: no solver and no record.
-void CInsectImpComplex::GetGroups(const PairRelation& relation, CArray<CInsectImpGroup*>& groups) {
+void CInsectImpComplex::GetNodeItems(const PairRelation& relation, std::vector<CInsectItemPair>& nodes) {
     if (!relation.arc) {
-        AppendLineNode(relation, groups);
+        AppendLineNode(relation, nodes);
         return;
     }
     bool done[4] = {};
-    AppendArcNodes(relation, done, groups);
+    AppendArcNodes(relation, done, nodes);
 }

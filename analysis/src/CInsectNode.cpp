@@ -146,8 +146,11 @@ void CInsectImpGroup::GetEnds(std::vector<CInsectWallEnd>& out) const {
 }
 
 void CInsectImpGroup::Merge(const CInsectImpGroup* other) {
-    if (other == nullptr || other == this) return;
-    for (const CInsectItem& item : other->m_items)
+    if (other != nullptr && other != this) Merge(other->Items());
+}
+
+void CInsectImpGroup::Merge(std::span<const CInsectItem> items) {
+    for (const CInsectItem& item : items)
         if (CInsectItem* present = Find(item.id))
             Refuse(*present, item);
         else

@@ -141,23 +141,18 @@ void CWallAnalyse::BuildInsect(CGeWall& keyWall, const AcDbObjectId& other, CGeW
     SetInsect(from, other, static_cast<int>(pairs.size()) - 1);
 }
 
-void CWallAnalyse::BuildGroups() {
-    for (const CInsectImpComplex::PairRelation& pair : pairs) CInsectImpComplex::GetGroups(pair, nodes);
-    DropOppositeNodes();
-    NodeMerge::MergeSharedEnds(nodes);
-}
+namespace {
 
 // Two walls that end at the two faces of one wall do not meet each other, even when their pair
-// solver saw their ends within reach across that wall.
-void CWallAnalyse::DropOppositeNodes() {
+// solver saw their ends within reach across that wall: the node of their items is dropped.
+void DropOpposites(std::vector<CInsectItemPair>& nodes) {
     struct Abuts {
         AcDbObjectIdArray left, right;
     };
     std::map<AcDbObjectId, Abuts> abuts;
-    for (const CInsectImpGroup* node : nodes) {
-        if (node->GetCount() != 2) continue;
-        const CInsectItem& a = node->GetItem(0);
-        const CInsectItem& b = node->GetItem(1);
+    for (const CInsectItemPair& node : nodes) {
+        const CInsectItem& a = node[0];
+        const CInsectItem& b = node[1];
         if (a.code == 0 && IsEndCode(b.code))
             abuts[a.id].left.append(b.id);
         else if (a.code == 2 && IsEndCode(b.code))
@@ -177,15 +172,20 @@ void CWallAnalyse::DropOppositeNodes() {
         const auto found = opposites.find(x);
         return found != opposites.end() && Holds(found->second, y);
     };
-    for (CInsectImpGroup*& node : nodes) {
-        if (node->GetCount() != 2) continue;
-        const AcDbObjectId& a = node->GetItem(0).id;
-        const AcDbObjectId& b = node->GetItem(1).id;
-        if (!opposite(a, b) && !opposite(b, a)) continue;
-        delete node;
-        node = nullptr;
-    }
-    NodeMerge::Compact(nodes);
+    std::erase_if(nodes, [&](const CInsectItemPair& node) {
+        return opposite(node[0].id, node[1].id) || opposite(node[1].id, node[0].id);
+    });
+}
+
+}  // namespace
+
+// Only the nodes that take others or are left are made, from the pairs' items.
+void CWallAnalyse::BuildGroups() {
+    std::vector<CInsectItemPair> items;
+    items.reserve(pairs.size());
+    for (const CInsectImpComplex::PairRelation& pair : pairs) CInsectImpComplex::GetNodeItems(pair, items);
+    DropOpposites(items);
+    NodeMerge::MergePairs(items, nodes);
 }
 
 // A record's centre line is the entity's until the rules of a node holding the wall have run:

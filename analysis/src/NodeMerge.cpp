@@ -1,5 +1,8 @@
 // The nodes holding each wall end are indexed, so a sweep goes straight to the next node that
-// shares an end with the growing node instead of testing every later node against it.
+// shares an end with the growing node instead of testing every later node against it. Nodes of
+// item pairs are first split into the sets joined through their ends, which merge apart from
+// each other: a small set is swept testing each two of its nodes, and only the nodes that take
+// another or are left are made.
 
 #include "analysis/NodeMerge.h"
 
@@ -8,6 +11,8 @@
 #include <memory>
 #include <span>
 #include <vector>
+
+#include <boost/container/small_vector.hpp>
 
 namespace {
 
@@ -225,14 +230,10 @@ private:
     int m_shared = 0;  // runs of two or more nodes
 };
 
-}  // namespace
-
-namespace NodeMerge {
-
-// The nodes are read through their array's data, as the merge asks for each node many times.
-void MergeSharedEnds(CArray<CInsectImpGroup*>& nodes) {
-    const std::span<CInsectImpGroup*> all(nodes.GetData(), static_cast<std::size_t>(nodes.GetSize()));
-    const int count = nodes.GetSize();
+// Merges the nodes, of which none is null, as MergeSharedEnds does but leaves a null in place of
+// each node taken.
+void MergeInPlace(std::span<CInsectImpGroup*> all) {
+    const int count = static_cast<int>(all.size());
     EndIndex index(all);
     // A sweep over nodes of which two share an end merges at least once.
     while (index.AnyShared()) {
@@ -248,7 +249,157 @@ void MergeSharedEnds(CArray<CInsectImpGroup*>& nodes) {
             }
         }
     }
+}
+
+// The sets of item pairs joined through the ends they hold, each pair's set told by its first
+// pair. A node holds only ends that a pair it took held, so pairs of different sets never merge
+// and each set can be merged on its own.
+class EndSets {
+public:
+    explicit EndSets(std::span<const CInsectItemPair> pairs)
+        : m_count(pairs.size()),
+          m_first(std::make_unique_for_overwrite<int[]>(m_count)),
+          m_next(std::make_unique_for_overwrite<int[]>(m_count)) {
+        const std::unique_ptr<int[]> last = std::make_unique_for_overwrite<int[]>(m_count);
+        for (std::size_t n = 0; n < m_count; ++n) m_first[n] = static_cast<int>(n);
+        {
+            RunTable runs(m_count + m_count / 2, 2 * m_count);
+            const std::unique_ptr<int[]> holder = std::make_unique_for_overwrite<int[]>(2 * m_count);
+            int known = 0;
+            for (std::size_t n = 0; n < m_count; ++n)
+                for (const CInsectItem& item : pairs[n]) {
+                    if (!IsEndCode(item.code)) continue;
+                    const int run = runs.Insert(KeyOf(item.id, item.code));
+                    if (run == known)
+                        holder[static_cast<std::size_t>(known++)] = static_cast<int>(n);
+                    else
+                        Join(holder[static_cast<std::size_t>(run)], static_cast<int>(n));
+                }
+        }
+        // The first pair of a set comes first, so its chain is begun before any other member joins.
+        for (std::size_t n = 0; n < m_count; ++n) {
+            const int first = Root(static_cast<int>(n));
+            m_first[n] = first;
+            m_next[n] = kNone;
+            if (first != static_cast<int>(n)) m_next[static_cast<std::size_t>(last[static_cast<std::size_t>(first)])] = static_cast<int>(n);
+            last[static_cast<std::size_t>(first)] = static_cast<int>(n);
+        }
+    }
+
+    // Whether pair n is the first of its set.
+    bool IsFirst(int n) const { return m_first[static_cast<std::size_t>(n)] == n; }
+    // The pair after n in its set, ascending; none after the last.
+    int Next(int n) const { return m_next[static_cast<std::size_t>(n)]; }
+
+    static constexpr int kNone = -1;
+
+private:
+    // While the sets are joined, m_first links each pair towards its set's first pair.
+    int Root(int n) {
+        while (m_first[static_cast<std::size_t>(n)] != n) {
+            int& up = m_first[static_cast<std::size_t>(n)];
+            up = m_first[static_cast<std::size_t>(up)];
+            n = up;
+        }
+        return n;
+    }
+    void Join(int a, int b) {
+        a = Root(a);
+        b = Root(b);
+        m_first[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+    }
+
+    std::size_t m_count;
+    std::unique_ptr<int[]> m_first;
+    std::unique_ptr<int[]> m_next;
+};
+
+bool ShareAnEnd(std::span<const CInsectItem> a, std::span<const CInsectItem> b) {
+    for (const CInsectItem& x : a) {
+        if (!IsEndCode(x.code)) continue;
+        for (const CInsectItem& y : b)
+            if (y.code == x.code && y.id == x.id) return true;
+    }
+    return false;
+}
+
+// Sets up to this size are merged by testing each two of their nodes; larger ones go through
+// the index.
+constexpr std::size_t kMostTested = 32;
+
+// The merge of one set of pairs (their indices, ascending) as MergeSharedEnds sweeps it, each
+// two nodes tested: a pair's node is made only when it takes another or is left. The nodes
+// left are put at their pairs' places.
+void MergeTested(std::span<const CInsectItemPair> pairs, std::span<const int> set, std::span<CInsectImpGroup*> placed) {
+    const std::size_t count = set.size();
+    // Per member its node once made, null while it holds its pair's items; taken members are
+    // dropped.
+    boost::container::small_vector<CInsectImpGroup*, kMostTested> made(count, nullptr);
+    boost::container::small_vector<bool, kMostTested> live(count, true);
+    auto items = [&](std::size_t m) -> std::span<const CInsectItem> {
+        return made[m] != nullptr ? made[m]->Items() : std::span<const CInsectItem>(pairs[static_cast<std::size_t>(set[m])]);
+    };
+    std::size_t left = count;
+    for (bool merged = true; merged && left > 1;) {
+        merged = false;
+        for (std::size_t a = 0; a < count; ++a) {
+            if (!live[a]) continue;
+            for (std::size_t b = a + 1; b < count; ++b) {
+                if (!live[b] || !ShareAnEnd(items(a), items(b))) continue;
+                if (made[a] == nullptr) {
+                    const CInsectItemPair& own = pairs[static_cast<std::size_t>(set[a])];
+                    made[a] = new CInsectImpGroup(own[0], own[1]);
+                }
+                made[a]->Merge(items(b));
+                delete made[b];
+                made[b] = nullptr;
+                live[b] = false;
+                --left;
+                merged = true;
+            }
+        }
+    }
+    for (std::size_t m = 0; m < count; ++m) {
+        if (!live[m]) continue;
+        const CInsectItemPair& own = pairs[static_cast<std::size_t>(set[m])];
+        placed[static_cast<std::size_t>(set[m])] = made[m] != nullptr ? made[m] : new CInsectImpGroup(own[0], own[1]);
+    }
+}
+
+// The same for a set too large to test each two: its nodes are made and merged through the index.
+void MergeIndexed(std::span<const CInsectItemPair> pairs, std::span<const int> set, std::span<CInsectImpGroup*> placed) {
+    std::vector<CInsectImpGroup*> nodes;
+    nodes.reserve(set.size());
+    for (const int n : set) nodes.push_back(new CInsectImpGroup(pairs[static_cast<std::size_t>(n)][0], pairs[static_cast<std::size_t>(n)][1]));
+    MergeInPlace(nodes);
+    for (std::size_t m = 0; m < set.size(); ++m) placed[static_cast<std::size_t>(set[m])] = nodes[m];
+}
+
+}  // namespace
+
+namespace NodeMerge {
+
+// The nodes are read through their array's data, as the merge asks for each node many times.
+void MergeSharedEnds(CArray<CInsectImpGroup*>& nodes) {
+    MergeInPlace(std::span<CInsectImpGroup*>(nodes.GetData(), static_cast<std::size_t>(nodes.GetSize())));
     Compact(nodes);
+}
+
+void MergePairs(std::span<const CInsectItemPair> pairs, CArray<CInsectImpGroup*>& nodes) {
+    const EndSets sets(pairs);
+    std::vector<CInsectImpGroup*> placed(pairs.size(), nullptr);
+    std::vector<int> set;
+    for (int first = 0; first < static_cast<int>(pairs.size()); ++first) {
+        if (!sets.IsFirst(first)) continue;
+        set.clear();
+        for (int n = first; n != EndSets::kNone; n = sets.Next(n)) set.push_back(n);
+        if (set.size() <= kMostTested)
+            MergeTested(pairs, set, placed);
+        else
+            MergeIndexed(pairs, set, placed);
+    }
+    for (CInsectImpGroup* node : placed)
+        if (node != nullptr) nodes.Add(node);
 }
 
 void Compact(CArray<CInsectImpGroup*>& nodes) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -119,6 +121,52 @@ TEST(NodeMergeManyTest, AChainAmongLonersMergesIntoItsFirstNode) {
         EXPECT_TRUE(loner.GetItem(0).id == lonerWall(k, 0) && loner.GetItem(1).id == lonerWall(k, 1)) << k;
     }
     for (CInsectImpGroup* node : nodes) delete node;
+}
+
+// Nodes made from item pairs only where they take others or are left, each set of pairs joined
+// through their ends merged on its own: the same nodes, items, codes, flags and order as making
+// every pair's node and merging them all, for sets small enough to test each two of their nodes
+// and for sets large enough to go through the index, lying among each other.
+TEST(NodeMergePairsTest, MergingThePairsGivesTheNodesOfMergingAllTheirNodes) {
+    const CGeBorder centre(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0));
+    auto id = [](int n) { return AcDbObjectId(reinterpret_cast<AcDbStub*>(0x1000 + 0x40 * static_cast<long>(n))); };
+    using Seen = std::vector<std::vector<std::tuple<AcDbStub*, int, int>>>;
+    auto seen = [](CArray<CInsectImpGroup*>& nodes) {
+        Seen out;
+        for (CInsectImpGroup* node : nodes) {
+            auto& items = out.emplace_back();
+            for (const CInsectItem& item : node->Items()) items.emplace_back(item.id.stub(), item.code, item.flag);
+            delete node;
+        }
+        nodes.RemoveAll();
+        return out;
+    };
+    struct Round {
+        int pairs, walls, rounds;
+    };
+    // Few walls: sets of a few pairs, or one set of all. Many walls: sets of all sizes.
+    const Round rounds[] = {{6, 4, 300}, {12, 6, 300}, {80, 5, 20}, {400, 60, 20}};
+    std::mt19937 random(7);
+    for (const Round& round : rounds)
+        for (int r = 0; r < round.rounds; ++r) {
+            std::vector<CInsectItemPair> pairs;
+            while (static_cast<int>(pairs.size()) < round.pairs) {
+                const int a = static_cast<int>(random() % static_cast<unsigned>(round.walls));
+                const int b = static_cast<int>(random() % static_cast<unsigned>(round.walls));
+                if (a == b) continue;
+                pairs.push_back({CInsectItem(id(a), static_cast<int>(random() % 4), static_cast<int>(random() % 2)),
+                                 CInsectItem(id(b), static_cast<int>(random() % 4), static_cast<int>(random() % 2))});
+            }
+            CArray<CInsectImpGroup*> all, made;
+            for (const CInsectItemPair& pair : pairs) {
+                auto* node = new CInsectImpGroup;
+                for (const CInsectItem& item : pair) EXPECT_EQ(node->AddItem(item, centre), 1);
+                all.Add(node);
+            }
+            NodeMerge::MergeSharedEnds(all);
+            NodeMerge::MergePairs(pairs, made);
+            ASSERT_EQ(seen(made), seen(all)) << round.pairs << " pairs of " << round.walls << " walls, round " << r;
+        }
 }
 
 // Nodes share blocks of memory handed out again as nodes go: a node made in a freed block, or

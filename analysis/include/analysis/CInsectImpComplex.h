@@ -16,12 +16,11 @@
 // node faces both with the side it touches.
 
 #include <span>
+#include <vector>
 
 #include "analysis/CInsectImp.h"
+#include "analysis/CInsectNode.h"
 #include "mfc/CArray.h"
-
-class CInsectItem;
-class CInsectImpGroup;
 
 class CInsectImpComplex : public CInsectImp {
 public:
@@ -44,6 +43,8 @@ public:
     PairRelation GetRelation() const;
     // Appends the nodes a fresh solver with that relation gives.
     static void GetGroups(const PairRelation& relation, CArray<CInsectImpGroup*>& groups);
+    // Appends the items of those nodes, node by node, without making the nodes.
+    static void GetNodeItems(const PairRelation& relation, std::vector<CInsectItemPair>& nodes);
     // Cuts the leftover ends of the node between their solved neighbours; 1 when any was cut.
     int DoInsect(CGeWallMap* walls, const CArray<const CInsectItem*>& items,
                  const CArray<const CInsectItem*>& leftover);

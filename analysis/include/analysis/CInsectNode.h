@@ -4,7 +4,9 @@
 // the edge code by which the wall takes part (3 begin cap, 1 end cap, 0 left side, 2 right
 // side).
 
+#include <array>
 #include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,10 @@ public:
 
 // A wall end at a node: the wall and its end code.
 using CInsectWallEnd = std::pair<AcDbObjectId, int>;
+
+// The two items, in order, of a node the pair solver gives: of two different walls, both with
+// centre lines that are not null.
+using CInsectItemPair = std::array<CInsectItem, 2>;
 
 // A node keeps its items in place: most nodes hold few walls, so they need no allocation of
 // their own.
@@ -60,9 +66,13 @@ public:
     // out is emptied, then gets the wall and code of each item with an end code (1 or 3), in
     // item order. Two nodes share a wall end when their lists have an entry in common.
     void GetEnds(std::vector<CInsectWallEnd>& out) const;
+    // The items in order; they stay valid until the node changes.
+    std::span<const CInsectItem> Items() const { return {m_items.data(), m_items.size()}; }
     // Offers the other node's items, which join as by AddItem but with the centre lines they
     // joined that node with, unread; the other node is not changed.
     void Merge(const CInsectImpGroup* other);
+    // The same with the items of a node that is not made (none of this node's own).
+    void Merge(std::span<const CInsectItem> items);
     // Orders the items by the direction in which their walls leave the node, ascending angle;
     // equal angles keep their order. The centre lines are read from the drawing.
     void SortByAngle();

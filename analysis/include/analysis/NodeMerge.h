@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "analysis/CInsectNode.h"
 #include "mfc/CArray.h"
 
@@ -8,6 +10,9 @@ namespace NodeMerge {
 // takes every later node that shares an end with it as it grows, and the sweep is repeated until
 // nothing merges; a taken node is deleted. The survivors keep their order.
 void MergeSharedEnds(CArray<CInsectImpGroup*>& nodes);
+// Appends to nodes those MergeSharedEnds leaves of nodes made of the item pairs in order, but
+// makes only the nodes that take another or are left.
+void MergePairs(std::span<const CInsectItemPair> pairs, CArray<CInsectImpGroup*>& nodes);
 // Removes the null entries, keeping the order of the others.
 void Compact(CArray<CInsectImpGroup*>& nodes);
 }  // namespace NodeMerge
