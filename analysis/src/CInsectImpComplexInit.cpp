@@ -123,31 +123,29 @@ void AppendNode(std::vector<CInsectItemPair>& groups, const CInsectImpComplex::P
 }
 
 // The one node of a straight pair: a butting end first, else the first related end of each wall.
+// Wall A's item comes first and is of wall A, so AppendNode's test is told from the pair at once.
 void AppendLineNode(const CInsectImpComplex::PairRelation& pair, std::vector<CInsectItemPair>& groups) {
-    CInsectItem itemA, itemB;
-    bool hasA = false, hasB = false;
-    struct End {
-        int relation;
-        bool ofA, atBegin;
-    };
-    for (const End& end : {End{pair.beginA, true, true}, End{pair.endA, true, false}, End{pair.beginB, false, true},
-                           End{pair.endB, false, false}}) {
-        if (end.relation != 3 && end.relation != 4) continue;
-        CInsectItem& ownItem = end.ofA ? itemA : itemB;
-        CInsectItem& otherItem = end.ofA ? itemB : itemA;
-        ownItem = ItemOfEnd(end.ofA ? pair.a : pair.b, end.atBegin);
-        (end.ofA ? hasA : hasB) = true;
-        (end.ofA ? hasB : hasA) = ItemOfRelation(end.relation, end.ofA ? pair.b : pair.a, otherItem);
-        break;
+    if (pair.a == pair.b || !pair.centres) return;
+    const int relations[4] = {pair.beginA, pair.endA, pair.beginB, pair.endB};
+    for (int k = 0; k < 4; ++k) {
+        if (relations[k] != 3 && relations[k] != 4) continue;
+        const bool ofA = k < 2;
+        const CInsectItem own = ItemOfEnd(ofA ? pair.a : pair.b, k % 2 == 0);
+        CInsectItem other;
+        ItemOfRelation(relations[k], ofA ? pair.b : pair.a, other);
+        groups.push_back(ofA ? CInsectItemPair{own, other} : CInsectItemPair{other, own});
+        return;
     }
-    if (!hasB) hasB = ItemOfRelation(pair.beginA != 0 ? pair.beginA : pair.endA, pair.b, itemB);
-    if (!hasA) hasA = ItemOfRelation(pair.beginB != 0 ? pair.beginB : pair.endB, pair.a, itemA);
-    if (hasA && hasB) AppendNode(groups, pair, itemA, itemB);
+    CInsectItem itemA, itemB;
+    if (ItemOfRelation(pair.beginA != 0 ? pair.beginA : pair.endA, pair.b, itemB) &&
+        ItemOfRelation(pair.beginB != 0 ? pair.beginB : pair.endB, pair.a, itemA))
+        groups.push_back({itemA, itemB});
 }
 
 // The nodes of a pair with an arc: one per corner, then one per butting end not in a corner.
 // done (begin A, end A, begin B, end B) marks the ends whose node is made; all are marked after.
-void AppendArcNodes(const CInsectImpComplex::PairRelation& pair, bool (&done)[4], std::vector<CInsectItemPair>& groups) {
+void AppendArcNodes(const CInsectImpComplex::PairRelation& pair, bool (&done)[4],
+                    std::vector<CInsectItemPair>& groups) {
     struct End {
         int relation;
         bool ofA, atBegin;

@@ -12,8 +12,6 @@
 #include <span>
 #include <vector>
 
-#include <boost/container/small_vector.hpp>
-
 namespace {
 
 bool IsEndCode(int code) { return code == 1 || code == 3; }
@@ -276,13 +274,16 @@ public:
                         Join(holder[static_cast<std::size_t>(run)], static_cast<int>(n));
                 }
         }
-        // The first pair of a set comes first, so its chain is begun before any other member joins.
+        // Each pair links to an earlier one or itself, so one pass in order finds every set's
+        // first pair from that of the pair linked to. The first pair of a set comes first, so its
+        // chain is begun before any other member joins.
         for (std::size_t n = 0; n < m_count; ++n) {
-            const int first = Root(static_cast<int>(n));
+            const int first = m_first[static_cast<std::size_t>(m_first[n])];
             m_first[n] = first;
             m_next[n] = kNone;
-            if (first != static_cast<int>(n)) m_next[static_cast<std::size_t>(last[static_cast<std::size_t>(first)])] = static_cast<int>(n);
-            last[static_cast<std::size_t>(first)] = static_cast<int>(n);
+            const std::size_t set = static_cast<std::size_t>(first);
+            if (first != static_cast<int>(n)) m_next[static_cast<std::size_t>(last[set])] = static_cast<int>(n);
+            last[set] = static_cast<int>(n);
         }
     }
 
@@ -294,7 +295,8 @@ public:
     static constexpr int kNone = -1;
 
 private:
-    // While the sets are joined, m_first links each pair towards its set's first pair.
+    // While the sets are joined, m_first links each pair towards its set's first pair, to an
+    // earlier pair or itself.
     int Root(int n) {
         while (m_first[static_cast<std::size_t>(n)] != n) {
             int& up = m_first[static_cast<std::size_t>(n)];
@@ -334,10 +336,13 @@ void MergeTested(std::span<const CInsectItemPair> pairs, std::span<const int> se
     const std::size_t count = set.size();
     // Per member its node once made, null while it holds its pair's items; taken members are
     // dropped.
-    boost::container::small_vector<CInsectImpGroup*, kMostTested> made(count, nullptr);
-    boost::container::small_vector<bool, kMostTested> live(count, true);
+    CInsectImpGroup* made[kMostTested];
+    bool live[kMostTested];
+    std::fill_n(made, count, nullptr);
+    std::fill_n(live, count, true);
     auto items = [&](std::size_t m) -> std::span<const CInsectItem> {
-        return made[m] != nullptr ? made[m]->Items() : std::span<const CInsectItem>(pairs[static_cast<std::size_t>(set[m])]);
+        return made[m] != nullptr ? made[m]->Items()
+                                  : std::span<const CInsectItem>(pairs[static_cast<std::size_t>(set[m])]);
     };
     std::size_t left = count;
     for (bool merged = true; merged && left > 1;) {
@@ -367,10 +372,14 @@ void MergeTested(std::span<const CInsectItemPair> pairs, std::span<const int> se
 }
 
 // The same for a set too large to test each two: its nodes are made and merged through the index.
-void MergeIndexed(std::span<const CInsectItemPair> pairs, std::span<const int> set, std::span<CInsectImpGroup*> placed) {
+void MergeIndexed(std::span<const CInsectItemPair> pairs, std::span<const int> set,
+                  std::span<CInsectImpGroup*> placed) {
     std::vector<CInsectImpGroup*> nodes;
     nodes.reserve(set.size());
-    for (const int n : set) nodes.push_back(new CInsectImpGroup(pairs[static_cast<std::size_t>(n)][0], pairs[static_cast<std::size_t>(n)][1]));
+    for (const int n : set) {
+        const CInsectItemPair& own = pairs[static_cast<std::size_t>(n)];
+        nodes.push_back(new CInsectImpGroup(own[0], own[1]));
+    }
     MergeInPlace(nodes);
     for (std::size_t m = 0; m < set.size(); ++m) placed[static_cast<std::size_t>(set[m])] = nodes[m];
 }
