@@ -55,7 +55,6 @@ private:
     void BuildInsect(CGeWall& keyWall, const AcDbObjectId& other, CGeWall* otherWall, const Relation& earlier,
                      CInsectImpComplex& solver, std::size_t from);
     void BuildGroups();
-    void DropOppositeNodes();
     void DoRules();
     void FreeAll();
 
