@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "analysis/CGeWall.h"
@@ -106,6 +107,22 @@ int WriteSides(const CGeWall& wall, CQdAcTrimableEnt& ent, int endIndex) {
     return WritesSides(wall, endIndex) ? WriteSides(wall, wall.lCent.GetLength(), ent, endIndex) : 0;
 }
 
+// What a side write reads from the entity: each side's point at the end it does not write. A
+// side's nullness, the only other thing it reads, never changes under the writes (a null side is
+// not written and a written one is not null).
+struct KeptEnds {
+    AcGePoint3d left, right;
+};
+
+KeptEnds KeptEndsOf(const CQdAcTrimableEnt& ent, int endIndex) {
+    const CGeBorder left = ent.GetLeftBorder(), right = ent.GetRightBorder();
+    if (endIndex == 0) return {left.GetPointEnd(), right.GetPointEnd()};
+    return {left.GetPointBegin(), right.GetPointBegin()};
+}
+
+// Bit for bit, so that a zero's sign or a NaN never passes for the same point.
+bool SameBits(const KeptEnds& a, const KeptEnds& b) { return std::memcmp(&a, &b, sizeof(KeptEnds)) == 0; }
+
 // The entity open for write as a trimmable entity through the plain open action, as the side
 // write-back opens it; null when either fails.
 CQdAcTrimableEnt* OpenForSides(CQdAcDbOpenAction& action, const AcDbObjectId& id) {
@@ -165,13 +182,21 @@ int CGeWall::UpdateSidesByCodeClosing(int edgeCode, int times) {
     const double centreLength = lCent.GetLength();
     const int closed = endIndex == 0 ? beginClose : endClose;
     int written = 0;
+    KeptEnds read = times > 1 ? KeptEndsOf(*ent, endIndex) : KeptEnds{};
     for (int k = 0; k < times; ++k) {
         written = WriteSides(*this, centreLength, *ent, endIndex);
-        if (written == 0 || closed == 0) continue;
-        if (endIndex == 0)
-            ent->SetBeginClose(1);
-        else
-            ent->SetEndClose(1);
+        if (written != 0 && closed != 0) {
+            if (endIndex == 0)
+                ent->SetBeginClose(1);
+            else
+                ent->SetEndClose(1);
+        }
+        if (k + 1 == times) break;
+        // A write that left the points it read as they were is repeated on the same input, and
+        // so writes what it wrote.
+        const KeptEnds next = KeptEndsOf(*ent, endIndex);
+        if (SameBits(next, read)) break;
+        read = next;
     }
     return written;
 }

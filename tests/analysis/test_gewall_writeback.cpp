@@ -167,29 +167,37 @@ TEST_F(WriteBackTest, EndWriteBackSetsCentreLineCornerAndClosedFlag) {
 }
 
 // Repeated side writes through one open leave the entity as the same writes one open each: an
-// arc's second write moves its free end again, and the end the record holds closed is closed.
+// arc's second write moves its free end again, a write that leaves its free ends as they were
+// ends the repeats, and the end the record holds closed is closed.
 TEST_F(WriteBackTest, RepeatedSideWritesShareOneOpen) {
-    for (const int code : {1, 3}) {
-        SCOPED_TRACE(code);
-        const auto written = [code, this](int times, int calls) {
-            const AcDbObjectId id = Wall(1000, 0.3);
+    struct Case {
+        int code;
+        double bulge;
+        int times;
+    };
+    for (const Case c : {Case{1, 0.3, 2}, {3, 0.3, 2}, {1, 0.3, 3}, {3, 0.3, 4}, {1, 0.0, 3}, {3, 0.0, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.code << " " << c.bulge << " " << c.times);
+        const bool atBegin = c.code == 3;
+        const auto written = [&c, atBegin, this](int times, int calls) {
+            const AcDbObjectId id = Wall(1000, c.bulge);
             CGeWall wall(id);
             wall.changed = 1;
-            const int end = code == 3 ? 1 : 0;
-            wall.edges[0].Extend(end, code == 3 ? AcGePoint3d(-80, 160, 0) : AcGePoint3d(1080, 160, 0));
-            wall.edges[2].Extend(end, code == 3 ? AcGePoint3d(-40, -60, 0) : AcGePoint3d(1040, -60, 0));
-            for (int k = 0; k < calls; ++k) EXPECT_EQ(wall.UpdateSidesByCodeClosing(code, times), 1);
+            wall.edges[0].Extend(atBegin, atBegin ? AcGePoint3d(-80, 160, 0) : AcGePoint3d(1080, 160, 0));
+            wall.edges[2].Extend(atBegin, atBegin ? AcGePoint3d(-40, -60, 0) : AcGePoint3d(1040, -60, 0));
+            for (int k = 0; k < calls; ++k) EXPECT_EQ(wall.UpdateSidesByCodeClosing(c.code, times), 1);
             return id;
         };
-        const AcDbObjectId shared = written(2, 1), apart = written(1, 2);
+        const AcDbObjectId shared = written(c.times, 1), apart = written(1, c.times);
+        // Bit for bit: the points' own comparison has a tolerance.
+        const auto same = [](const AcGePoint3d& p, const AcGePoint3d& q) { return p.x == q.x && p.y == q.y; };
         for (const auto side : {LeftOf, RightOf}) {
             const CGeBorder a = side(shared), b = side(apart);
-            EXPECT_EQ(a.GetPointBegin(), b.GetPointBegin());
-            EXPECT_EQ(a.GetPointEnd(), b.GetPointEnd());
+            EXPECT_TRUE(same(a.GetPointBegin(), b.GetPointBegin()));
+            EXPECT_TRUE(same(a.GetPointEnd(), b.GetPointEnd()));
             EXPECT_EQ(a.GetBulge(), b.GetBulge());
         }
-        EXPECT_EQ(Closed(shared, code == 3), 1);
-        EXPECT_EQ(Closed(apart, code == 3), 1);
+        EXPECT_EQ(Closed(shared, atBegin), 1);
+        EXPECT_EQ(Closed(apart, atBegin), 1);
     }
 }
 
