@@ -174,27 +174,32 @@ int CGeWall::UpdateSidesToEnt(int endIndex) {
 
 int CGeWall::UpdateSidesByCodeClosing(int edgeCode, int times) {
     if (edgeCode != 1 && edgeCode != 3) return 0;
-    const int endIndex = edgeCode == 1 ? 1 : 0;
-    if (!WritesSides(*this, endIndex)) return 0;
+    if (!WritesSides(*this, edgeCode == 1 ? 1 : 0)) return 0;
     CQdAcDbOpenAction action;
     CQdAcTrimableEnt* ent = OpenForSides(action, id);
-    if (ent == nullptr) return 0;
+    return ent == nullptr ? 0 : UpdateSidesByCodeClosing(*ent, edgeCode, times);
+}
+
+int CGeWall::UpdateSidesByCodeClosing(CQdAcTrimableEnt& ent, int edgeCode, int times) const {
+    if (edgeCode != 1 && edgeCode != 3) return 0;
+    const int endIndex = edgeCode == 1 ? 1 : 0;
+    if (!WritesSides(*this, endIndex)) return 0;
     const double centreLength = lCent.GetLength();
     const int closed = endIndex == 0 ? beginClose : endClose;
     int written = 0;
-    KeptEnds read = times > 1 ? KeptEndsOf(*ent, endIndex) : KeptEnds{};
+    KeptEnds read = times > 1 ? KeptEndsOf(ent, endIndex) : KeptEnds{};
     for (int k = 0; k < times; ++k) {
-        written = WriteSides(*this, centreLength, *ent, endIndex);
+        written = WriteSides(*this, centreLength, ent, endIndex);
         if (written != 0 && closed != 0) {
             if (endIndex == 0)
-                ent->SetBeginClose(1);
+                ent.SetBeginClose(1);
             else
-                ent->SetEndClose(1);
+                ent.SetEndClose(1);
         }
         if (k + 1 == times) break;
         // A write that left the points it read as they were is repeated on the same input, and
         // so writes what it wrote.
-        const KeptEnds next = KeptEndsOf(*ent, endIndex);
+        const KeptEnds next = KeptEndsOf(ent, endIndex);
         if (SameBits(next, read)) break;
         read = next;
     }

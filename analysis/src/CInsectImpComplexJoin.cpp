@@ -1,6 +1,7 @@
 // The complex solver as the finisher of a node: leftover wall ends cut between their solved
 // angular neighbours, and the general treatment of a node pair by pair.
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -509,39 +510,52 @@ struct EndWrite {
     bool centre = false;
     bool corner = false;
     AcGePoint3d cornerPt;
+    bool done = false;  // written through a side write's open
 };
 using EndWrites = boost::container::small_vector<EndWrite, 16>;
 
-EndWrite& WriteAt(EndWrites& writes, CGeWall* wall, int end) {
+EndWrite* FindWrite(EndWrites& writes, const CGeWall* wall, int end) {
     for (EndWrite& w : writes)
-        if (w.wall == wall && w.end == end) return w;
+        if (w.wall == wall && w.end == end) return &w;
+    return nullptr;
+}
+
+EndWrite& WriteAt(EndWrites& writes, CGeWall* wall, int end) {
+    if (EndWrite* w = FindWrite(writes, wall, end)) return *w;
     return writes.emplace_back(EndWrite{wall, end, false, false, AcGePoint3d()});
 }
 
-// The end's centre line (SetLCentEnd of the record's, bulge included) and corner through one open.
-// Nothing between the pairs' moves and these writes reads the entity's centre line or corners, and
-// each write of a centre line takes the record's line as the move left it, so the last write alone
-// leaves the entity as all of them would.
-void WriteEnd(const EndWrite& w) {
+bool WritesCentre(const EndWrite& w) { return w.centre && !w.wall->lCent.IsNull(); }
+bool WritesAny(const EndWrite& w) { return WritesCentre(w) || w.corner; }
+
+// The end's centre line (SetLCentEnd of the record's, bulge included) and corner to its entity
+// open for write. Nothing between the pairs' moves and these writes reads the entity's centre line
+// or corners, and each write of a centre line takes the record's line as the move left it, so the
+// last write alone leaves the entity as all of them would.
+void WriteEnd(const EndWrite& w, CQdAcTrimableEnt& ent) {
     const CGeBorder& centre = w.wall->lCent;
-    const bool writesCentre = w.centre && !centre.IsNull();
-    if (!writesCentre && !w.corner) return;
-    TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
-    CQdAcTrimableEnt* ent = nullptr;
-    if (guard.Open(ent, w.wall->id, AcDb::kForWrite) != AcDb::eOk) return;
-    if (writesCentre) {
+    if (WritesCentre(w)) {
         if (w.end == 1)
-            ent->setStartPoint(centre.GetPointBegin());
+            ent.setStartPoint(centre.GetPointBegin());
         else
-            ent->setEndPoint(centre.GetPointEnd());
-        ent->SetBulge(centre.GetBulge());
+            ent.setEndPoint(centre.GetPointEnd());
+        ent.SetBulge(centre.GetBulge());
     }
     if (w.corner) {
         if (w.end == 1)
-            ent->SetCornerBegin(w.cornerPt);
+            ent.SetCornerBegin(w.cornerPt);
         else
-            ent->SetCornerEnd(w.cornerPt);
+            ent.SetCornerEnd(w.cornerPt);
     }
+}
+
+// The same through its own open, when there is anything to write.
+void WriteEnd(const EndWrite& w) {
+    if (!WritesAny(w)) return;
+    TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
+    CQdAcTrimableEnt* ent = nullptr;
+    if (guard.Open(ent, w.wall->id, AcDb::kForWrite) != AcDb::eOk) return;
+    WriteEnd(w, *ent);
 }
 
 }  // namespace
@@ -588,7 +602,6 @@ int CInsectImpComplex::DoInsectGeneral(CGeWallMap* walls, const ItemList& items)
             w.cornerPt = meet;
         }
     }
-    for (const EndWrite& w : endWrites) WriteEnd(w);
     for (const FailedEnd& end : failed) SquareEnd(end);
     // Each pair writes both its walls' sides; a wall's write that follows its own write at the same
     // end (the next pair's first after this pair's second) shares that write's open.
@@ -609,6 +622,35 @@ int CInsectImpComplex::DoInsectGeneral(CGeWallMap* walls, const ItemList& items)
         write(w1, items[i]->code);
         write(w2, items[(i + 1) % n]->code);
     }
-    for (const SideWrite& w : writes) SolverWrite::SidesByCode(*w.wall, w.code, w.times);
+    // The last write, at the first pair's first wall end, joins the first when no write in
+    // between is that wall's: the others write other entities from other records.
+    if (writes.size() > 2 && writes.back().wall == writes.front().wall && writes.back().code == writes.front().code &&
+        std::none_of(writes.begin() + 1, writes.end() - 1,
+                     [&](const SideWrite& w) { return w.wall == writes.front().wall; })) {
+        writes.front().times += writes.back().times;
+        writes.pop_back();
+    }
+    // A wall end's centre line and corner go through the open of its first side write there: they
+    // are fields that no side write reads or sets, so they may be written before, after or among
+    // the side writes, and the square ends change only the records' sides.
+    for (const SideWrite& w : writes) {
+        EndWrite* end = IsEndCode(w.code) ? FindWrite(endWrites, w.wall, EndOfCode(w.code)) : nullptr;
+        if (end == nullptr || end->done || !WritesAny(*end)) {
+            SolverWrite::SidesByCode(*w.wall, w.code, w.times);
+            continue;
+        }
+        end->done = true;
+        TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
+        CQdAcTrimableEnt* ent = nullptr;
+        if (guard.Open(ent, w.wall->id, AcDb::kForWrite) != AcDb::eOk) {
+            // The end's own open fails alike; the sides try theirs, as they did after it.
+            SolverWrite::SidesByCode(*w.wall, w.code, w.times);
+            continue;
+        }
+        WriteEnd(*end, *ent);
+        SolverWrite::SidesByCode(*w.wall, *ent, w.code, w.times);
+    }
+    for (const EndWrite& w : endWrites)
+        if (!w.done) WriteEnd(w);
     return 1;
 }

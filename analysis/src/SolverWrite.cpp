@@ -7,6 +7,10 @@ namespace SolverWrite {
 
 int SidesByCode(CGeWall& wall, int edgeCode, int times) { return wall.UpdateSidesByCodeClosing(edgeCode, times); }
 
+int SidesByCode(const CGeWall& wall, CQdAcTrimableEnt& ent, int edgeCode, int times) {
+    return wall.UpdateSidesByCodeClosing(ent, edgeCode, times);
+}
+
 void CornerBetweenSides(CGeWall& wall, int endNumber) {
     const bool atBegin = endNumber == 1;
     const CGeBorder& left = wall.edges.GetAt(0);

@@ -7,6 +7,8 @@ namespace SolverWrite {
 // an end the record holds closed (a solver closed it, or nothing opened it) is closed again, so
 // a wall that runs through a junction keeps its cap. Repeated times over, through one open.
 int SidesByCode(CGeWall& wall, int edgeCode, int times = 1);
+// The same through the wall's entity, which the caller holds open for write.
+int SidesByCode(const CGeWall& wall, CQdAcTrimableEnt& ent, int edgeCode, int times);
 // The corner of a butting end midway between its two sides' ends, on the face it was cut to, so
 // that the open end's outline stays on that face.
 void CornerBetweenSides(CGeWall& wall, int endNumber);

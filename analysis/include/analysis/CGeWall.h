@@ -151,6 +151,7 @@ public:
     // UpdateSidesByCode done times over through one open for write; after each write that
     // writes, an end the record holds closed is closed again. The last write's answer.
     int UpdateSidesByCodeClosing(int edgeCode, int times);
+    int UpdateSidesByCodeClosing(CQdAcTrimableEnt& ent, int edgeCode, int times) const;
     // A side is not written when the centre line is 1.0 or shorter or the new side would be 10
     // times as long or longer; the closed flag at the written end is cleared all the same.
     int UpdateSideToEnt(int side, int endFlags);
