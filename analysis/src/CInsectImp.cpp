@@ -1,5 +1,8 @@
 #include "analysis/CInsectImp.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "records/WallComnBorder.h"
 
 namespace {
@@ -15,20 +18,48 @@ bool WithinReach(const CGeBorder& b, int ext, const AcGePoint3d& pt, double reac
     return true;
 }
 
+// Whether IntersectWith(second, count, p1, p2, 0, 0, 1.0) of two straight borders surely finds
+// their crossing, told without working out the point or its feet. The borders must be straight,
+// of a leg of at least 1e-3 (so not null) and within 1e7 of the origin, and meet at an angle whose
+// sine is at least a quarter (|den| >= N / 4 with N the product of the directions' sum norms, far
+// from the 1e-12 N below which the lines count as parallel). Then, with the roundings of the
+// differences, products and quotients at most 2^-53 each, the computed parameters t of the first
+// line and u of the second lie within 16 |b0 - a0|_1 + 9 |t| |da|_1 units of rounding of the
+// exact ones, in length: under 1e-6, whatever the order of the crossing's own steps. So when
+// both lie within [0, 1], the exact crossing lies within 1e-6 of both borders, and the point the
+// crossing works out, its feet on both borders and the distances to them stay within a few 1e-6
+// of it: far within the tolerance of 1.0, whose box test (grown by it) passes too.
+bool SurelyCross(const CGeBorder& first, const CGeBorder& second) {
+    constexpr double kLeg = 1e-3, kFar = 1e7;
+    if (first.GetBulge() != 0.0 || second.GetBulge() != 0.0) return false;
+    const AcGePoint3d a0 = first.GetPointBegin(), a1 = first.GetPointEnd();
+    const AcGePoint3d b0 = second.GetPointBegin(), b1 = second.GetPointEnd();
+    const double reach = std::max({std::abs(a0.x), std::abs(a0.y), std::abs(a1.x), std::abs(a1.y), std::abs(b0.x),
+                                   std::abs(b0.y), std::abs(b1.x), std::abs(b1.y)});
+    if (!(reach <= kFar)) return false;
+    const double dax = a1.x - a0.x, day = a1.y - a0.y, dbx = b1.x - b0.x, dby = b1.y - b0.y;
+    const double sumA = std::abs(dax) + std::abs(day), sumB = std::abs(dbx) + std::abs(dby);
+    if (std::max(std::abs(dax), std::abs(day)) < kLeg || std::max(std::abs(dbx), std::abs(dby)) < kLeg) return false;
+    const double den = dax * dby - day * dbx;
+    if (!(std::abs(den) >= 0.25 * sumA * sumB)) return false;
+    const double wx = b0.x - a0.x, wy = b0.y - a0.y;
+    const double t = (wx * dby - wy * dbx) / den;
+    const double u = (wx * day - wy * dax) / den;
+    return t >= 0.0 && t <= 1.0 && u >= 0.0 && u <= 1.0;
+}
+
 }  // namespace
 
 int CInsectImp::CalcInsect() {
     armed = wallA != nullptr && wallB != nullptr;
     known = 0;
+    counted = 0;
     return 1;
 }
 
 int CInsectImp::GetAllPtNum() const {
     int total = 0;
-    for (int key = 0; key < kEdgePairs; ++key) {
-        if ((known & (1u << key)) == 0) IntersectPair(key);
-        total += points[key].count;
-    }
+    for (int key = 0; key < kEdgePairs; ++key) total += CountOf(key);
     return total;
 }
 
@@ -40,8 +71,8 @@ bool CInsectImp::HasAnyPt() const {
 }
 
 int CInsectImp::GetPtNum(int i, int j) const {
-    const EdgePoints* found = PointsOf(i, j);
-    return found == nullptr ? 0 : found->count;
+    const int key = KeyOf(i, j);
+    return key < 0 || key >= kEdgePairs ? 0 : CountOf(key);
 }
 
 int CInsectImp::GetPt(int i, int j, AcGePoint3d& pt) const {
@@ -58,9 +89,21 @@ const CInsectImp::EdgePoints* CInsectImp::PointsOf(int i, int j) const {
     return &points[key];
 }
 
+void CInsectImp::CountPair(int key) const {
+    const int i = key >> 2, j = key & 3;
+    if (armed && i < wallA->edges.GetSize() && j < wallB->edges.GetSize() &&
+        SurelyCross(wallB->edges.GetData()[j], wallA->edges.GetData()[i])) {
+        counted |= 1u << key;
+        points[key].count = 1;
+        return;
+    }
+    IntersectPair(key);
+}
+
 void CInsectImp::IntersectPair(int key) const {
     constexpr double kTol = 1.0;
     known |= 1u << key;
+    counted |= 1u << key;
     EdgePoints& found = points[key];
     found.count = 0;
     const int i = key >> 2, j = key & 3;

@@ -393,6 +393,17 @@ TEST(InsectImpCutTest, EdgePairCountsAreTheCrossingsOfTheEdges) {
          Straight({far + 2002.5, 0, 0}, {far + 4000, 0, 0}, 100)},
         {"apart", Straight({0, 0, 0}, {2000, 0, 0}, 100), Straight({0, 5000, 0}, {2000, 5000, 0}, 100)},
         {"arc sides", arc, Straight({1000, 60, 0}, {1000, 2000, 0}, 100)},
+        // Straight edges that cross clearly are counted without their point; the point is still
+        // the crossing's when asked for after the count.
+        {"corner", Straight({0, 0, 0}, {2000, 0, 0}, 100), Straight({2000, 0, 0}, {2000, 2000, 0}, 100)},
+        {"butt ending on the side", Straight({0, 0, 0}, {2000, 0, 0}, 100),
+         Straight({1000, 50, 0}, {1000, 2000, 0}, 100)},
+        {"crossing at 45 degrees", Straight({0, 0, 0}, {2000, 0, 0}, 100),
+         Straight({500, -500, 0}, {1500, 500, 0}, 100)},
+        {"crossing at 10 degrees", Straight({0, 0, 0}, {2000, 0, 0}, 100),
+         Straight({0, -176.3, 0}, {2000, 176.3, 0}, 100)},
+        {"corner far from the origin", Straight({far, far, 0}, {far + 2000, far, 0}, 100),
+         Straight({far + 2000, far, 0}, {far + 2000, far + 2000, 0}, 100)},
     };
     for (const auto& c : cases) {
         CInsectImp solver;
@@ -407,7 +418,8 @@ TEST(InsectImpCutTest, EdgePairCountsAreTheCrossingsOfTheEdges) {
                 EXPECT_EQ(solver.GetPtNum(i, j), count) << c.what << " " << i << "," << j;
                 EXPECT_EQ(solver.GetPt(i, j, pt), count > 0 ? 1 : 0) << c.what << " " << i << "," << j;
                 if (count > 0) {
-                    EXPECT_TRUE(Near(pt, p1.x, p1.y)) << c.what << " " << i << "," << j;
+                    EXPECT_EQ(pt.x, p1.x) << c.what << " " << i << "," << j;
+                    EXPECT_EQ(pt.y, p1.y) << c.what << " " << i << "," << j;
                 }
             }
     }

@@ -116,7 +116,7 @@ public:
 protected:
     // GetPtNum of this base for a key of the edge pairs, without a virtual call.
     int CountOf(int key) const {
-        if ((known & (1u << key)) == 0) IntersectPair(key);
+        if ((counted & (1u << key)) == 0) CountPair(key);
         return points[key].count;
     }
 
@@ -130,10 +130,14 @@ private:
     // The points under key i*4+j, intersected on first use; null for a key outside the edge
     // pairs.
     const EdgePoints* PointsOf(int i, int j) const;
+    // The count of one edge pair: straight edges that surely cross are told so without their
+    // point, any other pair is intersected.
+    void CountPair(int key) const;
     void IntersectPair(int key) const;
 
-    mutable EdgePoints points[kEdgePairs];  // valid under the bits of known
+    mutable EdgePoints points[kEdgePairs];  // counts under the bits of counted, points under known
     mutable unsigned known = 0;             // bit k: the pair under key k is intersected
+    mutable unsigned counted = 0;           // bit k: its count is set (every bit of known is here)
     bool armed = false;                     // CalcInsect ran with both walls
 };
 
