@@ -48,24 +48,47 @@ void TakeEdgeBoxes(const CArray<CGeBorder>& edges, CGeWall::PairShape& shape) {
     shape.edgesBoxed = outline.loX <= outline.hiX && outline.loY <= outline.hiY;
 }
 
+// A straight border adds its begin (its end is the next border's begin), an arc its chord's box
+// grown by its bulge times the chord's sum norm: at least 4/3 of how far the area's own box test
+// lets it stray, with its rounding margin. As that test also grows its margin by 1e-9 of the
+// largest stray, a box with arcs is grown by twice that and by 1e-12 of its largest side, which
+// covers the roundings of both tests' sides: a point the wall's box test finds beyond is beyond
+// the area's too.
 void TakeAreaBox(const CGeArea& area, CGeWall::PairShape& shape) {
     const CArray<CGeBorder>& borders = area.Borders();
     const CGeBorder* border = borders.GetData();
     const int count = borders.GetSize();
     CGeWall::Box box{HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
-    double sum = 0.0;  // not finite when a coordinate is not
+    double sum = 0.0;  // not finite when a coordinate or a growth is not
+    double strayMost = 0.0;
     for (int k = 0; k < count; ++k) {
         const AcGePoint3d begin = border[k].GetPointBegin(), end = border[k].GetPointEnd();
         const AcGePoint3d next = border[k + 1 < count ? k + 1 : 0].GetPointBegin();
-        if (border[k].GetBulge() != 0.0 || end.x != next.x || end.y != next.y) return;
-        sum += begin.x - begin.y;
-        box.loX = std::min(box.loX, begin.x);
-        box.hiX = std::max(box.hiX, begin.x);
-        box.loY = std::min(box.loY, begin.y);
-        box.hiY = std::max(box.hiY, begin.y);
+        if (end.x != next.x || end.y != next.y) return;
+        const double bulge = border[k].GetBulge();
+        if (bulge == 0.0) {
+            sum += begin.x - begin.y;
+            box.loX = std::min(box.loX, begin.x);
+            box.hiX = std::max(box.hiX, begin.x);
+            box.loY = std::min(box.loY, begin.y);
+            box.hiY = std::max(box.hiY, begin.y);
+            continue;
+        }
+        const double stray = std::abs(bulge) * (std::abs(end.x - begin.x) + std::abs(end.y - begin.y));
+        sum += begin.x - begin.y + stray;
+        strayMost = std::max(strayMost, stray);
+        box.loX = std::min(box.loX, std::min(begin.x, end.x) - stray);
+        box.hiX = std::max(box.hiX, std::max(begin.x, end.x) + stray);
+        box.loY = std::min(box.loY, std::min(begin.y, end.y) - stray);
+        box.hiY = std::max(box.hiY, std::max(begin.y, end.y) + stray);
     }
     // A sum too large for a double only leaves a finite outline unboxed.
     shape.areaBoxed = count > 0 && std::isfinite(sum);
+    if (strayMost > 0.0) {
+        const double side = std::max({std::abs(box.loX), std::abs(box.hiX), std::abs(box.loY), std::abs(box.hiY)});
+        const double grow = 2e-9 * strayMost + 1e-12 * (1.0 + side);
+        box = {box.loX - grow, box.hiX + grow, box.loY - grow, box.hiY + grow};
+    }
     shape.area = box;
 }
 

@@ -153,6 +153,8 @@ TEST_F(RecordTest, PairRelationAndItsNode) {
         // The arc's chords and caps lie 300 short of the first wall's end cap, its bow crosses it.
         {"arc through an end cap", W(0, 0, 1000, 0, 0, 305, 400), W(175.736, 1024.264, 600, 0, -1.4966), 1,
          {0, 5, 0, 5}, {{1, 0}, {1, 0}}},
+        // An end far beyond the chords of an arc wall but within its bow butts it.
+        {"T onto an arc's bow", W(500, 1500, 500, 500), W(0, 0, 1000, 0, -1.0), 1, {0, 3, 0, 0}, {{1, 0}, {0, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
