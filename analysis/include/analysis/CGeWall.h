@@ -66,8 +66,9 @@ public:
         bool edgesBoxed = false;
         Box endCap{}, beginCap{}, outline{};
         double outlineScale = 0.0;  // the largest magnitude of the outline box's sides
-        // The box of the outline as an area, by its borders' begins: only for a closed outline
-        // of straight borders with finite coordinates.
+        // The box of the outline as an area, only for a closed outline with finite coordinates:
+        // its borders' begins, and each arc's chord box grown beyond the arc's stray and a
+        // rounding margin.
         bool areaBoxed = false;
         Box area{};
         // The centre line's chord, only for a centre line of bulge 0 that is not null.
