@@ -189,33 +189,32 @@ void CWallAnalyse::BuildGroups() {
 }
 
 // A record's centre line is the entity's until the rules of a node holding the wall have run:
-// nothing before changes either, and the rules change only the walls of their node.
+// nothing before changes either, and the rules change only the walls of their node. The records
+// the sort finds are marked ruled after the rules, so no set of ruled ids is kept or asked.
 void CWallAnalyse::DoRules() {
     CInsectItemList list;
-    IdSet ruled;
-    ruled.Reserve(walls.Size());
-    auto heldCentre = [this, &ruled](const AcDbObjectId& id) -> const CGeBorder* {
-        if (ruled.Contains(id)) return nullptr;
-        const CGeWall* wall = GetWall(id);
-        return wall != nullptr ? &wall->lCent : nullptr;
+    std::vector<CGeWall*> held;  // the records of the node's items, as the sort found them
+    auto heldCentre = [this, &held](const AcDbObjectId& id) -> const CGeBorder* {
+        CGeWall* wall = GetWall(id);
+        if (wall == nullptr) return nullptr;
+        held.push_back(wall);
+        return IsRuled(*wall) ? nullptr : &wall->lCent;
     };
     // The next node's lookups are started before a node is sorted and solved, so that they are
     // done when the next sort asks.
     const auto prefetch = [&](int n) {
         if (n >= nodes.GetSize()) return;
         const CInsectImpGroup& node = *nodes[n];
-        for (int k = 0; k < node.GetCount(); ++k) {
-            ruled.Prefetch(node.GetItem(k).id);
-            walls.Prefetch(node.GetItem(k).id);
-        }
+        for (int k = 0; k < node.GetCount(); ++k) walls.Prefetch(node.GetItem(k).id);
     };
     for (int n = 0; n < nodes.GetSize(); ++n) {
         CInsectImpGroup* node = nodes[n];
         prefetch(n + 1);
+        held.clear();
         node->SortByAngle(heldCentre);
         node->GetItems(list);
         CInsectRule::DoRule(&walls, list);
-        for (const CInsectItem* item : list) ruled.Add(item->id);
+        for (CGeWall* wall : held) MarkRuled(*wall);
     }
 }
 
@@ -229,6 +228,12 @@ void CWallAnalyse::FreeAll() {
 }
 
 CGeWall* CWallAnalyse::GetWall(const AcDbObjectId& id) const { return GeWall::FindWall(const_cast<CGeWallMap*>(&walls), id); }
+
+// Nothing reads a record's relation once the pairs are built: from then on its end marks the
+// record ruled, a place no relation reaches.
+bool CWallAnalyse::IsRuled(const CGeWall& wall) { return wall.m_linksTo == kRuled; }
+
+void CWallAnalyse::MarkRuled(CGeWall& wall) { wall.m_linksTo = kRuled; }
 
 int CWallAnalyse::PairOf(const Relation& relation, const AcDbObjectId& other) const {
     for (std::size_t k = relation.from; k < relation.to; ++k)

@@ -44,6 +44,7 @@ private:
         std::size_t from = 0, to = 0;
     };
     using Link = std::pair<AcDbObjectId, int>;
+    static constexpr std::size_t kRuled = static_cast<std::size_t>(-1);
 
     CGeWall* AddChangedWall(const AcDbObjectId& id);
     // Drops the keys handled before from ids (unrecorded: those without a record) and gives the
@@ -59,6 +60,9 @@ private:
     void FreeAll();
 
     CGeWall* GetWall(const AcDbObjectId& id) const;
+    // Whether the rules of a node holding the record's wall have run (set in DoRules).
+    static bool IsRuled(const CGeWall& wall);
+    static void MarkRuled(CGeWall& wall);
     // A record kept in made, or null when the record would be null.
     CGeWall* MakeWall(const AcDbObjectId& id);
     // The pair the links of the relation hold with the other wall, -1 when none.
