@@ -216,3 +216,7 @@ const CGeWallExtend* CMapWall::GetRecord(const AcDbObjectId& id) const {
     const int* at = m_byId.Find(id);
     return at == nullptr ? nullptr : &m_records[static_cast<size_t>(*at)];
 }
+
+bool CMapWall::ListsItsRecords(const AcDbObjectIdArray& ids) const {
+    return static_cast<std::size_t>(ids.length()) == m_ids.size() && std::equal(m_ids.begin(), m_ids.end(), ids.begin());
+}

@@ -57,12 +57,20 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArr
                              const CMapWall& map, const AcDbObjectIdArray& current) {
     struct Unsource {
         CWallAnalyse& analyse;
-        ~Unsource() { analyse.sourced.Clear(); }
+        ~Unsource() {
+            analyse.sourced.Clear();
+            analyse.wholeMap = nullptr;
+        }
     } unsource{*this};
-    // The map is asked here, in one run of independent lookups, rather than record by record.
-    sourced.Reserve(static_cast<size_t>(current.length()));
-    for (const AcDbObjectId& id : current)
-        if (const CGeWallExtend* record = map.GetRecord(id)) sourced[id] = record;
+    // A map whose every record is taken answers for itself. Otherwise it is asked here, in one
+    // run of independent lookups, rather than record by record.
+    if (map.ListsItsRecords(current)) {
+        wholeMap = &map;
+    } else {
+        sourced.Reserve(static_cast<size_t>(current.length()));
+        for (const AcDbObjectId& id : current)
+            if (const CGeWallExtend* record = map.GetRecord(id)) sourced[id] = record;
+    }
     DoAnalyse(ids, ids2, touch);
 }
 
@@ -71,9 +79,9 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArr
 CGeWall* CWallAnalyse::MakeWall(const AcDbObjectId& id) {
     if (made.empty() || made.back().size() == made.back().capacity()) made.emplace_back().reserve(kRecordBlock);
     std::vector<CGeWall>& block = made.back();
-    if (const CGeWallExtend* const* record = sourced.Find(id)) {
-        if ((*record)->edges.GetSize() != 4) return nullptr;
-        CGeWall& wall = block.emplace_back(static_cast<const CGeWall&>(**record));
+    if (const CGeWallExtend* record = SourceOf(id)) {
+        if (record->edges.GetSize() != 4) return nullptr;
+        CGeWall& wall = block.emplace_back(static_cast<const CGeWall&>(*record));
         if (wall.ReadElevationsIfValid()) return &wall;
         block.pop_back();
         return nullptr;
@@ -82,6 +90,19 @@ CGeWall* CWallAnalyse::MakeWall(const AcDbObjectId& id) {
     if (!wall.IsNull()) return &wall;
     block.pop_back();
     return nullptr;
+}
+
+const CGeWallExtend* CWallAnalyse::SourceOf(const AcDbObjectId& id) const {
+    if (wholeMap != nullptr) return wholeMap->GetRecord(id);
+    const CGeWallExtend* const* record = sourced.Find(id);
+    return record != nullptr ? *record : nullptr;
+}
+
+void CWallAnalyse::PrefetchSource(const AcDbObjectId& id) const {
+    if (wholeMap != nullptr)
+        wholeMap->PrefetchRecord(id);
+    else
+        sourced.Prefetch(id);
 }
 
 // A wall without a record keeps an empty entry, which finds no record as no entry would.
@@ -100,7 +121,7 @@ void CWallAnalyse::AddNearWalls(AcDbObjectIdArray& ids, const IdSet& unrecorded,
     // The list's lookups are started together, so that their misses overlap.
     for (const AcDbObjectId& id : ids) {
         walls.Prefetch(id);
-        sourced.Prefetch(id);
+        PrefetchSource(id);
     }
     int kept = 0;
     for (int i = 0; i < ids.length(); ++i) {

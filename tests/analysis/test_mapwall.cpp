@@ -196,4 +196,25 @@ TEST_F(MapWallTest, WallsWithoutOperationObjectOrBoundaryAreLeftOut) {
     EXPECT_EQ(Touches(empty, Ids({ids[0]}), AcDbObjectIdArray()).GetCount(), 0);
 }
 
+// The walls with records, in the order the map made them, and nothing else: a wall added
+// without a record, another order, a part or a wall twice lists something else.
+TEST_F(MapWallTest, ListsItsRecordsOnlyForTheRecordedWallsInOrder) {
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}},
+                            {302, 200, 100, {1000, 0, 0}, {1000, 1000, 0}},
+                            {302, 200, 100, {0, 0, 0}, {0, 1000, 0}}});
+    CMapWall map;
+    map.AddWalls(Ids({ids[0], AcDbObjectId(), ids[1]}), Ids({ids[2]}));
+    map.BuildMap(5.0);
+    const struct {
+        AcDbObjectIdArray ids;
+        bool lists;
+    } cases[] = {{Ids({ids[0], ids[1], ids[2]}), true},
+                 {Ids({ids[0], AcDbObjectId(), ids[1], ids[2]}), false},
+                 {Ids({ids[0], ids[2], ids[1]}), false},
+                 {Ids({ids[0], ids[1]}), false},
+                 {Ids({ids[0], ids[1], ids[2], ids[2]}), false},
+                 {AcDbObjectIdArray(), false}};
+    for (const auto& c : cases) EXPECT_EQ(map.ListsItsRecords(c.ids), c.lists) << c.ids.length();
+}
+
 }  // namespace

@@ -39,6 +39,11 @@ public:
 
     // The record of a wall, null when it has none.
     const CGeWallExtend* GetRecord(const AcDbObjectId& id) const;
+    // Starts fetching what GetRecord of the wall reads first.
+    void PrefetchRecord(const AcDbObjectId& id) const { m_byId.Prefetch(id); }
+    // Whether ids are the walls with records, each once, in the order the map made them: then a
+    // wall has a record exactly when ids holds it.
+    bool ListsItsRecords(const AcDbObjectIdArray& ids) const;
 
 private:
     // The straight edges of a record's lengthened outline that the touch test looks at first.

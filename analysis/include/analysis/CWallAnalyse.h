@@ -65,6 +65,9 @@ private:
     static void MarkRuled(CGeWall& wall);
     // A record kept in made, or null when the record would be null.
     CGeWall* MakeWall(const AcDbObjectId& id);
+    // The map's record a wall's record is copied from, null when it is read from the drawing.
+    const CGeWallExtend* SourceOf(const AcDbObjectId& id) const;
+    void PrefetchSource(const AcDbObjectId& id) const;
     // The pair the links of the relation hold with the other wall, -1 when none.
     int PairOf(const Relation& relation, const AcDbObjectId& other) const;
     // Sets the pair with the other wall in the links from the given start on, or appends it.
@@ -78,6 +81,8 @@ private:
     CArray<CInsectImpGroup*> nodes;
     // Every key's relation, one after the other in one block.
     std::vector<Link> links;
-    // While an analysis runs with a map: the map's records of the walls whose records it gives.
+    // While an analysis runs with a map: the map when the records of all its walls are taken,
+    // else the map's records of the walls whose records it gives.
+    const CMapWall* wholeMap = nullptr;
     IdTable<const CGeWallExtend*> sourced;
 };
