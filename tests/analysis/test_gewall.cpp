@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -193,9 +195,12 @@ TEST_F(GeWallTest, OutlineIsTheBoundRectangleAsAPlanPolyline) {
                             {302, 200, 170, {10, 20, 0}, {1010.5, -480.25, 0}, 0.05},
                             {501, 1000, 300, {0, 0, 0}, {1000, 0, 0}, -1.0},
                             {302, 0, 0, {0, 0, 0}, {1000, 0, 0}}};
+    // Bit patterns, so that a zero's sign counts too.
     const auto bits = [](const CGeBorder& b) {
         const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
-        return std::vector<double>{p.x, p.y, p.z, q.x, q.y, q.z, b.GetBulge()};
+        std::vector<std::uint64_t> out;
+        for (const double v : {p.x, p.y, p.z, q.x, q.y, q.z, b.GetBulge()}) out.push_back(std::bit_cast<std::uint64_t>(v));
+        return out;
     };
     for (const WallRow& row : rows) {
         SCOPED_TRACE(row.width);
