@@ -1,7 +1,7 @@
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
+#include "SameBits.h"
 #include "analysis/CGeWall.h"
 #include "dbaccess/CQdAcDbOpenAction.h"
 #include "entities/CQdAcTrimableEnt.h"
@@ -120,9 +120,6 @@ KeptEnds KeptEndsOf(const CQdAcTrimableEnt& ent, int endIndex) {
     return {left.GetPointBegin(), right.GetPointBegin()};
 }
 
-// Bit for bit, so that a zero's sign or a NaN never passes for the same point.
-bool SameBits(const KeptEnds& a, const KeptEnds& b) { return std::memcmp(&a, &b, sizeof(KeptEnds)) == 0; }
-
 // The entity open for write as a trimmable entity through the plain open action, as the side
 // write-back opens it; null when either fails.
 CQdAcTrimableEnt* OpenForSides(CQdAcDbOpenAction& action, const AcDbObjectId& id) {
@@ -200,7 +197,7 @@ int CGeWall::UpdateSidesByCodeClosing(CQdAcTrimableEnt& ent, int edgeCode, int t
         // A write that left the points it read as they were is repeated on the same input, and
         // so writes what it wrote.
         const KeptEnds next = KeptEndsOf(ent, endIndex);
-        if (SameBits(next, read)) break;
+        if (SameBits(next.left, read.left) && SameBits(next.right, read.right)) break;
         read = next;
     }
     return written;

@@ -2,15 +2,14 @@
 // angular neighbours, and the general treatment of a node pair by pair.
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include <boost/container/small_vector.hpp>
 
+#include "SameBits.h"
 #include "SolverWrite.h"
 #include "analysis/CInsectImpComplex.h"
 #include "analysis/CInsectNode.h"
@@ -42,13 +41,6 @@ int FacingSide(int code, bool towardsNext) {
 
 AcGePoint3d EndPoint(const CGeBorder& border, int endNumber) {
     return endNumber == 1 ? border.GetPointBegin() : border.GetPointEnd();
-}
-
-// Whether the points are the same in every bit: then any query gives both the same answer.
-bool SameBits(const AcGePoint3d& p, const AcGePoint3d& q) {
-    return std::bit_cast<std::uint64_t>(p.x) == std::bit_cast<std::uint64_t>(q.x) &&
-           std::bit_cast<std::uint64_t>(p.y) == std::bit_cast<std::uint64_t>(q.y) &&
-           std::bit_cast<std::uint64_t>(p.z) == std::bit_cast<std::uint64_t>(q.z);
 }
 
 // Whether X, run from the wall's far end towards the node end e, meets SP before SN. Both met at
