@@ -41,27 +41,24 @@ AcGePoint2d centreOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, d
 
 }  // namespace
 
-Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ext) {
-    Track t;
-    t.b = b;
-    t.e = e;
-    t.ext = ext;
-    double c = 0.0;
-    if (!bowed(b, e, bulge, c)) return t;
-    t.isArc = true;
-    t.c = centreOf(b, e, bulge, c);
-    t.r = radiusOf(c, bulge);
-    t.deferStartAngle();
-    t.sweep = sweepOf(bulge);
-    return t;
-}
-
 bool circleOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, AcGePoint2d& centre, double& r) {
     double c = 0.0;
     if (!bowed(b, e, bulge, c)) return false;
     centre = centreOf(b, e, bulge, c);
     r = radiusOf(c, bulge);
     return true;
+}
+
+Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ext) {
+    Track t;
+    t.b = b;
+    t.e = e;
+    t.ext = ext;
+    if (!circleOf(b, e, bulge, t.c, t.r)) return t;
+    t.isArc = true;
+    t.deferStartAngle();
+    t.sweep = sweepOf(bulge);
+    return t;
 }
 
 AcGePoint2d arcCentre(const AcGePoint2d& b, const AcGePoint2d& e, double bulge) {
