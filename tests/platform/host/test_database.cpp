@@ -13,7 +13,7 @@
 
 namespace {
 
-// A database with one line appended and closed.
+// Opens the object for write, erases it and closes it; the erase's answer.
 AcDb::ErrorStatus EraseObject(const AcDbObjectId& id) {
     AcDbObject* obj = nullptr;
     const AcDb::ErrorStatus es = acdbOpenObject(obj, id, AcDb::kForWrite);
@@ -23,6 +23,7 @@ AcDb::ErrorStatus EraseObject(const AcDbObjectId& id) {
     return erased;
 }
 
+// A database with one line appended and closed.
 class DatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
