@@ -207,6 +207,7 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
 
 void CMapWall::ExtendWalls(double distance) {
     for (std::size_t i = 0; i < m_records.size(); ++i) {
+        if (m_ids[i].isNull()) continue;  // taken: its outline is its taker's
         m_records[i].ExtendOutline(distance);
         m_legs[i] = Legs(m_records[i].ExtEdges());
     }
@@ -214,7 +215,16 @@ void CMapWall::ExtendWalls(double distance) {
 
 const CGeWallExtend* CMapWall::GetRecord(const AcDbObjectId& id) const {
     const int* at = m_byId.Find(id);
-    return at == nullptr ? nullptr : &m_records[static_cast<size_t>(*at)];
+    if (at == nullptr || m_ids[static_cast<size_t>(*at)].isNull()) return nullptr;
+    return &m_records[static_cast<size_t>(*at)];
+}
+
+// The touch lists look a wall up by its id at its position, or else by its index entry, which
+// gives the same position: a null id there tells the wall as not valid either way.
+CGeWallExtend& CMapWall::TakeRecord(const CGeWallExtend& record) {
+    const auto at = static_cast<std::size_t>(&record - m_records.data());
+    m_ids[at] = AcDbObjectId();
+    return m_records[at];
 }
 
 bool CMapWall::ListsItsRecords(const AcDbObjectIdArray& ids) const {

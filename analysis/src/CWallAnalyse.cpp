@@ -55,13 +55,25 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
 
 void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& ids2, CWallTouchMap& touch,
                              const CMapWall& map, const AcDbObjectIdArray& current) {
+    DoAnalyseFrom(ids, ids2, touch, map, current, nullptr);
+}
+
+void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& ids2, CWallTouchMap& touch,
+                             CMapWall& map, const AcDbObjectIdArray& current, TakeRecords) {
+    DoAnalyseFrom(ids, ids2, touch, map, current, &map);
+}
+
+void CWallAnalyse::DoAnalyseFrom(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& ids2, CWallTouchMap& touch,
+                                 const CMapWall& map, const AcDbObjectIdArray& current, CMapWall* takenBy) {
     struct Unsource {
         CWallAnalyse& analyse;
         ~Unsource() {
             analyse.sourced.Clear();
             analyse.wholeMap = nullptr;
+            analyse.taker = nullptr;
         }
     } unsource{*this};
+    taker = takenBy;
     // A map whose every record is taken answers for itself. Otherwise it is asked here, in one
     // run of independent lookups, rather than record by record.
     if (map.ListsItsRecords(current)) {
@@ -75,11 +87,22 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArr
 }
 
 // A map's record is copied only when it has four edges; the copy is dropped when its object
-// would make it null. Either way the record made is null exactly when the map's is.
+// would make it null. Either way the record made is null exactly when the map's is. A record
+// taken instead goes through the same steps in place; it is taken only when it is made, as
+// ReadElevationsIfValid changes nothing when it finds the object gone, so a wall asked for again
+// finds the map's record as it was.
 CGeWall* CWallAnalyse::MakeWall(const AcDbObjectId& id) {
+    const CGeWallExtend* record = SourceOf(id);
+    if (record != nullptr && taker != nullptr) {
+        if (record->edges.GetSize() != 4) return nullptr;
+        // The record is the taker's, which gives it const only as the copying analysis reads it.
+        CGeWallExtend& wall = const_cast<CGeWallExtend&>(*record);
+        if (!wall.ReadElevationsIfValid()) return nullptr;
+        return &taker->TakeRecord(wall);
+    }
     if (made.empty() || made.back().size() == made.back().capacity()) made.emplace_back().reserve(kRecordBlock);
     std::vector<CGeWall>& block = made.back();
-    if (const CGeWallExtend* record = SourceOf(id)) {
+    if (record != nullptr) {
         if (record->edges.GetSize() != 4) return nullptr;
         CGeWall& wall = block.emplace_back(static_cast<const CGeWall&>(*record));
         if (wall.ReadElevationsIfValid()) return &wall;

@@ -62,7 +62,7 @@ void BM_Analysis(benchmark::State& state) {
         map.BuildMap(kReach);
         CWallTouchMap touch;
         map.GetTouchWalls(floor.ids(), floor.ids(), touch);
-        CWallAnalyse().DoAnalyse(floor.ids(), AcDbObjectIdArray(), touch, map, floor.ids());
+        CWallAnalyse().DoAnalyse(floor.ids(), AcDbObjectIdArray(), touch, map, floor.ids(), CWallAnalyse::kTakeRecords);
         state.PauseTiming();
         db->endCommandMark();
         trimmed = trimmed && db->dump() != before;

@@ -26,7 +26,7 @@ void Analyse(const cvb::Floor& floor) {
     map.BuildMap(5.0);
     CWallTouchMap touch;
     map.GetTouchWalls(floor.ids(), floor.ids(), touch);
-    CWallAnalyse().DoAnalyse(floor.ids(), AcDbObjectIdArray(), touch, map, floor.ids());
+    CWallAnalyse().DoAnalyse(floor.ids(), AcDbObjectIdArray(), touch, map, floor.ids(), CWallAnalyse::kTakeRecords);
 }
 
 }  // namespace

@@ -136,10 +136,11 @@ void CWallLogic::AnalyseByMap(AcDbObjectIdArray ids, AcDbObjectIdArray old, CMap
         CWallTouchMap touch;
         map.GetTouchWalls(mine, unchanged, touch);
         // Groups share no wall, so the walls of this one are as the map read them, but for the
-        // reset ones.
+        // reset ones, and no later group asks the map for them: the analysis may take their
+        // records.
         CWallAnalyse analyse;
         if (mapIsCurrent)
-            analyse.DoAnalyse(mine, unchanged, touch, map, unchanged);
+            analyse.DoAnalyse(mine, unchanged, touch, map, unchanged, CWallAnalyse::kTakeRecords);
         else
             analyse.DoAnalyse(mine, unchanged, touch);
     }

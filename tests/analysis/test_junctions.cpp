@@ -12,6 +12,7 @@
 #include "JunctionTest.h"
 #include "WallTestUtil.h"
 #include "base/CTiming.h"
+#include "dbaccess/QdFun.h"
 #include "host/AcDbDatabase.h"
 #include "records/WallComnLine.h"
 
@@ -39,14 +40,18 @@ EndState StateOf(const AcDbObjectId& id) {
 
 bool Same(const P& a, const P& b, double tol = 1e-6) { return a.distanceTo(b) <= tol; }
 
-// The whole group analysed through a map of its walls, the records of current copied from it.
-void AnalyseThroughMap(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& current) {
+// The whole group analysed through a map of its walls, the records of current copied from it
+// or taken.
+void AnalyseThroughMap(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& current, bool take) {
     CMapWall map;
     map.AddWalls(ids, AcDbObjectIdArray());
     map.BuildMap(5.0);
     CWallTouchMap touch;
     map.GetTouchWalls(ids, ids, touch);
-    CWallAnalyse().DoAnalyse(ids, AcDbObjectIdArray(), touch, map, current);
+    if (take)
+        CWallAnalyse().DoAnalyse(ids, AcDbObjectIdArray(), touch, map, current, CWallAnalyse::kTakeRecords);
+    else
+        CWallAnalyse().DoAnalyse(ids, AcDbObjectIdArray(), touch, map, current);
 }
 
 TEST_F(JunctionTest, StraightLTAndX) {
@@ -256,8 +261,8 @@ TEST_F(JunctionTest, InclinedWallIsMitredInPlan) {
                                 P(2000, 0, 0), P(2000, 2000, 0), 0, 1}));
 }
 
-// Records copied from the map's give every bit the records read again give, elevations and lean
-// included: storeys apart, an inclined wall, arcs and an eccentric wall.
+// Records copied or taken from the map's give every bit the records read again give, elevations
+// and lean included: storeys apart, an inclined wall, arcs and an eccentric wall.
 TEST_F(JunctionTest, RecordsTakenFromTheMapGiveTheSameOutlines) {
     auto lower = W(0, 0, 2000, 0), upper = W(2000, 0, 2000, 2000);
     lower.own = cvt::OwnElevations{0, 0, 3000, 3000};
@@ -299,12 +304,40 @@ TEST_F(JunctionTest, RecordsTakenFromTheMapGiveTheSameOutlines) {
     db()->undoLastMark();
     ASSERT_EQ(bits(), untrimmed);
     ASSERT_NE(plain, untrimmed);
-    AnalyseThroughMap(ids, ids);
-    EXPECT_EQ(bits(), plain);
+    for (const bool take : {false, true}) {
+        db()->beginCommandMark();
+        AnalyseThroughMap(ids, ids, take);
+        db()->endCommandMark();
+        EXPECT_EQ(bits(), plain) << take;
+        db()->undoLastMark();
+    }
 }
 
-// More records than one block of the analysis holds, half copied from the map and half read
-// from the drawing: every corner is solved as a lone corner is.
+// A taking analysis takes the record of each wall of current that it makes: not that of a wall
+// erased after the touch lists were made, whose record is null, nor those of walls outside
+// current, which it reads from the drawing.
+TEST_F(JunctionTest, AnAnalysisTakesTheMapsRecordsItMakes) {
+    const auto ids = Build({W(0, 0, 2000, 0), W(2000, 0, 2000, 2000), W(0, 0, 0, 2000), W(0, 2000, 2000, 2000)});
+    CMapWall map;
+    map.AddWalls(ids, AcDbObjectIdArray());
+    map.BuildMap(5.0);
+    CWallTouchMap touch;
+    map.GetTouchWalls(ids, ids, touch);
+    QdFun::ent::Erase(ids[3], true);
+    CWallAnalyse().DoAnalyse(ids, AcDbObjectIdArray(), touch, map, AcDbObjectIdArray{ids[0], ids[1], ids[3]},
+                             CWallAnalyse::kTakeRecords);
+    EXPECT_EQ(map.GetRecord(ids[0]), nullptr);
+    EXPECT_EQ(map.GetRecord(ids[1]), nullptr);
+    EXPECT_NE(map.GetRecord(ids[2]), nullptr);
+    EXPECT_NE(map.GetRecord(ids[3]), nullptr);
+    EXPECT_TRUE(WallIs(ids[0], {{P(100, 100, 0), P(1900, 100, 0)}, {P(-100, -100, 0), P(2100, -100, 0)}, P(0, 0, 0),
+                                P(2000, 0, 0), 0, 0}));
+    EXPECT_TRUE(WallIs(ids[1], {{P(1900, 100, 0), P(1900, 2000, 0)}, {P(2100, -100, 0), P(2100, 2000, 0)},
+                                P(2000, 0, 0), P(2000, 2000, 0), 0, 1}));
+}
+
+// More records than one block of the analysis holds, half copied or taken from the map and half
+// read from the drawing: every corner is solved as a lone corner is.
 TEST_F(JunctionTest, ManyCornersAreEachSolvedWhereverTheirRecordsCameFrom) {
     constexpr int kCorners = 150;
     std::vector<cvt::WallRow> rows;
@@ -316,14 +349,20 @@ TEST_F(JunctionTest, ManyCornersAreEachSolvedWhereverTheirRecordsCameFrom) {
     const auto ids = Build(rows);
     AcDbObjectIdArray fromMap;
     for (int i = 0; i < ids.length(); i += 2) fromMap.append(ids[i]);
-    AnalyseThroughMap(ids, fromMap);
-    for (int k = 0; k < kCorners; ++k) {
-        const double x = 5000.0 * k;
-        EXPECT_TRUE(WallIs(ids[2 * k], {{P(x, 100, 0), P(x + 1900, 100, 0)}, {P(x, -100, 0), P(x + 2100, -100, 0)},
-                                        P(x, 0, 0), P(x + 2000, 0, 0), 1, 0})) << k;
-        EXPECT_TRUE(WallIs(ids[2 * k + 1], {{P(x + 1900, 100, 0), P(x + 1900, 2000, 0)},
-                                            {P(x + 2100, -100, 0), P(x + 2100, 2000, 0)}, P(x + 2000, 0, 0),
-                                            P(x + 2000, 2000, 0), 0, 1})) << k;
+    for (const bool take : {false, true}) {
+        db()->beginCommandMark();
+        AnalyseThroughMap(ids, fromMap, take);
+        db()->endCommandMark();
+        for (int k = 0; k < kCorners; ++k) {
+            const double x = 5000.0 * k;
+            EXPECT_TRUE(WallIs(ids[2 * k], {{P(x, 100, 0), P(x + 1900, 100, 0)},
+                                            {P(x, -100, 0), P(x + 2100, -100, 0)}, P(x, 0, 0), P(x + 2000, 0, 0), 1,
+                                            0})) << k << take;
+            EXPECT_TRUE(WallIs(ids[2 * k + 1], {{P(x + 1900, 100, 0), P(x + 1900, 2000, 0)},
+                                                {P(x + 2100, -100, 0), P(x + 2100, 2000, 0)}, P(x + 2000, 0, 0),
+                                                P(x + 2000, 2000, 0), 0, 1})) << k << take;
+        }
+        db()->undoLastMark();
     }
 }
 

@@ -196,6 +196,35 @@ TEST_F(MapWallTest, WallsWithoutOperationObjectOrBoundaryAreLeftOut) {
     EXPECT_EQ(Touches(empty, Ids({ids[0]}), AcDbObjectIdArray()).GetCount(), 0);
 }
 
+// A taken record is answered as absent, as a key and as another wall, until the map is built
+// again; the others are answered as before.
+TEST_F(MapWallTest, ATakenRecordIsLeftOutUntilTheMapIsBuiltAgain) {
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}},
+                            {302, 200, 100, {1000, 0, 0}, {1000, 1000, 0}},
+                            {302, 200, 100, {0, 0, 0}, {0, 1000, 0}}});
+    const AcDbObjectIdArray all = Ids({ids[0], ids[1], ids[2]});
+    CMapWall map;
+    map.AddWalls(all, AcDbObjectIdArray());
+    map.BuildMap(5.0);
+    const CGeWallExtend* record = map.GetRecord(ids[1]);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(&map.TakeRecord(*record), record);
+    EXPECT_EQ(map.GetRecord(ids[1]), nullptr);
+    EXPECT_NE(map.GetRecord(ids[0]), nullptr);
+    EXPECT_FALSE(map.ListsItsRecords(all));
+    map.ExtendWalls(5.0);
+    const AcDbObjectIdArray kept = Ids({ids[0], ids[2]});
+    for (const CWallTouchMap& touches : {Touches(map, all, AcDbObjectIdArray()), Touches(map, kept, all)}) {
+        ASSERT_EQ(touches.GetCount(), 2);
+        EXPECT_EQ(ListOf(touches, ids[0]), List({ids[2]}));
+        EXPECT_EQ(ListOf(touches, ids[2]), List({ids[0]}));
+    }
+    map.BuildMap(5.0);
+    EXPECT_NE(map.GetRecord(ids[1]), nullptr);
+    EXPECT_TRUE(map.ListsItsRecords(all));
+    EXPECT_EQ(ListOf(Touches(map, all, AcDbObjectIdArray()), ids[0]), List({ids[1], ids[2]}));
+}
+
 // The walls with records, in the order the map made them, and nothing else: a wall added
 // without a record, another order, a part or a wall twice lists something else.
 TEST_F(MapWallTest, ListsItsRecordsOnlyForTheRecordedWallsInOrder) {

@@ -37,8 +37,13 @@ public:
     // Lengthens every record's outline by distance for the later touch tests.
     void ExtendWalls(double distance);
 
-    // The record of a wall, null when it has none.
+    // The record of a wall, null when it has none or its record was taken.
     const CGeWallExtend* GetRecord(const AcDbObjectId& id) const;
+    // Hands a record GetRecord gave over to the caller, which may change it in place while the
+    // map lives and is not built again. From then on the map answers as if the wall had no
+    // record: GetRecord gives null and the touch lists leave the wall out, as they leave out a
+    // wall whose object is not valid.
+    CGeWallExtend& TakeRecord(const CGeWallExtend& record);
     // Starts fetching what GetRecord of the wall reads first.
     void PrefetchRecord(const AcDbObjectId& id) const { m_byId.Prefetch(id); }
     // Whether ids are the walls with records, each once, in the order the map made them: then a
@@ -55,7 +60,8 @@ private:
     IdTable<int> m_byId;  // position in m_records
     std::vector<CGeWallExtend> m_records;  // room made once, so a record never moves
     // By position in m_records, apart from the records, so that the touch test of most pairs
-    // reads a few dense lines instead of two records.
+    // reads a few dense lines instead of two records. A taken record's id is the null id, which
+    // names no valid object.
     std::vector<AcDbObjectId> m_ids;
     std::vector<Legs> m_legs;
 };

@@ -4,7 +4,8 @@
 // pair solver finds between each changed wall and each wall it touches, the nodes those
 // relations give (false two-wall nodes across a thin wall dropped, nodes that share a wall end
 // merged), each node ordered by direction and solved by the rule chain, which writes the trimmed
-// ends to the drawing. Every record, relation and node is freed before DoAnalyse returns.
+// ends to the drawing. Every record it made, relation and node is freed before DoAnalyse
+// returns; records it took from a map stay the map's to free.
 
 #include <cstddef>
 #include <map>
@@ -36,6 +37,14 @@ public:
     // reading their outlines again; other walls are read from the drawing.
     void DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& ids2, CWallTouchMap& touch,
                    const CMapWall& map, const AcDbObjectIdArray& current);
+    // Says that the caller no longer needs the map's records of the walls in current.
+    struct TakeRecords {};
+    static constexpr TakeRecords kTakeRecords{};
+    // The same analysis, but the analysis takes the map's record of each wall of current whose
+    // record it makes and works on it in place instead of on a copy, so that the map answers
+    // that wall as having no record afterwards (see CMapWall::TakeRecord).
+    void DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& ids2, CWallTouchMap& touch, CMapWall& map,
+                   const AcDbObjectIdArray& current, TakeRecords);
 
 private:
     // Where a key's relation lies in links: the pair (index in pairs) of each wall the key was
@@ -46,6 +55,10 @@ private:
     using Link = std::pair<AcDbObjectId, int>;
     static constexpr std::size_t kRuled = static_cast<std::size_t>(-1);
 
+    // The analysis with the map's records of current as its sources, taken from takenBy (the
+    // map itself) when given, else copied.
+    void DoAnalyseFrom(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& ids2, CWallTouchMap& touch,
+                       const CMapWall& map, const AcDbObjectIdArray& current, CMapWall* takenBy);
     CGeWall* AddChangedWall(const AcDbObjectId& id);
     // Drops the keys handled before from ids (unrecorded: those without a record) and gives the
     // record of each wall left in near (null when it has none), making the records still missing.
@@ -63,9 +76,10 @@ private:
     // Whether the rules of a node holding the record's wall have run (set in DoRules).
     static bool IsRuled(const CGeWall& wall);
     static void MarkRuled(CGeWall& wall);
-    // A record kept in made, or null when the record would be null.
+    // A record kept in made or taken from the map, or null when the record would be null.
     CGeWall* MakeWall(const AcDbObjectId& id);
-    // The map's record a wall's record is copied from, null when it is read from the drawing.
+    // The map's record a wall's record is copied or taken from, null when it is read from the
+    // drawing.
     const CGeWallExtend* SourceOf(const AcDbObjectId& id) const;
     void PrefetchSource(const AcDbObjectId& id) const;
     // The pair the links of the relation hold with the other wall, -1 when none.
@@ -85,4 +99,6 @@ private:
     // else the map's records of the walls whose records it gives.
     const CMapWall* wholeMap = nullptr;
     IdTable<const CGeWallExtend*> sourced;
+    // The map that hands the records over instead, while an analysis that takes them runs.
+    CMapWall* taker = nullptr;
 };
