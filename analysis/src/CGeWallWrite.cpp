@@ -28,6 +28,27 @@ bool ShorterThan(const CGeBorder& b, double limit) {
     return b.GetLength() < limit;
 }
 
+// Extend(atBegin, p) of the border, answered without its work where it leaves a straight border
+// as it is: when the end to move lies at p already in every bit. Extend puts the end at p's foot
+// b + d t on the line, d = e - b and t = (p - b).d / d.d: with d.d finite, t is a zero at the begin,
+// and the sum keeps each coordinate but a zero, whose sign it may flip; at the end t is exactly 1,
+// and the end stays where b + d rounds to it. Extend makes the bulge a plain 0.
+int ExtendTo(CGeBorder& b, int atBegin, const AcGePoint3d& p) {
+    if (b.GetBulge() == 0.0 && !b.IsNull()) {
+        const AcGePoint3d begin = b.GetPointBegin(), end = b.GetPointEnd();
+        const AcGePoint3d at(p.x, p.y, 0.0);
+        const AcGeVector3d d = end - begin;
+        const bool stays = !std::isfinite(d.x * d.x + d.y * d.y) ? false
+                           : atBegin ? SameBits(begin, at) && begin.x != 0.0 && begin.y != 0.0
+                                     : SameBits(end, at) && SameBits(begin + d, end);
+        if (stays) {
+            b.SetBulge(0.0);
+            return 1;
+        }
+    }
+    return b.Extend(atBegin, p);
+}
+
 }  // namespace
 
 int CGeWall::UpdateToEnt(int endNumber) {
@@ -48,9 +69,9 @@ namespace {
 // entity takes the moved line's bulge.
 void WriteLCent(CQdAcTrimableEnt& ent, CGeBorder present, const CGeBorder& lCent, int endIndex) {
     if (endIndex == 0)
-        present.Extend(1, lCent.GetPointBegin());
+        ExtendTo(present, 1, lCent.GetPointBegin());
     else
-        present.Extend(0, lCent.GetPointEnd());
+        ExtendTo(present, 0, lCent.GetPointEnd());
     if (endIndex == 0)
         ent.setStartPoint(present.GetPointBegin());
     else
@@ -68,8 +89,8 @@ int WriteSide(const CGeWall& wall, double centreLength, CQdAcTrimableEnt& ent, i
     // The end that is not written keeps the entity's present point. Extend never leaves a moved
     // border null, so only an unmoved one needs the test.
     int moved = 0;
-    if (endFlags & 1) moved |= b.Extend(0, present.GetPointEnd());
-    if (endFlags & 2) moved |= b.Extend(1, present.GetPointBegin());
+    if (endFlags & 1) moved |= ExtendTo(b, 0, present.GetPointEnd());
+    if (endFlags & 2) moved |= ExtendTo(b, 1, present.GetPointBegin());
     if (!moved && b.IsNull()) return 1;
     if (endFlags & 1) ent.SetBeginClose(0);
     if (endFlags & 2) ent.SetEndClose(0);

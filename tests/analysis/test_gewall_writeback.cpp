@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "WallTestUtil.h"
 #include "analysis/CGeWall.h"
@@ -91,6 +94,40 @@ TEST_F(WriteBackTest, WritingOneEndKeepsTheOther) {
 
 // A null side of the record, which no end's point can move, writes nothing, not even the
 // closed flag of its end, and still answers 1; the other side is written as usual.
+// A side's kept end written where the entity's side ends already is put where Extend puts it,
+// in every bit: where b + (e - b) rounds back to the end or past it, where a kept begin has a
+// zero whose sign Extend's sum makes plain, with a negative zero bulge, and on an arc.
+TEST_F(WriteBackTest, KeptEndAtTheEntitysIsWrittenAsExtendLeavesIt) {
+    const auto bits = [](const CGeBorder& b) {
+        const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+        return std::array<std::uint64_t, 5>{std::bit_cast<std::uint64_t>(p.x), std::bit_cast<std::uint64_t>(p.y),
+                                            std::bit_cast<std::uint64_t>(q.x), std::bit_cast<std::uint64_t>(q.y),
+                                            std::bit_cast<std::uint64_t>(b.GetBulge())};
+    };
+    const struct {
+        AcGePoint3d begin, end;
+        double bulge;
+        int endFlags;  // 1: the begin is written, the end kept; 2: the other way round
+    } cases[] = {{{-300, 100, 0}, {1000, 100, 0}, 0.0, 1},   {{-0.7, 100, 0}, {0.3, 100, 0}, 0.0, 1},
+                 {{-300, 100, 0}, {1000, 100, 0}, -0.0, 1},  {{-300, 100, 0}, {1000, 120, 0}, 0.2, 1},
+                 {{5, 100, 0}, {1200, 100, 0}, 0.0, 2},      {{-0.0, 100, 0}, {1200, 100, 0}, 0.0, 2},
+                 {{300, -0.0, 0}, {1200, -0.0, 0}, 0.0, 2}, {{-300, 100, 0}, {1000, 100, 0}, -0.0, 2},
+                 {{-300, 100, 0}, {1000, 120, 0}, -0.2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.begin.x << ", " << c.begin.y << " to " << c.end.x << ", " << c.end.y
+                                        << ", bulge " << c.bulge << ", flags " << c.endFlags);
+        const AcDbObjectId id = Wall(1000);
+        const CGeBorder side(c.begin, c.end, c.bulge);
+        anatest::Change(id, [&side](CQdAcTrimableEnt& e) { e.SetLeftBorder(side); });
+        CGeWall wall(id);
+        wall.edges[0] = side;
+        CGeBorder expected = side;
+        ASSERT_EQ(c.endFlags == 1 ? expected.Extend(0, c.end) : expected.Extend(1, c.begin), 1);
+        EXPECT_EQ(wall.UpdateSideToEnt(0, c.endFlags), 1);
+        EXPECT_EQ(bits(LeftOf(id)), bits(expected));
+    }
+}
+
 TEST_F(WriteBackTest, NullSideWritesNothing) {
     for (const int endIndex : {0, 1}) {
         SCOPED_TRACE(endIndex);
