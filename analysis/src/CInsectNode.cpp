@@ -1,5 +1,6 @@
 #include "analysis/CInsectNode.h"
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -12,19 +13,34 @@ namespace {
 
 bool IsEndCode(int code) { return code == 1 || code == 3; }
 
-// The direction in which the wall leaves the node, along the centre line the caller holds or,
-// without one, the entity's.
-AcGeVector3d LeavingDirection(const CInsectItem& item, const CGeBorder* held) {
+// The direction in which the wall leaves the node along a centre line.
+AcGeVector3d LeavingDirection(int code, const CGeBorder& centre) {
+    switch (code) {
+        case 3: return centre.GetVectorBegin();
+        case 1: return -centre.GetVectorEnd();
+        default: return centre.GetVectorLCent();
+    }
+}
+
+// The plan angle of the direction in which the wall leaves the node, along the centre line the
+// caller holds or, without one, the entity's. A straight centre line along an axis whose leg is
+// finite and at least the border's null length (1e-6) is not null, and its unit direction keeps
+// its chord's zero and signs, which are all the angle of an axis reads: a wall end on it is told
+// from the chord, with no division.
+double LeavingAngle(const CInsectItem& item, const CGeBorder* held) {
     CGeBorder read;
     if (held == nullptr) {
         WallComn::GetLCent(item.id, read);
         held = &read;
     }
-    switch (item.code) {
-        case 3: return held->GetVectorBegin();
-        case 1: return -held->GetVectorEnd();
-        default: return held->GetVectorLCent();
+    if (IsEndCode(item.code) && held->GetBulge() == 0.0) {
+        const AcGePoint3d b = held->GetPointBegin(), e = held->GetPointEnd();
+        const AcGeVector3d chord(e.x - b.x, e.y - b.y, 0.0);
+        const double leg = std::abs(chord.x) + std::abs(chord.y);
+        if ((chord.x == 0.0 || chord.y == 0.0) && leg >= 1e-6 && std::isfinite(leg))
+            return qdcommon::GetAngleOnXY(item.code == 3 ? chord : -chord);
     }
+    return qdcommon::GetAngleOnXY(LeavingDirection(item.code, *held));
 }
 
 // Node blocks: a free list through chunks of them, the newest chunk's untaken blocks handed out
@@ -173,7 +189,7 @@ void CInsectImpGroup::SortByAngle(absl::FunctionRef<const CGeBorder*(const AcDbO
         __builtin_prefetch(held[k]);
     }
     boost::container::small_vector<double, 8> angles(items);
-    for (std::size_t k = 0; k < items; ++k) angles[k] = qdcommon::GetAngleOnXY(LeavingDirection(m_items[k], held[k]));
+    for (std::size_t k = 0; k < items; ++k) angles[k] = LeavingAngle(m_items[k], held[k]);
     for (int i = 0; i < count; ++i)
         for (int j = 0; j + 1 < count - i; ++j)
             if (angles[j] > angles[j + 1]) {

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "WallTestUtil.h"
 #include "analysis/CInsectNode.h"
 #include "analysis/CInsectPriority.h"
+#include "base/qdcommon.h"
 
 namespace {
 
@@ -199,6 +202,46 @@ TEST_F(NodeTest, SortByAngleTakesTheCentreLinesHeldForItsWalls) {
     EXPECT_EQ(node.GetItem(0).id, ids[1]);
     node.SortByAngle();
     EXPECT_EQ(node.GetItem(0).id, ids[0]);
+}
+
+TEST_F(NodeTest, SortByAngleGivesAxisWallsTheAnglesOfTheirUnitDirections) {
+    // Held lines leaving the origin along each axis, by their begin and by their end, the zero
+    // of a reversed end keeping its sign, beside a diagonal and a tiny and a bowed line: the
+    // order is the one their unit directions' angles give, equal angles keeping their order.
+    const struct {
+        AcGePoint3d begin, end;
+        double bulge;
+        int code;
+    } lines[] = {
+        {{-1000, 0, 0}, {0, 0, 0}, 0.0, 1},   {{0, 0, 0}, {-1000, 0, 0}, 0.0, 3},
+        {{1000, 0, 0}, {0, 0, 0}, 0.0, 1},    {{0, 0, 0}, {1000, 0, 0}, 0.0, 3},
+        {{0, -1000, 0}, {0, 0, 0}, 0.0, 1},   {{0, 0, 0}, {0, -1000, 0}, 0.0, 3},
+        {{0, 1000, 0}, {0, 0, 0}, 0.0, 1},    {{0, 0, 0}, {0, 1000, 0}, 0.0, 3},
+        {{0, 0, 0}, {-700, -700, 0}, 0.0, 3}, {{0, 0, 0}, {0, 4e-7, 0}, 0.0, 3},
+        {{0, 0, 0}, {0, 1000, 0}, 0.5, 3},
+    };
+    constexpr int kLines = sizeof(lines) / sizeof(lines[0]);
+    const std::vector<cvt::WallRow> rows(kLines, {302, 200, 100, {0, 0, 0}, {1000, 0, 0}});
+    const auto ids = Build(rows);
+    std::vector<CGeBorder> held;
+    std::vector<std::pair<double, int>> expected;
+    CInsectImpGroup node;
+    for (int i = 0; i < kLines; ++i) {
+        held.emplace_back(lines[i].begin, lines[i].end, lines[i].bulge);
+        const CGeBorder& line = held.back();
+        const AcGeVector3d leaving = lines[i].code == 3 ? line.GetVectorBegin() : -line.GetVectorEnd();
+        expected.emplace_back(qdcommon::GetAngleOnXY(leaving), i);
+        ASSERT_EQ(node.AddItem(CInsectItem(ids[i], lines[i].code), held[0]), 1);
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    node.SortByAngle([&](const AcDbObjectId& id) -> const CGeBorder* {
+        for (int i = 0; i < kLines; ++i)
+            if (ids[i] == id) return &held[static_cast<std::size_t>(i)];
+        return nullptr;
+    });
+    ASSERT_EQ(node.GetCount(), kLines);
+    for (int k = 0; k < kLines; ++k) EXPECT_EQ(node.GetItem(k).id, ids[expected[k].second]) << k;
 }
 
 }  // namespace
