@@ -22,17 +22,19 @@ bool Near(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) <
 constexpr int kParallelOrder[CInsectImp::kEdgePairs] = {3, 11, 1, 9, 12, 14, 4, 6, 0, 2, 8, 10, 5, 7, 13, 15};
 constexpr int kCornerOrder[CInsectImp::kEdgePairs] = {13, 15, 5, 7, 12, 14, 4, 6, 3, 11, 1, 9, 0, 8, 2, 10};
 
+// The edge code and flag of the item the other wall gets from each relation code of one of this
+// wall's ends, 1 to 6.
+struct ItemCode {
+    int code, flag;
+};
+constexpr ItemCode kItemOfRelation[7] = {{0, 0}, {3, 1}, {1, 1}, {0, 0}, {2, 0}, {1, 0}, {3, 0}};
+
 // The item the other wall gets from a relation code of one of this wall's ends; false for none.
 bool ItemOfRelation(int relation, const AcDbObjectId& other, CInsectItem& item) {
-    switch (relation) {
-    case 1: item = CInsectItem(other, 3, 1); return true;
-    case 2: item = CInsectItem(other, 1, 1); return true;
-    case 3: item = CInsectItem(other, 0, 0); return true;
-    case 4: item = CInsectItem(other, 2, 0); return true;
-    case 5: item = CInsectItem(other, 1, 0); return true;
-    case 6: item = CInsectItem(other, 3, 0); return true;
-    default: return false;
-    }
+    if (relation < 1 || relation > 6) return false;
+    const ItemCode& of = kItemOfRelation[relation];
+    item = CInsectItem(other, of.code, of.flag);
+    return true;
 }
 
 // How the centre lines of two records lie: whether CGeWall::IsParallel holds and, when told on the
@@ -45,8 +47,9 @@ struct Lie {
 // CGeWall::IsParallel of two records, told from the centre lines' chords where both are straight
 // and their angle is clearly below or clearly above its tolerance: by a margin far above the
 // rounding of the angle the record's test takes from the directions, so that test gives the
-// same answer. Any other pair is asked. Chords clearly parallel are far from a right angle, so
-// the sign of their dot product is that of the unit directions' that IsSameDirc takes.
+// same answer. A straight centre line is never parallel to an arc, which that test tells first.
+// Any other pair is asked. Chords clearly parallel are far from a right angle, so the sign of
+// their dot product is that of the unit directions' that IsSameDirc takes.
 Lie LieOf(const CGeWall& a, const CGeWall& b) {
     constexpr double kAngTol = 0.087;  // CGeWall::IsParallel's
     constexpr double kMargin = 1e-6;
@@ -62,6 +65,8 @@ Lie LieOf(const CGeWall& a, const CGeWall& b) {
             if (cross * cross < kAlong * lengths) return {true, dot > 0.0 ? 1 : 0};
             if (dot * dot < kAcross * lengths) return {false, -1};
         }
+    } else if (sa.straight || sb.straight) {
+        if ((sa.straight ? b : a).lCent.IsArc()) return {false, -1};
     }
     return {a.IsParallel(&b) != 0, -1};
 }

@@ -130,6 +130,9 @@ TEST_F(RecordTest, PairRelationAndItsNode) {
         {"continuation", W(0, 0, 1005, 0), W(1000, 0, 2000, 0), 1, {0, 1, 2, 0}, {{1, 1}, {3, 1}}},
         {"overlap beyond the search", W(0, 0, 1015, 0), W(1000, 0, 2000, 0), 0, {0, 0, 0, 0}, {}},
         {"continuation end to end", W(0, 0, 1005, 0), W(2000, 0, 1000, 0), 1, {0, 2, 0, 2}, {{1, 1}, {1, 1}}},
+        // A bulge too slight to make an arc leaves a centre line that continues a straight one.
+        {"continuation with a flat bulge", W(0, 0, 1005, 0), W(1000, 0, 2000, 0, 1e-12), 1, {0, 1, 2, 0},
+         {{1, 1}, {3, 1}}},
         {"L", W(0, 0, 1000, 0), W(1000, 0, 1000, 1000), 1, {0, 6, 5, 0}, {{1, 0}, {3, 0}}},
         {"L of both begins", W(0, 0, 1000, 0), W(0, 0, 0, 1000), 1, {6, 0, 6, 0}, {{3, 0}, {3, 0}}},
         {"T", W(500, 0, 500, 1000), W(0, 0, 1000, 0), 1, {3, 0, 0, 0}, {{3, 0}, {0, 0}}},
