@@ -18,18 +18,20 @@ bool WithinReach(const CGeBorder& b, int ext, const AcGePoint3d& pt, double reac
     return true;
 }
 
-// Whether IntersectWith(second, count, p1, p2, 0, 0, 1.0) of two straight borders surely finds
-// their crossing, told without working out the point or its feet. The borders must be straight,
-// of a leg of at least 1e-3 (so not null) and within 1e7 of the origin, and meet at an angle whose
-// sine is at least a quarter (|den| >= N / 4 with N the product of the directions' sum norms, far
-// from the 1e-12 N below which the lines count as parallel). Then, with the roundings of the
-// differences, products and quotients at most 2^-53 each, the computed parameters t of the first
-// line and u of the second lie within 16 |b0 - a0|_1 + 9 |t| |da|_1 units of rounding of the
-// exact ones, in length: under 1e-6, whatever the order of the crossing's own steps. So when
-// both lie within [0, 1], the exact crossing lies within 1e-6 of both borders, and the point the
-// crossing works out, its feet on both borders and the distances to them stay within a few 1e-6
-// of it: far within the tolerance of 1.0, whose box test (grown by it) passes too.
-bool SurelyCross(const CGeBorder& first, const CGeBorder& second) {
+// CInsectImp::SurelyCrosses, inlined where the edge pairs are counted. The borders must be
+// straight, of a leg of at least 1e-3 (so not null) and within 1e7 of the origin, and meet at an
+// angle whose sine is at least a quarter (|den| >= N / 4 with N the product of the directions' sum
+// norms, far from the 1e-12 N below which the lines count as parallel). Then, with the roundings of
+// the differences, products and quotients at most 2^-53 each, the computed parameters t of the
+// first line and u of the second lie within 16 |b0 - a0|_1 + 9 |t| |da|_1 units of rounding of the
+// exact ones, in length. Both terms are below 4e7 units: the ends lie within 1e7 of the origin, and
+// so does the crossing, within the second border, or the first when t is held to [0, 1]; the bound
+// is under 1e-6. So when u (and t, unless the first is its full line) lies within [0, 1], the exact
+// crossing lies within 1e-6 of both borders' parts, and the point the crossing works out, its feet
+// on them and the distances to them stay within a few 1e-6 of it: far within the tolerance of 1.0,
+// whose box test (grown by it) passes too, and far above the rounding that the full line's own test
+// asks of the coordinates.
+[[gnu::always_inline]] inline bool SurelyCross(const CGeBorder& first, const CGeBorder& second, int extFirst) {
     constexpr double kLeg = 1e-3, kFar = 1e7;
     if (first.GetBulge() != 0.0 || second.GetBulge() != 0.0) return false;
     const AcGePoint3d a0 = first.GetPointBegin(), a1 = first.GetPointEnd();
@@ -43,9 +45,11 @@ bool SurelyCross(const CGeBorder& first, const CGeBorder& second) {
     const double den = dax * dby - day * dbx;
     if (!(std::abs(den) >= 0.25 * sumA * sumB)) return false;
     const double wx = b0.x - a0.x, wy = b0.y - a0.y;
-    const double t = (wx * dby - wy * dbx) / den;
     const double u = (wx * day - wy * dax) / den;
-    return t >= 0.0 && t <= 1.0 && u >= 0.0 && u <= 1.0;
+    if (!(u >= 0.0 && u <= 1.0)) return false;
+    if (extFirst == CGeBorder::EXTEND_BOTH) return true;
+    const double t = (wx * dby - wy * dbx) / den;
+    return t >= 0.0 && t <= 1.0;
 }
 
 }  // namespace
@@ -92,7 +96,7 @@ const CInsectImp::EdgePoints* CInsectImp::PointsOf(int i, int j) const {
 void CInsectImp::CountPair(int key) const {
     const int i = key >> 2, j = key & 3;
     if (armed && i < wallA->edges.GetSize() && j < wallB->edges.GetSize() &&
-        SurelyCross(wallB->edges.GetData()[j], wallA->edges.GetData()[i])) {
+        SurelyCross(wallB->edges.GetData()[j], wallA->edges.GetData()[i], CGeBorder::EXTEND_NONE)) {
         counted |= 1u << key;
         points[key].count = 1;
         return;
@@ -179,6 +183,10 @@ int CInsectImp::SidesNearAt(const CGeBorder& b1, const CGeBorder& b2, int ext1, 
 
 int CInsectImp::NearestInsect(const CGeBorder& b1, const CGeBorder& b2, const AcGePoint3d& ref, AcGePoint3d& pt) {
     return NearestCrossing(b1, b2, 0, 0, 1.0, ref, pt) ? 1 : 0;
+}
+
+bool CInsectImp::SurelyCrosses(const CGeBorder& first, const CGeBorder& second, int extFirst) {
+    return SurelyCross(first, second, extFirst);
 }
 
 bool CInsectImp::FirstSideCrossing(const CGeBorder& b1, const CGeBorder& b2, int ext1, int ext2, AcGePoint3d& pt) {

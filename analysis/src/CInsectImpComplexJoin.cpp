@@ -136,16 +136,27 @@ private:
 int RunToNode::FirstMet(const CutCandidates& candidates) const {
     // A lone meeting needs no place along the run: the first point's is found only when a second
     // one is to be compared with it, and none when the second is the same point, which lies no
-    // earlier.
+    // earlier. A first candidate that surely crosses the run's line is not even crossed until then.
     int first = -1;
+    bool pointKnown = false;
     AcGePoint3d firstPt;
     double firstParam = 0.0;
     bool placed = false;
+    const auto crossing = [this](const CGeBorder& candidate, int& count, AcGePoint3d& p1, AcGePoint3d& p2) {
+        run.IntersectWith(candidate, count, p1, p2, CGeBorder::EXTEND_BOTH, CGeBorder::EXTEND_NONE, 1.0);
+    };
     const auto offer = [&](const AcGePoint3d& p, int k) {
         if (first < 0) {
             first = k;
             firstPt = p;
+            pointKnown = true;
             return;
+        }
+        if (!pointKnown) {
+            int count = 0;
+            AcGePoint3d unused;
+            crossing(candidates[first], count, firstPt, unused);
+            pointKnown = true;
         }
         if (SameBits(p, firstPt)) return;
         if (!placed) {
@@ -168,9 +179,13 @@ int RunToNode::FirstMet(const CutCandidates& candidates) const {
         }
         // The run's full line against the candidate as it is, as IntersectExtend(…, 1, 0, …).
         if (line.IsParallel(candidates[k])) continue;
+        if (first < 0 && CInsectImp::SurelyCrosses(run, candidates[k], CGeBorder::EXTEND_BOTH)) {
+            first = k;  // one point, worked out when a later meeting asks for it
+            continue;
+        }
         int count = 0;
         AcGePoint3d p1, p2;
-        run.IntersectWith(candidates[k], count, p1, p2, CGeBorder::EXTEND_BOTH, CGeBorder::EXTEND_NONE, 1.0);
+        crossing(candidates[k], count, p1, p2);
         if (count > 0) offer(p1, k);
         if (count > 1) offer(p2, k);
     }

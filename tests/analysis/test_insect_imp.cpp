@@ -367,6 +367,41 @@ TEST(InsectImpCutTest, EdgeIntersectionsByPair) {
 // The solver tells some edge pairs apart by their boxes alone; every count must still be
 // the crossing's, also where the edges lie within the tolerance of each other or far from the
 // origin, where the rounding margin grows.
+TEST(InsectImpCutTest, SureCrossingsAreFoundByTheCrossing) {
+    // The second border runs from (1000, -500) upwards; the first along y = 0 from x0 to x1.
+    const CGeBorder upright({1000, -500, 0}, {1000, 1500, 0});
+    const struct {
+        const char* what;
+        CGeBorder first, second;
+        bool asIs, fullLine;  // SurelyCrosses with the first as it is and as its full line
+    } cases[] = {
+        {"crossing", CGeBorder({0, 0, 0}, {2000, 0, 0}), upright, true, true},
+        {"beyond the first's end", CGeBorder({0, 0, 0}, {800, 0, 0}), upright, false, true},
+        {"behind the first's begin", CGeBorder({1200, 0, 0}, {3000, 0, 0}), upright, false, true},
+        {"short of the first's line", CGeBorder({0, 0, 0}, {2000, 0, 0}), CGeBorder({1000, 10, 0}, {1000, 900, 0}),
+         false, false},
+        {"end on the line", CGeBorder({0, 0, 0}, {2000, 0, 0}), CGeBorder({1000, 0, 0}, {1000, 900, 0}), true, true},
+        {"at 10 degrees", CGeBorder({0, 0, 0}, {2000, 0, 0}), CGeBorder({0, -176.3, 0}, {2000, 176.3, 0}), false,
+         false},
+        {"arc", CGeBorder({0, 0, 0}, {2000, 0, 0}), CGeBorder({1000, -500, 0}, {1000, 1500, 0}, 0.1), false, false},
+        {"far from the origin", CGeBorder({2e7, 0, 0}, {2e7 + 2000, 0, 0}),
+         CGeBorder({2e7 + 1000, -500, 0}, {2e7 + 1000, 1500, 0}), false, false},
+    };
+    for (const auto& c : cases) {
+        for (const int ext : {0, 3}) {
+            SCOPED_TRACE(testing::Message() << c.what << " ext " << ext);
+            const bool sure = CInsectImp::SurelyCrosses(c.first, c.second, ext);
+            EXPECT_EQ(sure, ext == 0 ? c.asIs : c.fullLine);
+            int count = 0;
+            AcGePoint3d p1, p2;
+            c.first.IntersectWith(c.second, count, p1, p2, ext, 0, 1.0);
+            if (sure) {
+                EXPECT_EQ(count, 1);
+            }
+        }
+    }
+}
+
 TEST(InsectImpCutTest, EdgePairCountsAreTheCrossingsOfTheEdges) {
     const double far = 1e9;
     CGeWall arc = Straight({0, 0, 0}, {2000, 0, 0}, 100);

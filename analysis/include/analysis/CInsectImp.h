@@ -70,6 +70,10 @@ public:
     static int NearestInsect(const CGeBorder& b1, const CGeBorder& b2, const AcGePoint3d& ref, AcGePoint3d& pt);
 
     // ---- crossings without filling an array
+    // Whether first.IntersectWith(second, count, p1, p2, extFirst, 0, 1.0) surely finds a crossing
+    // of two straight borders, told without working it out: the second as it is, the first as it
+    // is (extFirst 0) or its full line (3). False leaves it open.
+    static bool SurelyCrosses(const CGeBorder& first, const CGeBorder& second, int extFirst);
     // The first point b1.IntersectSides(b2, ext1, ext2, …) gives (tolerance 1e-6); false for none.
     static bool FirstSideCrossing(const CGeBorder& b1, const CGeBorder& b2, int ext1, int ext2, AcGePoint3d& pt);
     // Of the points b1.IntersectWith(b2, …, ext1, ext2, tol) gives, the one nearest to ref (the
