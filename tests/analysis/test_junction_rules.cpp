@@ -277,6 +277,21 @@ TEST_F(RecordTest, ArmMeetingBothFacesAtOnePointTakesTheCentreLineItsRunPicks) {
     }
 }
 
+TEST_F(RecordTest, ArmSideRunningIntoBothFacesIsCutToTheOneItMeetsFirst) {
+    // A west and a wide south wall with an arm between them from the south-west, their caps still
+    // closed: the run of the arm's north-west side meets the west wall's face, listed first, only
+    // after the south wall's, so both its sides end on the south wall's face. The node lies away
+    // from the origin, so no place along the run is taken for another.
+    const auto w = Records(
+        {W(10000, 10000, 8000, 10000), W(10000, 10000, 8500, 8500), W(10000, 10000, 10000, 8000, 0, 305, 600)});
+    const CInsectItemList items = Items(w, {3, 3, 3});
+    CInsectItemList leftover;
+    leftover.Add(items[1]);
+    CInsectImpComplex solver;
+    ASSERT_EQ(solver.DoInsect(&m_map, items, leftover), 1);
+    for (int side : {0, 2}) EXPECT_NEAR(w[1]->edges[side].GetPointBegin().x, 9700, 1e-6) << side;
+}
+
 TEST_F(RecordTest, ArmBetweenCrossingFacesGetsItsCornerWhereTheyCross) {
     // An arm between two walls at a right angle whose caps are still closed: its centre line meets
     // both faces at once before the cap, so its end takes the corner where the faces cross, and
