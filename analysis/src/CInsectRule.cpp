@@ -70,7 +70,8 @@ void CInsectRule::DoRule(CGeWallMap* walls, const CInsectItemList& items) {
 }
 
 CRuleGroups CInsectRule::GroupByBG(CGeWallMap* walls, const CInsectItemList& items) {
-    CTiming timing(L"CInsectRule::GroupByBG", true, L"CInsectRule", false);
+    static const CTiming::Label label(L"CInsectRule::GroupByBG", L"CInsectRule");
+    CTiming timing(label);
     struct Range {
         double low, high;
     };

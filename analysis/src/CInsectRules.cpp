@@ -32,7 +32,8 @@ int CRuleWN::Select(const CRuleItemList& items, CRuleItemList& picked) {
 int CRuleWN::ApplyOne(const CRuleItem& picked, const CRuleItemList& items) { return JoinBest(picked, items, 4); }
 
 int CRuleBG::Select(const CRuleItemList& items, CRuleItemList& picked) {
-    CTiming timing(L"CInsectRule::GroupByBG", true, L"CInsectRule", false);
+    static const CTiming::Label label(L"CInsectRule::GroupByBG", L"CInsectRule");
+    CTiming timing(label);
     double lo = 999999.0, hi = -999999.0;
     for (const CRuleItem& entry : items) {
         const CGeWall* wall = entry.wall;

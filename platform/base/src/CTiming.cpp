@@ -78,6 +78,13 @@ CTiming::CTiming(const wchar_t* label, bool enabled, const wchar_t* category, bo
 
 CTiming::CTiming(const wchar_t* label, const wchar_t* name) : CTiming(label, true, name, false) {}
 
+CTiming::Label::Label(const wchar_t* label, const wchar_t* category)
+    : m_label(Interned(label)), m_category(Interned(category)) {}
+
+CTiming::CTiming(const Label& label)
+    : m_label(label.m_label), m_category(label.m_category), m_enabled(true), m_printEach(false),
+      m_start(std::chrono::steady_clock::now()) {}
+
 CTiming::~CTiming() {
     if (!m_enabled) return;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();

@@ -62,6 +62,23 @@ TEST(Timing, ABufferGivenAgainWithAnotherTextTimesThatText) {
     CTiming::ResetSums();
 }
 
+// A label kept ahead times into the same sum as the texts given at each scope, across resets.
+TEST(Timing, AKeptLabelSumsWithItsTexts) {
+    CTiming::ResetSums();
+    static const CTiming::Label kept(L"Kept::Step", L"Kept");
+    { CTiming t(kept); }
+    { CTiming t(L"Kept::Step", true, L"Kept", false); }
+    CTiming::Sum sum;
+    ASSERT_TRUE(CTiming::GetSum(L"Kept::Step", sum));
+    EXPECT_EQ(sum.count, 2);
+    EXPECT_EQ(sum.category, CString(L"Kept"));
+    CTiming::ResetSums();
+    { CTiming t(kept); }
+    ASSERT_EQ(CTiming::GetSums().size(), 1u);
+    EXPECT_EQ(CTiming::GetSums()[0].count, 1);
+    CTiming::ResetSums();
+}
+
 TEST(CorrectByAxis, RecordsAndMovesNothing) {
     CCorrectByAxis::ClearRequests();
     AcDbDatabase db;

@@ -23,11 +23,24 @@ public:
         long count = 0;
     };
 
+    // A label and category kept once, for a scope run many times: a static Label at the scope's
+    // place spares each scope the search for its texts.
+    class CV_EXPORT Label {
+    public:
+        Label(const wchar_t* label, const wchar_t* category);
+
+    private:
+        friend class CTiming;
+        CTimingText* m_label;
+        const CTimingText* m_category;
+    };
+
     // enabled false measures nothing; printEach also prints the scope's own time at its end.
     CTiming(const CString& label, bool enabled, const CString& category, bool printEach);
     CTiming(const CString& label, const CString& name);
     CTiming(const wchar_t* label, bool enabled, const wchar_t* category, bool printEach);
     CTiming(const wchar_t* label, const wchar_t* name);
+    explicit CTiming(const Label& label);
     ~CTiming();
     CTiming(const CTiming&) = delete;
     CTiming& operator=(const CTiming&) = delete;
