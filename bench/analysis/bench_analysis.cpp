@@ -52,17 +52,20 @@ void BM_Analysis(benchmark::State& state) {
     AcDbDatabase* db = floor.db();
     const std::vector<std::uint8_t> before = db->dump();
     bool trimmed = true;
+    double faults = 0.0;  // in the timed part
     cvb::ResetPeakMemory();
     for (auto _ : state) {
         state.PauseTiming();
         db->beginCommandMark();
         state.ResumeTiming();
+        const double faultsBefore = cvb::MinorFaults();
         CMapWall map;
         map.AddWalls(floor.ids(), AcDbObjectIdArray());
         map.BuildMap(kReach);
         CWallTouchMap touch;
         map.GetTouchWalls(floor.ids(), floor.ids(), touch);
         CWallAnalyse().DoAnalyse(floor.ids(), AcDbObjectIdArray(), touch, map, floor.ids(), CWallAnalyse::kTakeRecords);
+        faults += cvb::MinorFaults() - faultsBefore;
         state.PauseTiming();
         db->endCommandMark();
         trimmed = trimmed && db->dump() != before;
@@ -70,6 +73,7 @@ void BM_Analysis(benchmark::State& state) {
         state.ResumeTiming();
     }
     cvb::ReportWalls(state, floor.ids().length());
+    state.counters["faults"] = faults / static_cast<double>(state.iterations());
     if (!trimmed) state.SkipWithError("the analysis left the floor as it was");
     if (db->dump() != before) state.SkipWithError("taking the analysis back did not restore the floor");
 }
@@ -77,7 +81,9 @@ void BM_Analysis(benchmark::State& state) {
 void BM_ClipperUnion(benchmark::State& state) {
     const std::vector<cvb::WallLine> lines = cvb::GridWalls(cvb::RoomsFor(Walls(state)), Curved(state));
     cvb::ResetPeakMemory();
+    const double faultsBefore = cvb::MinorFaults();
     for (auto _ : state) benchmark::DoNotOptimize(cvb::UnionOfRectangles(lines));
+    state.counters["faults"] = (cvb::MinorFaults() - faultsBefore) / static_cast<double>(state.iterations());
     cvb::ReportWalls(state, static_cast<double>(lines.size()));
 }
 

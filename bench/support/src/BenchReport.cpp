@@ -1,6 +1,7 @@
 #include "floorplan/BenchReport.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <fstream>
@@ -72,6 +73,12 @@ double PeakMemoryMb() {
             return kb / 1024.0;
         }
     return 0.0;
+}
+
+double MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_minflt);
 }
 
 void ReportWalls(benchmark::State& state, double walls) {

@@ -16,6 +16,9 @@ void ResetPeakMemory();
 // The peak resident set in MiB since the last reset (or since the start).
 double PeakMemoryMb();
 
+// The minor page faults of the process so far: each first touch of memory fresh from the system.
+double MinorFaults();
+
 // Sets "walls", "per_wall" (time per wall) and "peak_MB" on the state.
 void ReportWalls(benchmark::State& state, double walls);
 
