@@ -72,7 +72,8 @@ int AcGeCurve2d::intersectWith(const AcGeCurve2d& other, AcGePoint2d& p1, AcGePo
                                const AcGeTol& tol) const {
     const gek::Track a = gek::trackOf(*this), b = gek::trackOf(other);
     if (!gek::usable(a) || !gek::usable(b)) return 0;
-    const gek::Crossings pts = gek::cross(a, b, tol.equalPoint());
+    gek::Crossings pts;
+    gek::cross(a, b, tol.equalPoint(), pts);
     if (!pts.empty()) p1 = pts[0];
     if (pts.size() > 1) p2 = pts[1];
     return static_cast<int>(pts.size());

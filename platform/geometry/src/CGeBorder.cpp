@@ -93,8 +93,8 @@ namespace {
     const AcGePoint2d begin = border.GetPointBegin().convert2d(), end = border.GetPointEnd().convert2d();
     const double bulge = border.GetBulge();
     AcGePoint2d c;
-    double r = 0.0;
-    if (!gek::circleOf(begin, end, bulge, c, r)) {
+    double r = 0.0, chord = 0.0;
+    if (!gek::circleOf(begin, end, bulge, c, r, chord)) {
         const AcGePoint2d foot = gek::footOnLine(begin, end, CGeBorder::EXTEND_BOTH, q);
         return atBegin ? adopt(border, foot, end, 0.0) : adopt(border, begin, foot, 0.0);
     }
@@ -106,7 +106,7 @@ namespace {
     const AcGePoint2d foot = c + fromCentre * (r / dist);
     if (atBegin) {
         // Measured back from the end, about the centre the reversed piece has.
-        const double span = gek::arcOffsetAbout(gek::arcCentre(end, begin, -bulge), end, -sense, foot);
+        const double span = gek::arcOffsetAbout(gek::arcCentre(end, begin, -bulge, chord), end, -sense, foot);
         return adopt(border, foot, end, gek::bulgeOfSweep(span * sense));
     }
     return adopt(border, begin, foot, gek::bulgeOfSweep(gek::arcOffsetAbout(c, begin, sense, foot) * sense));

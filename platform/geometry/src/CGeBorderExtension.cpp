@@ -74,7 +74,8 @@ struct StraightExtension {
     Track a, b;
     if (!extensionTrack(first, extFirst, a) || !extensionTrack(second, extSecond, b)) return 0;
     if (!gek::usable(a) || !gek::usable(b)) return 0;
-    const gek::Crossings pts = gek::cross(a, b, AcGeContext::gTol.equalPoint());
+    gek::Crossings pts;
+    gek::cross(a, b, AcGeContext::gTol.equalPoint(), pts);
     if (!pts.empty()) p1 = pts[0];
     if (pts.size() > 1) p2 = pts[1];
     return static_cast<int>(pts.size());

@@ -75,7 +75,7 @@ struct GrownBox {
                                         gek::Crossings& pts) {
     if (a.IsNull() || b.IsNull() || !(tol >= 0.0)) return;
     const Track ta = gek::trackOf(a, ext1), tb = gek::trackOf(b, ext2);
-    pts = gek::cross(ta, tb, tol);
+    gek::cross(ta, tb, tol, pts);
     if (pts.size() < 2) return;
     // The point nearer the moving end first; at equal distances the earlier along the track.
     const AcGePoint2d ref = movingEnd(a, b, ext1, ext2);
@@ -347,8 +347,13 @@ int chordsParallel(const AcGeVector2d& u, const AcGeVector2d& v, double angTol) 
 }  // namespace
 
 bool CGeBorder::IsParallelTo(const CGeBorder& other, double angTol, double distTol) const {
-    if (IsNull() || other.IsNull() || IsArc() != other.IsArc()) return false;
-    if (IsArc()) return GetPointCent().distanceTo(other.GetPointCent()) <= distTol;
+    if (IsNull() || other.IsNull()) return false;
+    const bool arc = IsArc();
+    if (arc != other.IsArc()) return false;
+    if (arc) {  // the centres GetPointCent gives, without asking again whether these are arcs
+        const AcGePoint3d centre = to3d(gek::arcCentre(m_begin, m_end, m_bulge));
+        return centre.distanceTo(to3d(gek::arcCentre(other.m_begin, other.m_end, other.m_bulge))) <= distTol;
+    }
     const int clear = chordsParallel(m_end - m_begin, other.m_end - other.m_begin, angTol);
     if (clear >= 0) return clear == 1;
     const double a = GetDirectVct().angleTo(other.GetDirectVct());

@@ -41,12 +41,17 @@ AcGePoint2d centreOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, d
 
 }  // namespace
 
+bool circleOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, AcGePoint2d& centre, double& r,
+              double& chordLength) {
+    if (!bowed(b, e, bulge, chordLength)) return false;
+    centre = centreOf(b, e, bulge, chordLength);
+    r = radiusOf(chordLength, bulge);
+    return true;
+}
+
 bool circleOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, AcGePoint2d& centre, double& r) {
     double c = 0.0;
-    if (!bowed(b, e, bulge, c)) return false;
-    centre = centreOf(b, e, bulge, c);
-    r = radiusOf(c, bulge);
-    return true;
+    return circleOf(b, e, bulge, centre, r, c);
 }
 
 Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ext) {
@@ -63,6 +68,10 @@ Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ex
 
 AcGePoint2d arcCentre(const AcGePoint2d& b, const AcGePoint2d& e, double bulge) {
     return centreOf(b, e, bulge, (e - b).length());
+}
+
+AcGePoint2d arcCentre(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, double chordLength) {
+    return centreOf(b, e, bulge, chordLength);
 }
 
 double lengthOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge) {
@@ -106,8 +115,7 @@ AcGeVector2d Track::tangentAt(const AcGePoint2d& p) const {
     return sweep > 0.0 ? tan : -tan;
 }
 
-AcGePoint2d Track::closestPoint(const AcGePoint2d& p) const {
-    if (!isArc) return footOnLine(b, e, ext, p);
+AcGePoint2d Track::closestOnCircle(const AcGePoint2d& p) const {
     const AcGeVector2d v = p - c;
     const double len = v.length();
     const AcGePoint2d onCircle = len > 0.0 ? c + v * (r / len) : b;
@@ -172,12 +180,11 @@ void circleCircle(const Track& a, const Track& b, double tol, Crossings& out) {
 
 }  // namespace
 
-Crossings cross(const Track& a, const Track& b, double tol) {
+void cross(const Track& a, const Track& b, double tol, Crossings& kept) {
     if (!a.isArc && !b.isArc) {
-        Crossings kept;
         AcGePoint2d p;
         if (crossLines(a.b, a.e, a.ext, b.b, b.e, b.ext, tol, p)) kept.push_back(p);
-        return kept;
+        return;
     }
     Crossings found;
     if (!a.isArc) lineCircle(a, b, tol, found);
@@ -187,10 +194,14 @@ Crossings cross(const Track& a, const Track& b, double tol) {
     const bool lineFirst = a.isArc && !b.isArc;
     const Track& first = lineFirst ? b : a;
     const Track& second = lineFirst ? a : b;
-    Crossings kept;
     for (const AcGePoint2d& p : found)
         if (isFinite(p) && withinTol(p, first.closestPoint(p), tol) && withinTol(p, second.closestPoint(p), tol))
             kept.push_back(p);
+}
+
+Crossings cross(const Track& a, const Track& b, double tol) {
+    Crossings kept;
+    cross(a, b, tol, kept);
     return kept;
 }
 

@@ -86,12 +86,18 @@ struct Track {
     AcGePoint2d pointAtOffset(double u) const;  // arc point u radians from b in the arc's sense
     AcGePoint2d pointAtFraction(double t) const;
     AcGeVector2d tangentAt(const AcGePoint2d& p) const;  // unit, running sense; arcs at p's direction
-    AcGePoint2d closestPoint(const AcGePoint2d& p) const;  // on the part named by ext
+    // On the part named by ext. Inlined for a straight track, whose foot the crossings ask for
+    // every point they find.
+    AcGePoint2d closestPoint(const AcGePoint2d& p) const {
+        return isArc ? closestOnCircle(p) : footOnLine(b, e, ext, p);
+    }
     double distanceTo(const AcGePoint2d& p) const { return p.distanceTo(closestPoint(p)); }
     // Signed length from b to p's foot on the full line or circle (see CGeBorder::GetSortParamAtPoint).
     double sortParam(const AcGePoint2d& p) const;
 
 private:
+    AcGePoint2d closestOnCircle(const AcGePoint2d& p) const;  // closestPoint of an arc
+
     mutable double a0 = 0.0;
     mutable bool startAngleDue = false;
 };
@@ -102,11 +108,17 @@ Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ex
 // Whether that piece's track is an arc, with its centre and radius but no sweep (whose sign is
 // the bulge's), so without the arc tangent the sweep takes.
 bool circleOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, AcGePoint2d& centre, double& r);
+// circleOf, also giving the chord's length when it is an arc.
+bool circleOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, AcGePoint2d& centre, double& r,
+              double& chordLength);
 // Track::arcOffset of p on the circle about c from the point from, in the sense (1 or -1), for a
 // caller that has the circle but no track.
 double arcOffsetAbout(const AcGePoint2d& c, const AcGePoint2d& from, double sense, const AcGePoint2d& p);
 // The centre of that piece's track when it is an arc, without its sweep and angles.
 AcGePoint2d arcCentre(const AcGePoint2d& b, const AcGePoint2d& e, double bulge);
+// arcCentre for a caller that has the chord's length, (e - b).length(), which is also the
+// reversed piece's: a difference negates exactly and the length reads only magnitudes.
+AcGePoint2d arcCentre(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, double chordLength);
 // The length of that piece's track, without its centre and angles.
 double lengthOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge);
 double bulgeOfSweep(double sweep);
@@ -118,6 +130,7 @@ using Crossings = boost::container::static_vector<AcGePoint2d, 2>;
 // only where within tol of both parts named by the tracks' ext. Parallel lines and
 // concentric circles give none.
 Crossings cross(const Track& a, const Track& b, double tol);
+void cross(const Track& a, const Track& b, double tol, Crossings& kept);  // into kept, empty before
 
 // The hypotenuse is dearer than its bounds: max(|x|, |y|) <= hypot <= |x| + |y|. The bounds
 // decide most comparisons, with a margin that covers the rounding of hypot and of the bounds,
