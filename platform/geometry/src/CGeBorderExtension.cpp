@@ -62,9 +62,10 @@ struct StraightExtension {
     }
 }
 
-// As gek::usable of its track: finite, with two distinct points.
+// As gek::usable of its track, finite with two distinct points, for an extension of a border
+// that is not null, whose start, an end of the border, is finite.
 [[gnu::always_inline]] inline bool usable(const StraightExtension& s) {
-    return gek::isFinite(s.b) && gek::isFinite(s.e) && (s.b.x != s.e.x || s.b.y != s.e.y);
+    return gek::isFinite(s.e) && (s.b.x != s.e.x || s.b.y != s.e.y);
 }
 
 // Meetings of extensions of two borders of which one at least has a bulge, as

@@ -130,6 +130,14 @@ TEST(BorderLine, ExtendAndSortParamTakeTheFootOnTheFullLine) {
         EXPECT_EQ(b.GetTag1(), 41);
         EXPECT_EQ(b.GetTag2(), -3);
     }
+    // A zero bulge of either sign comes out +0; a foot beyond the range of the coordinates leaves
+    // the border as it was.
+    CGeBorder negZero(P(0, 0, 0), P(10, 0, 0), -0.0);
+    EXPECT_EQ(negZero.Extend(0, P(15, 0, 0)), 1);
+    EXPECT_FALSE(std::signbit(negZero.GetBulge()));
+    CGeBorder far(P(0, 0, 0), P(10, 0, 0));
+    EXPECT_EQ(far.Extend(0, P(1e308, 0, 0)), 0);
+    expectPt(far.GetPointEnd(), 10, 0);
     const CGeBorder slanted(P(1, 1, 0), P(4, 5, 0));  // length 5
     EXPECT_NEAR(slanted.GetSortParamAtPoint(P(4 + 4, 5 - 3, 0)), 5.0, 1e-12);    // beside the end
     EXPECT_NEAR(slanted.GetSortParamAtPoint(P(1 - 3, 1 - 4, 0)), -5.0, 1e-12);   // before the begin
