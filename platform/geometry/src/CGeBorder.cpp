@@ -16,11 +16,11 @@ bool CGeBorder::IsNullByTrack() const {
 }
 
 bool CGeBorder::IsArcByTrack() const {
+    static_assert(kFlatSagitta == gek::kFlatSagitta);
     if (IsNull()) return false;
     // The chord is never shorter than the longer leg, so a sagitta taken on that leg that is not
     // flat proves an arc.
-    const double leg = std::max(std::abs(m_end.x - m_begin.x), std::abs(m_end.y - m_begin.y));
-    if (std::abs(m_bulge) * leg / 2.0 >= gek::kFlatSagitta) return true;
+    if (std::abs(m_bulge) * LongerLeg() / 2.0 >= gek::kFlatSagitta) return true;
     return gek::trackOf(*this).isArc;
 }
 double CGeBorder::GetLengthByTrack() const { return IsNull() ? 0.0 : gek::lengthOf(m_begin, m_end, m_bulge); }
@@ -44,14 +44,14 @@ int CGeBorder::GetPointCent(AcGePoint3d& centre) const {
 
 // A straight border's track is straight, and its tangent everywhere the chord's direction, so
 // that is taken without the track.
-AcGeVector3d CGeBorder::GetVectorBegin() const {
+AcGeVector3d CGeBorder::GetVectorBeginByTrack() const {
     if (IsNull()) return {};
-    return to3d(m_bulge == 0.0 ? (m_end - m_begin).normal() : gek::trackOf(*this).tangentAt(m_begin));
+    return m_bulge == 0.0 ? ChordDirection() : to3d(gek::trackOf(*this).tangentAt(m_begin));
 }
 
-AcGeVector3d CGeBorder::GetVectorEnd() const {
+AcGeVector3d CGeBorder::GetVectorEndByTrack() const {
     if (IsNull()) return {};
-    return to3d(m_bulge == 0.0 ? (m_end - m_begin).normal() : gek::trackOf(*this).tangentAt(m_end));
+    return m_bulge == 0.0 ? ChordDirection() : to3d(gek::trackOf(*this).tangentAt(m_end));
 }
 
 AcGeVector3d CGeBorder::GetVectorLCent() const {
@@ -70,11 +70,6 @@ AcGeVector3d CGeBorder::GetTanVct(const AcGePoint3d& p) const {
 AcGeVector3d CGeBorder::GetLeftVector() const {
     const AcGeVector3d t = GetVectorLCent();
     return {-t.y, t.x, 0.0};
-}
-
-void CGeBorder::Reverse() {
-    std::swap(m_begin, m_end);
-    m_bulge = -m_bulge;
 }
 
 namespace {

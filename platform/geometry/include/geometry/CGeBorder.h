@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "corvane_export.h"
 #include "host/AcArray.h"
@@ -39,7 +40,9 @@ public:
     // A finite border whose longer leg and bulge leave no doubt (see IsPlainLine and
     // IsPlainArc) is answered inline; any other border by its track.
     bool IsNull() const { return !IsPlainLine() && (m_bulge == 0.0 || !IsPlainArc()) && IsNullByTrack(); }
-    bool IsArc() const { return m_bulge != 0.0 && IsArcByTrack(); }  // a zero bulge is never an arc
+    // A zero bulge is never an arc; a plain arc bowing off its longer leg (see IsBowedPlainArc)
+    // surely is, answered inline.
+    bool IsArc() const { return m_bulge != 0.0 && (IsBowedPlainArc() || IsArcByTrack()); }
     // Along the arc; 0 when null.
     double GetLength() const { return IsPlainLine() ? m_begin.distanceTo(m_end) : GetLengthByTrack(); }
     double GetRadius() const;  // 0 for a straight or null border
@@ -49,8 +52,8 @@ public:
     // Unit vectors in the running sense (zero for a null border): tangents at the begin, the
     // end and the middle, the chord direction, the tangent at p's foot on the full line or
     // circle, and the left normal at the middle (towards the centre of a counterclockwise arc).
-    AcGeVector3d GetVectorBegin() const;
-    AcGeVector3d GetVectorEnd() const;
+    AcGeVector3d GetVectorBegin() const { return IsPlainLine() ? ChordDirection() : GetVectorBeginByTrack(); }
+    AcGeVector3d GetVectorEnd() const { return IsPlainLine() ? ChordDirection() : GetVectorEndByTrack(); }
     AcGeVector3d GetVectorLCent() const;
     AcGeVector3d GetDirectVct() const;
     AcGeVector3d GetTanVct(const AcGePoint3d& p) const;
@@ -65,7 +68,10 @@ public:
         m_end = end.convert2d();
         m_bulge = bulge;
     }
-    void Reverse();  // swaps the ends and negates the bulge
+    void Reverse() {  // swaps the ends and negates the bulge
+        std::swap(m_begin, m_end);
+        m_bulge = -m_bulge;
+    }
     // Moves the begin (atBegin 1) or the end (0) to p's foot on the border's own line or
     // circle. An arc keeps its centre, radius and sense: its end goes on from the begin in
     // the arc's sense to the point (its begin back from the end against it).
@@ -169,23 +175,34 @@ public:
 
 private:
     static constexpr double kNullLength = 1e-6;
+    static constexpr double kFlatSagitta = 1e-9;  // a piece bowing less from its chord is straight
+    double LongerLeg() const { return std::max(std::abs(m_end.x - m_begin.x), std::abs(m_end.y - m_begin.y)); }
     // Straight, finite and with a leg of at least the null length: surely not null.
     bool IsPlainLine() const {
-        return m_bulge == 0.0 &&
-               std::max(std::abs(m_end.x - m_begin.x), std::abs(m_end.y - m_begin.y)) >= kNullLength &&
-               std::isfinite(m_begin.x) && std::isfinite(m_begin.y) && std::isfinite(m_end.x) && std::isfinite(m_end.y);
+        return m_bulge == 0.0 && LongerLeg() >= kNullLength && std::isfinite(m_begin.x) && std::isfinite(m_begin.y) &&
+               std::isfinite(m_end.x) && std::isfinite(m_end.y);
     }
     // With a bulge within bounds, finite and with a leg a rounding margin longer than the null
     // length: surely not null. No arc is shorter than its chord, nor the chord than its longer leg;
     // the margin covers the rounding of the arc's length and the bounds keep its radius finite.
     bool IsPlainArc() const {
         constexpr double kBound = 1e100;
-        const double leg = std::max(std::abs(m_end.x - m_begin.x), std::abs(m_end.y - m_begin.y));
+        const double leg = LongerLeg();
         return leg >= kNullLength * (1.0 + 1e-9) && leg <= kBound && std::abs(m_bulge) >= 1.0 / kBound &&
                std::abs(m_bulge) <= kBound && std::isfinite(m_begin.x) && std::isfinite(m_begin.y) &&
                std::isfinite(m_end.x) && std::isfinite(m_end.y);
     }
+    // A plain arc whose sagitta taken on its longer leg is not flat: surely an arc, as its chord
+    // is never shorter than that leg.
+    bool IsBowedPlainArc() const { return IsPlainArc() && std::abs(m_bulge) * LongerLeg() / 2.0 >= kFlatSagitta; }
     bool IsNullByTrack() const;  // for a border that is neither a plain line nor a plain arc
+    // The unit chord, a straight border's tangent everywhere.
+    AcGeVector3d ChordDirection() const {
+        const AcGeVector2d d = (m_end - m_begin).normal();
+        return {d.x, d.y, 0.0};
+    }
+    AcGeVector3d GetVectorBeginByTrack() const;  // for a border that is not a plain line
+    AcGeVector3d GetVectorEndByTrack() const;
     double GetLengthByTrack() const;
     bool IsArcByTrack() const;
 
