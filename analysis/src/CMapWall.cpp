@@ -8,9 +8,11 @@
 
 #include <boost/make_shared.hpp>
 
+#include "base/qdcommon.h"
 #include "dbaccess/QdFun.h"
 #include "host/AcDbEntity.h"
 #include "kernel/CGjOp.h"
+#include "kernel/CRegistOpSingle.h"
 #include "kernel/NQPubFun.h"
 
 namespace {
@@ -52,6 +54,34 @@ bool SurelyCross(const Leg& a, const Leg& b) {
 // or one outline covers the other.
 bool Touch(const CGeWallExtend& r, const CGeWallExtend& s) {
     return r.IsInsectWith(s, 1) || r.area.IsCover(s.area, 1e-6) || s.area.IsCover(r.area, 1e-6);
+}
+
+// The operation objects of the walls and the strip footings, whose boundary is the bound
+// rectangle of the entity: the outline a record reads in its own open.
+class OutlineOps {
+public:
+    OutlineOps() {
+        CRegistOpSingle::GetMe(CRegistOpSingle::kWall, m_walls);
+        CRegistOpSingle::GetMe(CRegistOpSingle::kStripFooting, m_footings);
+    }
+    bool Holds(const CGjOp* op) const { return op == m_walls || op == m_footings; }
+
+private:
+    CGjOp* m_walls = nullptr;
+    CGjOp* m_footings = nullptr;
+};
+
+// The box of a straight outline of width, as the boundary box of its operation object puts it
+// together from the bound rectangle's four vertices, in the same order (left begin, left end,
+// right end, right begin); false for any other record, which that box is asked for.
+bool BoxOfStraightOutline(const CGeWall& record, AcDbExtents& box) {
+    const CArray<CGeBorder>& edges = record.edges;  // left, end cap, right, begin cap
+    if (edges.GetSize() != 4 || qdcommon::CompareDbl(record.width, 0.0) == 0) return false;
+    if (edges[0].GetBulge() != 0.0 || edges[2].GetBulge() != 0.0) return false;
+    box = AcDbExtents();
+    for (const AcGePoint3d& p : {edges[0].GetPointBegin(), edges[0].GetPointEnd(), edges[1].GetPointEnd(), edges[3].GetPointEnd()})
+        box.addPoint(AcGePoint3d(p.x, p.y, 0.0));
+    return true;
 }
 
 // Empties the records last made first, which costs the allocator markedly less than freeing their
@@ -123,18 +153,23 @@ void CMapWall::BuildMap(double reach) {
     m_records.reserve(static_cast<size_t>(m_walls.length()));
     m_ids.reserve(static_cast<size_t>(m_walls.length()));
     m_legs.reserve(static_cast<size_t>(m_walls.length()));
+    const OutlineOps outlineOps;
     CGjOp* op = NQPubFun::GetGJOpSuitable(m_walls[0]);
     for (const AcDbObjectId& wall : m_walls) {
         if (op == nullptr || !op->IsMyEntity(wall)) op = NQPubFun::GetGJOpSuitable(wall);
         if (op == nullptr) continue;
+        const CGeWallExtend& record = m_records.emplace_back(wall);
         AcDbExtents extents;
-        if (!op->GetBoundaryBox(wall, extents)) continue;
+        if (!(outlineOps.Holds(op) && BoxOfStraightOutline(record, extents)) && !op->GetBoundaryBox(wall, extents)) {
+            m_records.pop_back();
+            continue;
+        }
         double minX = extents.minPoint().x, maxX = extents.maxPoint().x;
         double minY = extents.minPoint().y, maxY = extents.maxPoint().y;
         Widen(minX, maxX, reach);
         Widen(minY, maxY, reach);
-        const int at = static_cast<int>(m_records.size());
-        m_legs.emplace_back(m_records.emplace_back(wall).ExtEdges());
+        const int at = static_cast<int>(m_records.size()) - 1;
+        m_legs.emplace_back(record.ExtEdges());
         m_ids.push_back(wall);
         m_byId[wall] = at;
         index.AddRegion(at, minX, minY, maxX, maxY);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "analysis/CMapWall.h"
@@ -126,6 +127,21 @@ TEST_F(MapWallTest, AKeyListsTheSameWallsWithOrWithoutTheOtherKeys) {
     map.BuildMap(5.0);
     const CWallTouchMap again = Touches(map, all, AcDbObjectIdArray());
     for (int i = 0; i < 4; ++i) EXPECT_EQ(ListOf(again, ids[i]), expected[i]) << i;
+}
+
+TEST_F(MapWallTest, ASlantedWallsBoxTakesInEachCornerOfItsOutline) {
+    // a runs at 45 degrees, so each corner of its outline lies furthest along one axis; each of
+    // b to e crosses one corner and reaches out beyond it, well past the reach.
+    const double d = 100.0 / std::sqrt(2.0);
+    const AcGePoint3d corners[] = {{-d, d, 0}, {1000 - d, 1000 + d, 0}, {1000 + d, 1000 - d, 0}, {d, -d, 0}};
+    std::vector<cvt::WallRow> rows = {{302, 200, 100, {0, 0, 0}, {1000, 1000, 0}}};
+    for (const AcGePoint3d& c : corners) rows.push_back({302, 20, 10, {c.x - 60, c.y, 0}, {c.x + 60, c.y, 0}});
+    const auto ids = Build(rows);
+    CMapWall map;
+    map.AddWalls(Ids({ids[0], ids[1], ids[2], ids[3], ids[4]}), AcDbObjectIdArray());
+    map.BuildMap(5.0);
+    const CWallTouchMap touches = Touches(map, Ids({ids[0]}), Ids({ids[1], ids[2], ids[3], ids[4]}));
+    EXPECT_EQ(ListOf(touches, ids[0]), List({ids[1], ids[2], ids[3], ids[4]}));
 }
 
 TEST_F(MapWallTest, ReachDecidesWhichWallsAreTested) {
