@@ -174,7 +174,7 @@ void CMapWall::BuildMap(double reach) {
         m_byId[wall] = at;
         index.AddRegion(at, minX, minY, maxX, maxY);
     }
-    m_near = index.GetInBoundLists();
+    m_near = index.GetLaterInBoundLists();
 }
 
 void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& others, CWallTouchMap& out) const {
@@ -204,40 +204,42 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
             role |= QdFun::ent::IsObjectValid(m_ids[at]) ? kValid : kInvalid;
         return (role & kValid) != 0;
     };
-    // A sure touch found for a key answers the same pair for a later key: per place in the
-    // candidate lists, whether it is known so.
-    std::vector<unsigned char> sure(m_near.regions.size(), 0);
-    const auto markSure = [this, &sure](std::size_t in, std::size_t of) {
-        for (std::size_t k = m_near.start[in]; k < m_near.start[in + 1]; ++k)
-            if (m_near.regions[k] == of) {
-                sure[k] = 1;
-                return;
-            }
-    };
-    // Every list lives in one block, made with room for one per key, that they share.
+    const auto takesPart = [&roles, &valid](std::size_t at) { return (roles[at] & (kKey | kOther)) && valid(at); };
+    // Each candidate pair is met once, from its first record; a key's list takes its candidates
+    // in order, the earlier ones written from their own turns. Every list has room for all of
+    // the key's candidates and lives in one block, made with room for one per key, that they
+    // share.
+    const std::size_t count = m_records.size();
+    std::vector<int> candidates(count, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        candidates[i] += static_cast<int>(m_near.start[i + 1] - m_near.start[i]);
+        for (std::size_t k = m_near.start[i]; k < m_near.start[i + 1]; ++k) ++candidates[m_near.regions[k]];
+    }
     const auto lists = boost::make_shared<std::vector<AcDbObjectIdArray>>();
     const auto isKey = [](unsigned char role) { return (role & kKey) != 0; };
     lists->reserve(static_cast<std::size_t>(std::count_if(roles.begin(), roles.end(), isKey)));
-    for (std::size_t i = 0; i < roles.size(); ++i) {
+    std::vector<AcDbObjectIdArray*> listOf(count, nullptr);  // null for a record that is no valid key
+    for (std::size_t i = 0; i < count; ++i) {
         if (!(roles[i] & kKey) || !valid(i)) continue;
-        const Legs& rLegs = m_legs[i];
-        const std::size_t from = m_near.start[i], to = m_near.start[i + 1];
-        AcDbObjectIdArray& touching = lists->emplace_back();
-        touching.setPhysicalLength(static_cast<int>(to - from) - 1);  // every candidate but the key
-        for (std::size_t k = from; k < to; ++k) {
-            const std::size_t j = m_near.regions[k];
-            if (j == i || !(roles[j] & (kKey | kOther)) || !valid(j)) continue;
-            // Most touching walls have a pair of straight edges plainly across each other,
-            // which needs no crossing point and no look at the records.
-            bool touch = sure[k] != 0;
-            if (!touch && rLegs.SurelyMeet(m_legs[j])) {
-                touch = true;
-                if (j > i && (roles[j] & kKey)) markSure(j, i);
-            }
-            if (touch || Touch(m_records[i], m_records[j])) touching.append(m_ids[j]);
-        }
-        out.Add(m_ids[i], boost::shared_ptr<AcDbObjectIdArray>(lists, &touching));
+        listOf[i] = &lists->emplace_back();
+        listOf[i]->setPhysicalLength(candidates[i]);
     }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!takesPart(i)) continue;
+        AcDbObjectIdArray* const mine = listOf[i];
+        for (std::size_t k = m_near.start[i]; k < m_near.start[i + 1]; ++k) {
+            const std::size_t j = m_near.regions[k];
+            AcDbObjectIdArray* const theirs = listOf[j];
+            if ((mine == nullptr && theirs == nullptr) || !takesPart(j)) continue;
+            // Most touching walls have a pair of straight edges plainly across each other,
+            // which needs no crossing point and no look at the records, and holds both ways.
+            const bool sure = m_legs[i].SurelyMeet(m_legs[j]);
+            if (mine != nullptr && (sure || Touch(m_records[i], m_records[j]))) mine->append(m_ids[j]);
+            if (theirs != nullptr && (sure || Touch(m_records[j], m_records[i]))) theirs->append(m_ids[i]);
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        if (listOf[i] != nullptr) out.Add(m_ids[i], boost::shared_ptr<AcDbObjectIdArray>(lists, listOf[i]));
 }
 
 void CMapWall::ExtendWalls(double distance) {

@@ -56,7 +56,7 @@ private:
 
     AcDbObjectIdArray m_walls;
     IdSet m_added;
-    _boundInLists m_near;  // by position in m_records
+    _boundInLists m_near;  // by position in m_records, the later records only
     IdTable<int> m_byId;  // position in m_records
     std::vector<CGeWallExtend> m_records;  // room made once, so a record never moves
     // By position in m_records, apart from the records, so that the touch test of most pairs

@@ -139,7 +139,7 @@ void CBoundIntersect::AddRegion(std::int64_t key, double minX, double minY, doub
     m_regions.push_back({key, minX, minY, maxX, maxY, finite});
 }
 
-template <class F>
+template <bool kLaterOnly, class F>
 void CBoundIntersect::Search(std::vector<std::size_t>& out, F&& found) const {
     const RegionGrid grid(m_regions);
     std::vector<std::uint32_t> seen(m_regions.size(), kUnseen);  // the last region whose search met each
@@ -147,13 +147,13 @@ void CBoundIntersect::Search(std::vector<std::size_t>& out, F&& found) const {
         const Region& r = m_regions[i];
         const std::size_t from = out.size();
         if (!r.finite) {
-            out.push_back(i);
+            if (!kLaterOnly) out.push_back(i);
             found(i, from);
             continue;
         }
         const auto mark = static_cast<std::uint32_t>(i);
         grid.ForEachNear(i, [&](std::uint32_t j) {
-            if (seen[j] == mark) return;
+            if ((kLaterOnly && j <= i) || seen[j] == mark) return;
             seen[j] = mark;
             if (Overlap(r, m_regions[j])) out.push_back(j);
         });
@@ -165,7 +165,7 @@ void CBoundIntersect::Search(std::vector<std::size_t>& out, F&& found) const {
 std::vector<_boundInItem> CBoundIntersect::GetInBound() const {
     std::vector<_boundInItem> items(m_regions.size());
     std::vector<std::size_t> near;
-    Search(near, [&](std::size_t i, std::size_t) {
+    Search<false>(near, [&](std::size_t i, std::size_t) {
         items[i].key = m_regions[i].key;
         items[i].inKeys.reserve(near.size());
         for (std::size_t j : near) items[i].inKeys.push_back(m_regions[j].key);
@@ -174,11 +174,16 @@ std::vector<_boundInItem> CBoundIntersect::GetInBound() const {
     return items;
 }
 
-_boundInLists CBoundIntersect::GetInBoundLists() const {
+template <bool kLaterOnly>
+_boundInLists CBoundIntersect::Lists(std::size_t room) const {
     _boundInLists lists;
     lists.start.reserve(m_regions.size() + 1);
     lists.start.push_back(0);
-    lists.regions.reserve(8 * m_regions.size());  // most regions overlap a few others
-    Search(lists.regions, [&](std::size_t, std::size_t) { lists.start.push_back(lists.regions.size()); });
+    lists.regions.reserve(room * m_regions.size());  // most regions overlap a few others
+    Search<kLaterOnly>(lists.regions, [&](std::size_t, std::size_t) { lists.start.push_back(lists.regions.size()); });
     return lists;
 }
+
+_boundInLists CBoundIntersect::GetInBoundLists() const { return Lists<false>(8); }
+
+_boundInLists CBoundIntersect::GetLaterInBoundLists() const { return Lists<true>(4); }

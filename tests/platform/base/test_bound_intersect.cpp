@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "base/CBoundIntersect.h"
 
@@ -11,6 +12,23 @@ struct Rect {
     double x0, y0, x1, y1;
 };
 bool overlap(const Rect& a, const Rect& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+
+// Each region's later lists hold the positions after its own that it overlaps, in order.
+void ExpectLaterLists(const CBoundIntersect& index, const std::vector<Rect>& rects) {
+    const _boundInLists later = index.GetLaterInBoundLists();
+    ASSERT_EQ(later.start.size(), rects.size() + 1);
+    EXPECT_EQ(later.start.front(), 0u);
+    EXPECT_EQ(later.start.back(), later.regions.size());
+    for (size_t i = 0; i < rects.size(); ++i) {
+        std::vector<std::size_t> expected;
+        for (size_t j = i + 1; j < rects.size(); ++j)
+            if (overlap(rects[i], rects[j])) expected.push_back(j);
+        EXPECT_EQ(std::vector<std::size_t>(later.regions.begin() + static_cast<std::ptrdiff_t>(later.start[i]),
+                                           later.regions.begin() + static_cast<std::ptrdiff_t>(later.start[i + 1])),
+                  expected)
+            << i;
+    }
+}
 }  // namespace
 
 TEST(BoundIntersect, MatchesBruteForceInAddOrder) {
@@ -59,6 +77,7 @@ TEST(BoundIntersect, MatchesBruteForceInAddOrder) {
                   positions)
             << i;
     }
+    ExpectLaterLists(index, rects);
 }
 
 // Regions far larger than the rest, points, and coordinates near the ends of the double range
@@ -85,6 +104,7 @@ TEST(BoundIntersect, MatchesBruteForceWithWideTinyAndFarRegions) {
             if (overlap(rects[i], rects[j])) expected.push_back(static_cast<std::int64_t>(j));
         EXPECT_EQ(items[i].inKeys, expected) << i;
     }
+    ExpectLaterLists(index, rects);
 }
 
 TEST(BoundIntersect, TouchingCountsAndNonFiniteRegionsStandAlone) {
@@ -102,6 +122,10 @@ TEST(BoundIntersect, TouchingCountsAndNonFiniteRegionsStandAlone) {
     const _boundInLists lists = index.GetInBoundLists();
     EXPECT_EQ(lists.start, (std::vector<std::size_t>{0, 2, 4, 5, 6}));
     EXPECT_EQ(lists.regions, (std::vector<std::size_t>{0, 1, 0, 1, 2, 3}));
+    const _boundInLists later = index.GetLaterInBoundLists();
+    EXPECT_EQ(later.start, (std::vector<std::size_t>{0, 1, 1, 1, 1}));
+    EXPECT_EQ(later.regions, (std::vector<std::size_t>{1}));
     EXPECT_TRUE(CBoundIntersect().GetInBound().empty());
     EXPECT_EQ(CBoundIntersect().GetInBoundLists().start, (std::vector<std::size_t>{0}));
+    EXPECT_EQ(CBoundIntersect().GetLaterInBoundLists().start, (std::vector<std::size_t>{0}));
 }

@@ -35,6 +35,8 @@ public:
     std::vector<_boundInItem> GetInBound() const;
     // The same, without a list per region.
     _boundInLists GetInBoundLists() const;
+    // The same, each region listing only the regions added after it: every overlapping pair once.
+    _boundInLists GetLaterInBoundLists() const;
 
 private:
     struct Region {
@@ -48,10 +50,14 @@ private:
     static bool Overlap(const Region& a, const Region& b) {
         return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
     }
-    // For each region in AddRegion order: appends the positions of the regions it overlaps, in
-    // order, to out, then calls found(i, from) with the place in out where they begin.
-    template <class F>
+    // For each region in AddRegion order: appends the positions of the regions it overlaps (only
+    // those added after it when kLaterOnly), in order, to out, then calls found(i, from) with the
+    // place in out where they begin.
+    template <bool kLaterOnly, class F>
     void Search(std::vector<std::size_t>& out, F&& found) const;
+    // The lists by position, with room for about room entries per region.
+    template <bool kLaterOnly>
+    _boundInLists Lists(std::size_t room) const;
 
     std::vector<Region> m_regions;
 };
