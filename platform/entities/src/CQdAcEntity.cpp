@@ -10,9 +10,7 @@ CQD_DEFINE_ENTITY(CQdAcEntity, AcDbEntity, L"QDACENTITY")
 void CQdAcEntity::FileFields(CQdFieldFiler& io) {
     io.Int(m_comId);
     io.String(m_name);
-    io.Double(m_textOffset);
-    io.Point(m_textPos);
-    io.Int(m_mirror);
+    io.Fields(m_textOffset, m_textPos, m_mirror);
     io.Ids(m_relative);
 }
 

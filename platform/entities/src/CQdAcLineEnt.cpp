@@ -7,14 +7,10 @@
 CQD_DEFINE_ENTITY(CQdAcLineEnt, CQdAcEntity, L"QDACLINEENT")
 
 void CQdAcLineEnt::FileFields(CQdFieldFiler& io) {
-    io.Double(m_width);
-    io.Double(m_leftWidth);
+    io.Fields(m_width, m_leftWidth);
     const int n = io.Count(static_cast<int>(m_verts.size()));
     if (io.IsReading()) m_verts.assign(static_cast<size_t>(n), Vert{});
-    for (Vert& v : m_verts) {
-        io.Point(v.pt);
-        io.Double(v.bulge);
-    }
+    for (Vert& v : m_verts) io.Fields(v.pt, v.bulge);
 }
 
 void CQdAcLineEnt::setWidth(double width) {

@@ -15,12 +15,7 @@ CQdAcTrimableEnt::CQdAcTrimableEnt(const AcGePoint3d& begin, const AcGePoint3d& 
 }
 
 void CQdAcTrimableEnt::FileFields(CQdFieldFiler& io) {
-    io.Border(m_left);
-    io.Border(m_right);
-    io.Int(m_beginClose);
-    io.Int(m_endClose);
-    io.Point(m_cornerBegin);
-    io.Point(m_cornerEnd);
+    io.Fields(m_left, m_right, m_beginClose, m_endClose, m_cornerBegin, m_cornerEnd);
 }
 
 void CQdAcTrimableEnt::SetLCent(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge) {

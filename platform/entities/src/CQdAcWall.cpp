@@ -8,15 +8,7 @@ CQdAcWall::CQdAcWall(const AcGePoint3d& begin, const AcGePoint3d& end, double bu
     : CQdAcTrimableEnt(begin, end, bulge, width), m_qh(width) {}
 
 void CQdAcWall::FileFields(CQdFieldFiler& io) {
-    io.Double(m_qh);
-    io.Double(m_topQh);
-    io.Int(m_xQiang);
-    io.Vector(m_vctDir);
-    io.Int(m_arrowDir);
-    io.Double(m_leanBegin);
-    io.Double(m_leanEnd);
-    io.Border(m_leanFirst);
-    io.Border(m_leanSecond);
+    io.Fields(m_qh, m_topQh, m_xQiang, m_vctDir, m_arrowDir, m_leanBegin, m_leanEnd, m_leanFirst, m_leanSecond);
     io.Ids(m_openings);
 }
 

@@ -7,15 +7,12 @@ ACRX_DEFINE_MEMBERS(OdBGLine, OdBGData, L"");
 ACRX_DEFINE_MEMBERS(OdBGLine_JD, OdBGLine, L"");
 
 void OdBGData::FileFields(CQdFieldFiler& io) {
-    io.Int(m_mode);
-    io.Double(m_bottom);
-    io.Double(m_top);
+    io.Fields(m_mode, m_bottom, m_top);
 }
 
 void OdBGLine::FileFields(CQdFieldFiler& io) {
     OdBGData::FileFields(io);
-    io.Double(m_endBottom);
-    io.Double(m_endTop);
+    io.Fields(m_endBottom, m_endTop);
 }
 
 void OdBGLine_JD::SetDingBGArr(const std::vector<double>& tops) {

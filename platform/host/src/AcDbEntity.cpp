@@ -111,9 +111,7 @@ AcDb::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
         f->writeString(m_layer);
         cvhost::detail::writeColor(f, m_color);
         f->writeString(m_linetype);
-        f->writeDouble(m_linetypeScale);
-        f->writeInt32(m_lineWeight);
-        f->writeBool(m_visible);
+        cvhost::detail::writeRun(f, m_linetypeScale, static_cast<std::int32_t>(m_lineWeight), m_visible);
     };
     // The memory filer (copies, undo snapshots) written inline, any other through its calls.
     if (AcDbMemoryFiler* memory = filer->asMemoryFiler()) write(memory);

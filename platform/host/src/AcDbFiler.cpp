@@ -5,24 +5,12 @@
 #include <cstring>
 
 #include "AcDbStub.h"
+#include "FilingHelpers.h"
 #include "host/AcDbDatabase.h"
 #include "mfc/WideFormat.h"
 
 AcDb::ErrorStatus AcDbDwgFiler::writeTypedValues(const AcDbTypedValueList& values) {
-    writeInt32(static_cast<std::int32_t>(values.size()));
-    for (const AcDbTypedValue& v : values) {
-        writeInt32(v.code());
-        writeInt16(static_cast<std::int16_t>(v.kind()));
-        switch (v.kind()) {
-        case AcDbTypedValue::Kind::kNone: break;
-        case AcDbTypedValue::Kind::kInt: writeInt64(v.asInt()); break;
-        case AcDbTypedValue::Kind::kDouble: writeDouble(v.asDouble()); break;
-        case AcDbTypedValue::Kind::kPoint2d: writePoint2d(v.asPoint2d()); break;
-        case AcDbTypedValue::Kind::kPoint3d: writePoint3d(v.asPoint3d()); break;
-        case AcDbTypedValue::Kind::kString: writeString(v.asString()); break;
-        case AcDbTypedValue::Kind::kHandle: writeHandle(v.asHandle()); break;
-        }
-    }
+    cvhost::detail::writeTypedValues(this, values);
     return filerStatus();
 }
 

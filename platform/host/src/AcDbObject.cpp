@@ -1,6 +1,7 @@
 #include "host/AcDbObject.h"
 
 #include "AcDbStub.h"
+#include "FilingHelpers.h"
 #include "host/AcDbDatabase.h"
 #include "host/AcDbDictionary.h"
 #include "host/CommandLine.h"
@@ -156,11 +157,16 @@ AcDb::ErrorStatus AcDbObject::setXData(AcDbTypedValueList values) {
 }
 
 AcDb::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
-    filer->writeTypedValues(m_xdata);
-    if (filer->filerType() == AcDb::kUndoFiler) {
-        filer->writeObjectId(m_owner);
-        filer->writeObjectId(m_extDict);
-    }
+    const auto write = [this](auto* f) {
+        cvhost::detail::writeTypedValues(f, m_xdata);
+        if (f->filerType() == AcDb::kUndoFiler) {
+            f->writeObjectId(m_owner);
+            f->writeObjectId(m_extDict);
+        }
+    };
+    // The memory filer (copies, undo snapshots) written inline, any other through its calls.
+    if (AcDbMemoryFiler* memory = filer->asMemoryFiler()) write(memory);
+    else write(filer);
     return filer->filerStatus();
 }
 

@@ -7,12 +7,45 @@
 
 namespace cvhost::detail {
 
+// Values of fixed sizes in a row, each through its own write.
+inline void writeOne(AcDbDwgFiler* filer, bool v) { filer->writeBool(v); }
+inline void writeOne(AcDbDwgFiler* filer, std::int16_t v) { filer->writeInt16(v); }
+inline void writeOne(AcDbDwgFiler* filer, std::int32_t v) { filer->writeInt32(v); }
+inline void writeOne(AcDbDwgFiler* filer, double v) { filer->writeDouble(v); }
+template <typename... T>
+inline void writeRun(AcDbDwgFiler* filer, const T&... values) {
+    (writeOne(filer, values), ...);
+}
+// The memory filer writes them as the same writes would, with one check of its room.
+template <typename... T>
+inline void writeRun(AcDbMemoryFiler* filer, const T&... values) {
+    filer->writeRun(values...);
+}
+
 // Through any filer; given the memory filer itself, the writes are inline.
 template <typename Filer>
 inline void writeColor(Filer* filer, const AcCmColor& c) {
-    filer->writeInt16(static_cast<std::int16_t>(c.colorMethod()));
-    filer->writeInt16(static_cast<std::int16_t>(c.colorIndex()));
-    filer->writeInt32(static_cast<std::int32_t>(c.rgb()));
+    writeRun(filer, static_cast<std::int16_t>(c.colorMethod()), static_cast<std::int16_t>(c.colorIndex()),
+             static_cast<std::int32_t>(c.rgb()));
+}
+
+// A list of typed values: count, then code, kind and value of each.
+template <typename Filer>
+inline void writeTypedValues(Filer* filer, const AcDbTypedValueList& values) {
+    filer->writeInt32(static_cast<std::int32_t>(values.size()));
+    for (const AcDbTypedValue& v : values) {
+        filer->writeInt32(v.code());
+        filer->writeInt16(static_cast<std::int16_t>(v.kind()));
+        switch (v.kind()) {
+        case AcDbTypedValue::Kind::kNone: break;
+        case AcDbTypedValue::Kind::kInt: filer->writeInt64(v.asInt()); break;
+        case AcDbTypedValue::Kind::kDouble: filer->writeDouble(v.asDouble()); break;
+        case AcDbTypedValue::Kind::kPoint2d: filer->writePoint2d(v.asPoint2d()); break;
+        case AcDbTypedValue::Kind::kPoint3d: filer->writePoint3d(v.asPoint3d()); break;
+        case AcDbTypedValue::Kind::kString: filer->writeString(v.asString()); break;
+        case AcDbTypedValue::Kind::kHandle: filer->writeHandle(v.asHandle()); break;
+        }
+    }
 }
 
 inline void readColor(AcDbDwgFiler* filer, AcCmColor& c) {

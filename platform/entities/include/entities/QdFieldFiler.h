@@ -5,6 +5,8 @@
 // that walk. The DXF section of a class is its own subclass marker (the class name) followed by
 // its fields in walk order, each with the group code of its kind; reading checks every code.
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "corvane_export.h"
@@ -44,6 +46,13 @@ public:
 
     void Vector(AcGeVector3d& v);
     void Border(CGeBorder& b);  // begin, end, bulge
+    // Fields of fixed sizes (int, double, point, vector, border) in walk order, each filed as
+    // its own call files it: to the memory filer as one run with one check of the room.
+    template <typename... T>
+    void Fields(T&... fields) {
+        if (m_memoryOut) m_memoryOut->writeRun(Plain(fields)...);
+        else (Field(fields), ...);
+    }
     void Borders(CArray<CGeBorder>& list);
     void Doubles(std::vector<double>& list);
     void Ids(AcDbObjectIdArray& list);
@@ -63,6 +72,21 @@ protected:
     virtual void Fail() = 0;
 
 private:
+    void Field(int& v) { Int(v); }
+    void Field(double& v) { Double(v); }
+    void Field(AcGePoint3d& v) { Point(v); }
+    void Field(AcGeVector3d& v) { Vector(v); }
+    void Field(CGeBorder& b) { Border(b); }
+    // A field as the memory filer's run takes it.
+    static std::int32_t Plain(const int& v) { return v; }
+    static double Plain(const double& v) { return v; }
+    static const AcGePoint3d& Plain(const AcGePoint3d& v) { return v; }
+    static AcGePoint3d Plain(const AcGeVector3d& v) { return {v.x, v.y, v.z}; }
+    static std::array<double, 7> Plain(const CGeBorder& b) {
+        const AcGePoint3d begin = b.GetPointBegin(), end = b.GetPointEnd();
+        return {begin.x, begin.y, begin.z, end.x, end.y, end.z, b.GetBulge()};
+    }
+
     AcDbMemoryFiler* m_memoryOut;
     bool m_reading;
 };

@@ -5,6 +5,7 @@
 // leaves its output untouched on failure, so reading past the end or reading the wrong kind of
 // value is reported, never undefined.
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -141,6 +142,13 @@ public:
     // Doubles in a row, each filed as writeDouble files it, with one check of the room.
     template <int N>
     void writeDoubles(const double (&v)[N]) { putDoubles(v); }
+    // Values of fixed sizes in a row (bools, integers, doubles, points, arrays of doubles), each
+    // filed as its own write files it, with one check of the room for all of them.
+    template <typename... T>
+    void writeRun(const T&... values) {
+        std::uint8_t* out = append((placedSize(values) + ...));
+        (place(out, values), ...);
+    }
     // The length and the characters in one piece of room.
     AcDb::ErrorStatus writeString(const std::wstring& s) override {
         const std::uint64_t n = s.size();
@@ -201,6 +209,33 @@ private:
             std::memcpy(out, &v[i], sizeof(double));
             out += sizeof(double);
         }
+    }
+    // The room and the placing of each value of a run, the end moved past it.
+    static constexpr size_t placedSize(bool) { return 1 + sizeof(std::uint8_t); }
+    static constexpr size_t placedSize(std::int16_t) { return 1 + sizeof(std::int16_t); }
+    static constexpr size_t placedSize(std::int32_t) { return 1 + sizeof(std::int32_t); }
+    static constexpr size_t placedSize(double) { return 1 + sizeof(double); }
+    static constexpr size_t placedSize(const AcGePoint3d&) { return 3 * (1 + sizeof(double)); }
+    template <size_t N>
+    static constexpr size_t placedSize(const std::array<double, N>&) { return N * (1 + sizeof(double)); }
+    template <typename T>
+    static void placeTagged(std::uint8_t*& out, Tag tag, const T& value) {
+        *out = static_cast<std::uint8_t>(tag);
+        std::memcpy(out + 1, &value, sizeof(T));
+        out += 1 + sizeof(T);
+    }
+    static void place(std::uint8_t*& out, bool v) { placeTagged(out, Tag::kBool, static_cast<std::uint8_t>(v)); }
+    static void place(std::uint8_t*& out, std::int16_t v) { placeTagged(out, Tag::kInt16, v); }
+    static void place(std::uint8_t*& out, std::int32_t v) { placeTagged(out, Tag::kInt32, v); }
+    static void place(std::uint8_t*& out, double v) { placeTagged(out, Tag::kDouble, v); }
+    static void place(std::uint8_t*& out, const AcGePoint3d& p) {
+        placeTagged(out, Tag::kDouble, p.x);
+        placeTagged(out, Tag::kDouble, p.y);
+        placeTagged(out, Tag::kDouble, p.z);
+    }
+    template <size_t N>
+    static void place(std::uint8_t*& out, const std::array<double, N>& v) {
+        for (const double d : v) placeTagged(out, Tag::kDouble, d);
     }
     AcDb::ErrorStatus take(Tag tag, void* data, size_t size);
     AcDb::ErrorStatus takeDoubles(double* out, int n);
