@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int kMaxCount = 1 << 20;
-
 // DXF group codes by kind of value.
 constexpr int kCodeInt = 90;
 constexpr int kCodeDouble = 40;
@@ -156,15 +154,6 @@ void CQdFieldFiler::Border(CGeBorder& b) {
     if (IsReading()) b.Set(begin, end, bulge);
 }
 
-int CQdFieldFiler::Count(int n) {
-    Int(n);
-    if (n < 0 || n > kMaxCount) {
-        Fail();
-        return 0;
-    }
-    return n;
-}
-
 void CQdFieldFiler::Borders(CArray<CGeBorder>& list) {
     const int n = Count(list.GetSize());
     if (IsReading()) list.SetSize(n);
@@ -177,11 +166,6 @@ void CQdFieldFiler::Doubles(std::vector<double>& list) {
     for (double& v : list) Double(v);
 }
 
-void CQdFieldFiler::Ids(AcDbObjectIdArray& list) {
-    const int n = Count(list.length());
-    if (IsReading()) list.setLogicalLength(n);
-    for (int i = 0; i < n; ++i) Id(list[i]);
-}
 
 AcDb::ErrorStatus QdFileFieldsFromRootOut(AcDbDwgFiler* filer, const void* self,
                                           void (*walk)(void*, CQdFieldFiler&, const AcDbDwgFiler&)) {

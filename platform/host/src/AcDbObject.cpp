@@ -191,32 +191,62 @@ void AcDbObject::list() const {
     acutPrintf(L"\n%s  handle %s", isA()->name(), cvFromUtf8(getHandle().toHex()).c_str());
 }
 
-AcDb::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
-    obj = nullptr;
-    if (id.isNull()) return AcDb::eNullObjectId;
-    AcDbStub* stub = id.stub();
-    if (!AcDbStub::isLive(stub) || !stub->object) return AcDb::eUnknownHandle;  // as !id.isValid()
+namespace {
+
+using cvhost::detail::StubBlock;
+using cvhost::detail::StubBlocks;
+
+// The open for write of a live entry's object, which tells the database before it is open.
+[[gnu::noinline]] AcDb::ErrorStatus openForWrite(AcDbObject*& obj, AcDbStub* stub) {
+    AcDbObject& o = *stub->object;
+    if (AcDbStubAccess::writer(o)) return AcDb::eWasOpenForWrite;
+    if (AcDbStubAccess::readers(o) > 0) return AcDb::eWasOpenForRead;
+    if (cvhost::detail::TakeOpenForWriteFault()) throw cvhost::AcDbInjectedFault("open for write refused by the fault hook");
+    stub->database->recordOpenForWrite(stub);
+    AcDbStubAccess::writer(o) = true;
+    obj = &o;
+    return AcDb::eOk;
+}
+
+// The open of an entry found in its block (null when it lies in none), by the rules in force.
+// The calls it makes are its last, so a read open saves no registers.
+inline AcDb::ErrorStatus openIn(const StubBlock* block, AcDbObject*& obj, AcDbStub* stub, AcDb::OpenMode mode,
+                                bool openErased) {
+    if (block == nullptr) return AcDb::eUnknownHandle;
+    const long slot = block->slotOf(stub);
+    if (slot < 0 || !block->live[slot] || !stub->object) return AcDb::eUnknownHandle;  // as !id.isValid()
     if (stub->erased && !openErased) return AcDb::eWasErased;
     AcDbObject& o = *stub->object;
     switch (mode) {
     case AcDb::kForRead:
-        if (o.m_writer) return AcDb::eWasOpenForWrite;
-        ++o.m_readers;
+        if (AcDbStubAccess::writer(o)) return AcDb::eWasOpenForWrite;
+        ++AcDbStubAccess::readers(o);
         break;
     case AcDb::kForWrite:
-        if (o.m_writer) return AcDb::eWasOpenForWrite;
-        if (o.m_readers > 0) return AcDb::eWasOpenForRead;
-        if (cvhost::detail::TakeOpenForWriteFault())
-            throw cvhost::AcDbInjectedFault("open for write refused by the fault hook");
-        stub->database->recordOpenForWrite(stub);
-        o.m_writer = true;
-        break;
+        return openForWrite(obj, stub);
     case AcDb::kForNotify:
-        ++o.m_notifiers;
+        ++AcDbStubAccess::notifiers(o);
         break;
     default:
         return AcDb::eInvalidInput;
     }
     obj = &o;
     return AcDb::eOk;
+}
+
+// The open of an entry whose block is not among the recent ones.
+[[gnu::noinline]] AcDb::ErrorStatus openLookedUp(AcDbObject*& obj, AcDbStub* stub, AcDb::OpenMode mode, bool openErased) {
+    const StubBlock* block = cvhost::detail::gStubBlocks.blocks.lookUp(StubBlocks::baseOf(stub));
+    return openIn(block, obj, stub, mode, openErased);
+}
+
+}  // namespace
+
+AcDb::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
+    obj = nullptr;
+    if (id.isNull()) return AcDb::eNullObjectId;
+    AcDbStub* stub = id.stub();
+    StubBlock* const base = StubBlocks::baseOf(stub);
+    if (base != cvhost::detail::gStubBlocks.blocks.recentFor(base)) return openLookedUp(obj, stub, mode, openErased);
+    return openIn(base, obj, stub, mode, openErased);
 }

@@ -55,9 +55,20 @@ public:
     }
     void Borders(CArray<CGeBorder>& list);
     void Doubles(std::vector<double>& list);
-    void Ids(AcDbObjectIdArray& list);
+    void Ids(AcDbObjectIdArray& list) {
+        const int n = Count(list.length());
+        if (IsReading()) list.setLogicalLength(n);
+        for (int i = 0; i < n; ++i) Id(list[i]);
+    }
     // A count read from a file: refused (reported, 0) when negative or absurdly large.
-    int Count(int n);
+    int Count(int n) {
+        Int(n);
+        if (n < 0 || n > kMaxCount) {
+            Fail();
+            return 0;
+        }
+        return n;
+    }
 
 protected:
     // memoryOut: the memory filer written to, when the filing writes to one.
@@ -72,6 +83,8 @@ protected:
     virtual void Fail() = 0;
 
 private:
+    static constexpr int kMaxCount = 1 << 20;
+
     void Field(int& v) { Int(v); }
     void Field(double& v) { Double(v); }
     void Field(AcGePoint3d& v) { Point(v); }

@@ -116,7 +116,6 @@ private:
 
     friend class AcDbDatabase;
     friend class AcDbStubAccess;
-    friend AcDb::ErrorStatus acdbOpenObject(AcDbObject*&, AcDbObjectId, AcDb::OpenMode, bool);
 
     AcDbStub* m_stub = nullptr;
     AcDbObjectId m_owner;
