@@ -68,7 +68,8 @@ int CInsectImp2::DoInsect(CGeWall*, int, CGeWall*, int) {
 }
 
 int CInsectImp2::ButtEnd(CGeWall* host, int hostEdge, CGeWall* wall, int endNumber) {
-    if (!ExtendWallTo(wall, host->GetEdge(hostEdge), endNumber, 0, 2)) return 0;
+    // The end's corner goes between its cut sides.
+    if (!ExtendWallTo(wall, host->GetEdge(hostEdge), endNumber, 0, 3)) return 0;
     CGeBorder centre = wall->GetLCent();
     if (ExtendSideTo(wall, centre, host->GetLCent(), endNumber, 0)) wall->lCent = centre;
     FinishEnd(*wall, endNumber, 0);
@@ -112,7 +113,8 @@ int CInsectImp2::WinnerThrough(CGeWall* winner, int winnerEnd, int winnerNear, C
     const double x = GetAngle();
     if ((x >= 0.0 && x < kFiveDegrees) || (x >= kStraightLow && x < kStraightHigh)) return 0;
     if (!ExtendWallTo(winner, loser->GetEdge(loserFar), winnerEnd, loserEnd, 0)) return 0;
-    if (!ExtendWallTo(loser, winner->GetEdge(winnerNear), loserEnd, winnerEnd, 2)) return 0;
+    // The loser's corner goes between its cut sides.
+    if (!ExtendWallTo(loser, winner->GetEdge(winnerNear), loserEnd, winnerEnd, 3)) return 0;
     ExtendLCents(firstWall, firstEnd, secondWall, secondEnd, 1);
     FinishEnd(*winner, winnerEnd, 1);
     FinishEnd(*loser, loserEnd, 0);

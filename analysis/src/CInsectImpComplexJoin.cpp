@@ -268,13 +268,21 @@ static void FinishBetween(Between& b, int sides, int centre, const CGeBorder& c)
     GeWall::UpdateEndAndLeanButt(b.p, b.w, b.e == 1);
 }
 
+// The wall's sides cut to the target, as ExtendWallTo(…, 2) cuts them. The corner that puts
+// where the centre line would reach is placed only where FinishBetween keeps it: the cut sides
+// of a closed end take theirs between them.
+static int CutSidesTo(const Between& b, const CGeBorder& target) {
+    const int closed = b.e == 1 ? b.w->beginClose : b.w->endClose;
+    return CInsectImp::ExtendWallTo(b.w, target, b.e, 0, closed ? 3 : 2);
+}
+
 static int JoinBetween(const CInsectPriority& priority, Between& b) {
     if (!b.w->changed || !b.w->IsBGInsect(b.p) || !b.w->IsBGInsect(b.n) || !IsEndCode(b.item->code)) return 0;
     CGeBorder c = b.w->GetLCent();
     int sides = 0, centre = 0;
     if (IsPrevMetFirst(b.w->edges[b.s1], b.e, b.sp, b.sn)) {
         if (IsPrevMetFirst(b.w->edges[b.s2], b.e, b.sp, b.sn)) {
-            sides = CInsectImp::ExtendWallTo(b.w, b.sp, b.e, 0, 2);
+            sides = CutSidesTo(b, b.sp);
             if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, b.p->lCent, b.e, 0);
         } else {
             sides = CutToNeighbour(priority, b, b.s1, b.sp, b.p, b.prev) &&
@@ -290,7 +298,7 @@ static int JoinBetween(const CInsectPriority& priority, Between& b) {
             }
         }
     } else {
-        sides = CInsectImp::ExtendWallTo(b.w, b.sn, b.e, 0, 2);
+        sides = CutSidesTo(b, b.sn);
         if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, b.n->lCent, b.e, 0);
     }
     FinishBetween(b, sides, centre, c);
@@ -307,14 +315,14 @@ static int JoinBetweenWithCap(const CInsectPriority& priority, Between& b, const
     int sides = 0, centre = 0;
     const int k1 = FirstMetBorder(b.w->edges[b.s1], b.e, candidates);
     if (k1 == 1) {
-        sides = CInsectImp::ExtendWallTo(b.w, b.sn, b.e, 0, 2);
+        sides = CutSidesTo(b, b.sn);
         if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, *centres[1], b.e, 0);
         FinishBetween(b, sides, centre, c);
         return sides;
     }
     const int k2 = FirstMetBorder(b.w->edges[b.s2], b.e, candidates);
     if (k2 == 0) {
-        sides = CInsectImp::ExtendWallTo(b.w, b.sp, b.e, 0, 2);
+        sides = CutSidesTo(b, b.sp);
         if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, *centres[0], b.e, 0);
     } else if (k1 != -1 && k2 != -1) {
         auto cut = [&](int side, int k) {

@@ -185,10 +185,10 @@ int CInsectImp::ExtendWallTo(CGeWall* wall, const CGeBorder& target, int endNumb
     if (wall == nullptr || wall->edges.GetSize() < 3) return 0;
     int r = ExtendSideTo(wall, wall->edges[0], target, endNumber, extTarget);
     if (r == 1) r = ExtendSideTo(wall, wall->edges[2], target, endNumber, extTarget);
-    if (mode != 0) {
+    if (mode != 0 && !(mode == 3 && r == 1)) {
         CGeBorder centre = wall->lCent;
         if (ExtendSideTo(wall, centre, target, endNumber, extTarget)) {
-            if (mode == 2)
+            if (mode != 1)
                 wall->SetCorner(endNumber == 1 ? 0 : 1, endNumber == 1 ? centre.GetPointBegin() : centre.GetPointEnd());
             else
                 wall->lCent = centre;

@@ -321,21 +321,27 @@ TEST(InsectImpCutTest, MeetingsBeyondTheReachAreRefused) {
 
 TEST(InsectImpCutTest, ExtendWallToMovesTheCentreLineEvenWhenASideIsRefused) {
     // A steep cross line: the left side would run 900 further (refused at 10 x 80), the centre
-    // line 500 (accepted).
+    // line 500 (accepted). Mode 3 places the corner as mode 2 once a side is refused.
     const CGeBorder slanted({1500, 0, 0}, {2500, 100, 0});
-    for (const int mode : {0, 1, 2}) {
+    for (const int mode : {0, 1, 2, 3}) {
         SCOPED_TRACE(mode);
         CGeWall wall = Straight({0, 0, 0}, {1000, 0, 0}, 80);
         EXPECT_EQ(CInsectImp::ExtendWallTo(&wall, slanted, 2, 3, mode), 0);
         EXPECT_TRUE(SideIs(wall.edges[0], {{0, 40, 0}, {1000, 40, 0}}));
         EXPECT_TRUE(SideIs(wall.edges[2], {{0, -40, 0}, {1000, -40, 0}}));  // not tried
         EXPECT_TRUE(SideIs(wall.lCent, {{0, 0, 0}, {mode == 1 ? 1500.0 : 1000.0, 0, 0}}));
-        EXPECT_TRUE(Near(wall.cornerEnd, mode == 2 ? 1500 : 0, 0));
+        EXPECT_TRUE(Near(wall.cornerEnd, mode >= 2 ? 1500 : 0, 0));
     }
-    CGeWall wall = Straight({0, 0, 0}, {1000, 0, 0}, 80);
-    EXPECT_EQ(CInsectImp::ExtendWallTo(&wall, CGeBorder({1200, -500, 0}, {1200, 500, 0}), 2, 0, 0), 1);
-    EXPECT_TRUE(SideIs(wall.edges[0], {{0, 40, 0}, {1200, 40, 0}}));
-    EXPECT_TRUE(SideIs(wall.edges[2], {{0, -40, 0}, {1200, -40, 0}}));
+    // Both sides cut: mode 2 places the corner, mode 3 leaves it to the caller.
+    for (const int mode : {0, 2, 3}) {
+        SCOPED_TRACE(mode);
+        CGeWall wall = Straight({0, 0, 0}, {1000, 0, 0}, 80);
+        EXPECT_EQ(CInsectImp::ExtendWallTo(&wall, CGeBorder({1200, -500, 0}, {1200, 500, 0}), 2, 0, mode), 1);
+        EXPECT_TRUE(SideIs(wall.edges[0], {{0, 40, 0}, {1200, 40, 0}}));
+        EXPECT_TRUE(SideIs(wall.edges[2], {{0, -40, 0}, {1200, -40, 0}}));
+        EXPECT_TRUE(SideIs(wall.lCent, {{0, 0, 0}, {1000, 0, 0}}));
+        EXPECT_TRUE(Near(wall.cornerEnd, mode == 2 ? 1200 : 0, 0));
+    }
 }
 
 TEST(InsectImpCutTest, EdgeIntersectionsByPair) {

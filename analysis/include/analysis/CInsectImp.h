@@ -89,7 +89,9 @@ public:
     static int ExtendSideTo(CGeWall* wall, CGeBorder& side, const CGeBorder& target, int extSide, int extTarget);
     // Both long sides of the wall at the end to the target: 1 only when both moved (the right
     // one is tried only after the left). Mode 1 also moves the centre line, mode 2 puts the
-    // end's corner where the centre line would reach; both whatever the sides did.
+    // end's corner where the centre line would reach; both whatever the sides did. Mode 3 puts
+    // the corner as mode 2 only when a side is refused, for a caller that places the corner of
+    // cut sides itself.
     static int ExtendWallTo(CGeWall* wall, const CGeBorder& target, int endNumber, int extTarget, int mode);
     // Centre lines to their meeting (end numbers, 0 for a wall met with its side), written to
     // the entities when the new length stays within half and twice the old one (and, without
