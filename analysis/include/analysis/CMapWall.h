@@ -51,17 +51,12 @@ public:
     bool ListsItsRecords(const AcDbObjectIdArray& ids) const;
 
 private:
-    // The straight edges of a record's lengthened outline that the touch test looks at first.
-    struct Legs;
-
     AcDbObjectIdArray m_walls;
     IdSet m_added;
     _boundInLists m_near;  // by position in m_records, the later records only
     IdTable<int> m_byId;  // position in m_records
     std::vector<CGeWallExtend> m_records;  // room made once, so a record never moves
-    // By position in m_records, apart from the records, so that the touch test of most pairs
-    // reads a few dense lines instead of two records. A taken record's id is the null id, which
-    // names no valid object.
+    // By position in m_records, apart from the records. A taken record's id is the null id,
+    // which names no valid object.
     std::vector<AcDbObjectId> m_ids;
-    std::vector<Legs> m_legs;
 };
