@@ -22,6 +22,12 @@ bool Holds(const AcDbObjectIdArray& ids, const AcDbObjectId& id) {
     return false;
 }
 
+// Empties the vector and frees its room.
+template <class T>
+void Release(std::vector<T>& v) {
+    std::vector<T>().swap(v);
+}
+
 bool HeightsOverlap(const CGeWall& a, const CGeWall& b) {
     return qdcommon::IsRangeInsect(std::min(a.bottomBegin, a.bottomEnd), std::max(a.topBegin, a.topEnd),
                                    std::min(b.bottomBegin, b.bottomEnd), std::max(b.topBegin, b.topEnd), 0, 1.0);
@@ -48,6 +54,9 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
         AddNearWalls(*others, unrecorded, near);
         BuildInsects(keyWall, *others, near);
     }
+    // What a stage no longer reads is freed as it ends, so that the later stages' memory, the
+    // drawing's records of the writes among it, is mostly memory this analysis touched already.
+    Release(links);
     BuildGroups();
     DoRules();
     FreeAll();
@@ -228,6 +237,7 @@ void CWallAnalyse::BuildGroups() {
     std::vector<CInsectItemPair> items;
     items.reserve(pairs.size());
     for (const CInsectImpComplex::PairRelation& pair : pairs) CInsectImpComplex::GetNodeItems(pair, items);
+    Release(pairs);
     DropOpposites(items);
     NodeMerge::MergePairs(items, nodes);
 }
