@@ -1,7 +1,8 @@
 #include "analysis/CWallAnalyse.h"
 
 #include <algorithm>
-#include <utility>
+#include <map>
+#include <vector>
 
 #include "analysis/CInsectImpComplex.h"
 #include "analysis/CInsectNode.h"
@@ -42,6 +43,13 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
     IdSet unrecorded;  // keys handled that have no record
     walls.Reserve(static_cast<size_t>(touch.GetCount()));  // every key has a record, near walls are mostly keys
     std::vector<CGeWall*> near;
+    // Each touch of the lists is paired at most once, so their length bounds the links and, but
+    // for arcs, the node items: their room is made once, and no growth touches or copies more.
+    std::size_t touches = 0;
+    for (int i = 0; i < touch.GetCount(); ++i)
+        if (const boost::shared_ptr<AcDbObjectIdArray> others = touch.GetValueAt(i)) touches += static_cast<std::size_t>(others->length());
+    items.reserve(touches);
+    links.reserve(touches);
     for (int i = 0; i < touch.GetCount(); ++i) {
         const AcDbObjectId key = touch.GetKeyAt(i);
         boost::shared_ptr<AcDbObjectIdArray> others = touch.GetValueAt(i);
@@ -182,16 +190,15 @@ void CWallAnalyse::BuildInsects(CGeWall* keyWall, const AcDbObjectIdArray& other
     keyWall->m_linksTo = links.size();
 }
 
+// A relation's node items are all the node stage reads of it, so they are taken at once.
 void CWallAnalyse::BuildInsect(CGeWall& keyWall, const AcDbObjectId& other, CGeWall* otherWall,
                                const Relation& earlier, CInsectImpComplex& solver, std::size_t from) {
     if (otherWall == nullptr || !HeightsOverlap(keyWall, *otherWall)) return;
-    if (const int known = PairOf(earlier, other); known >= 0) {
-        SetInsect(from, other, known);
-        return;
+    if (!Links(earlier, other)) {
+        if (!solver.Init(&keyWall, otherWall)) return;
+        CInsectImpComplex::GetNodeItems(solver.GetRelation(), items);
     }
-    if (!solver.Init(&keyWall, otherWall)) return;
-    pairs.push_back(solver.GetRelation());
-    SetInsect(from, other, static_cast<int>(pairs.size()) - 1);
+    AddLink(from, other);
 }
 
 namespace {
@@ -234,12 +241,9 @@ void DropOpposites(std::vector<CInsectItemPair>& nodes) {
 
 // Only the nodes that take others or are left are made, from the pairs' items.
 void CWallAnalyse::BuildGroups() {
-    std::vector<CInsectItemPair> items;
-    items.reserve(pairs.size());
-    for (const CInsectImpComplex::PairRelation& pair : pairs) CInsectImpComplex::GetNodeItems(pair, items);
-    Release(pairs);
     DropOpposites(items);
     NodeMerge::MergePairs(items, nodes);
+    Release(items);
 }
 
 // A record's centre line is the entity's until the rules of a node holding the wall have run:
@@ -276,7 +280,7 @@ void CWallAnalyse::FreeAll() {
     for (CInsectImpGroup* node : nodes) delete node;
     nodes.RemoveAll();
     links.clear();
-    pairs.clear();
+    items.clear();
     made.clear();
     walls.Clear();
 }
@@ -289,17 +293,12 @@ bool CWallAnalyse::IsRuled(const CGeWall& wall) { return wall.m_linksTo == kRule
 
 void CWallAnalyse::MarkRuled(CGeWall& wall) { wall.m_linksTo = kRuled; }
 
-int CWallAnalyse::PairOf(const Relation& relation, const AcDbObjectId& other) const {
+bool CWallAnalyse::Links(const Relation& relation, const AcDbObjectId& other) const {
     for (std::size_t k = relation.from; k < relation.to; ++k)
-        if (links[k].first == other) return links[k].second;
-    return -1;
+        if (links[k] == other) return true;
+    return false;
 }
 
-void CWallAnalyse::SetInsect(std::size_t from, const AcDbObjectId& other, int pair) {
-    for (std::size_t k = from; k < links.size(); ++k)
-        if (links[k].first == other) {
-            links[k].second = pair;
-            return;
-        }
-    links.emplace_back(other, pair);
+void CWallAnalyse::AddLink(std::size_t from, const AcDbObjectId& other) {
+    if (!Links(Relation{from, links.size()}, other)) links.push_back(other);
 }

@@ -8,12 +8,11 @@
 // returns; records it took from a map stay the map's to free.
 
 #include <cstddef>
-#include <map>
-#include <utility>
 #include <vector>
 
 #include "analysis/CGeWall.h"
 #include "analysis/CInsectImpComplex.h"
+#include "analysis/CInsectNode.h"
 #include "analysis/CMapWall.h"
 #include "analysis/IdTable.h"
 #include "host/AcArray.h"
@@ -47,12 +46,11 @@ public:
                    const AcDbObjectIdArray& current, TakeRecords);
 
 private:
-    // Where a key's relation lies in links: the pair (index in pairs) of each wall the key was
-    // paired with, in pairing order, each wall once. A key's record notes its relation.
+    // Where a key's relation lies in links: each wall the key was paired with, in pairing order,
+    // each wall once. A key's record notes its relation.
     struct Relation {
         std::size_t from = 0, to = 0;
     };
-    using Link = std::pair<AcDbObjectId, int>;
     static constexpr std::size_t kRuled = static_cast<std::size_t>(-1);
 
     // The analysis with the map's records of current as its sources, taken from takenBy (the
@@ -82,19 +80,20 @@ private:
     // drawing.
     const CGeWallExtend* SourceOf(const AcDbObjectId& id) const;
     void PrefetchSource(const AcDbObjectId& id) const;
-    // The pair the links of the relation hold with the other wall, -1 when none.
-    int PairOf(const Relation& relation, const AcDbObjectId& other) const;
-    // Sets the pair with the other wall in the links from the given start on, or appends it.
-    void SetInsect(std::size_t from, const AcDbObjectId& other, int pair);
+    // Whether the links of the relation hold the other wall.
+    bool Links(const Relation& relation, const AcDbObjectId& other) const;
+    // Appends the other wall to the links unless those from the given start on hold it.
+    void AddLink(std::size_t from, const AcDbObjectId& other);
 
     CGeWallMap walls;
     // The records, in blocks of a fixed room so that a record never moves and most records
     // cost no allocation of their own.
     std::vector<std::vector<CGeWall>> made;
-    std::vector<CInsectImpComplex::PairRelation> pairs;
+    // The items of the pairs' nodes, pair by pair in pairing order.
+    std::vector<CInsectItemPair> items;
     CArray<CInsectImpGroup*> nodes;
     // Every key's relation, one after the other in one block.
-    std::vector<Link> links;
+    std::vector<AcDbObjectId> links;
     // While an analysis runs with a map: the map when the records of all its walls are taken,
     // else the map's records of the walls whose records it gives.
     const CMapWall* wholeMap = nullptr;
