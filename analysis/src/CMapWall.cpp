@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <boost/make_shared.hpp>
@@ -86,11 +87,19 @@ bool BoxOfStraightOutline(const CGeWall& record, AcDbExtents& box) {
     return true;
 }
 
+// Empties the records last made first, which costs the allocator markedly less than freeing their
+// arrays in the order they were made.
+void DropLastFirst(std::vector<CGeWallExtend>& records) {
+    while (!records.empty()) records.pop_back();
+}
+
+}  // namespace
+
 // The straight edges of a record's lengthened outline, up to four, of a size from 1 up and with
 // ends within 1e9 of the origin, the places left over NaN; the touch test proper looks at every
 // edge. The caps (edges 1 and 3) come first: walls touch mostly end to end, where a cap crosses
 // the other's first edges. Two cache lines.
-struct alignas(64) Legs {
+struct alignas(64) CMapWall::Legs {
     static constexpr int kMax = 4;
     Leg legs[kMax];
 
@@ -123,14 +132,6 @@ private:
     }
 };
 
-// Empties the records last made first, which costs the allocator markedly less than freeing their
-// arrays in the order they were made.
-void DropLastFirst(std::vector<CGeWallExtend>& records) {
-    while (!records.empty()) records.pop_back();
-}
-
-}  // namespace
-
 CMapWall::CMapWall() = default;
 
 CMapWall::~CMapWall() { DropLastFirst(m_records); }
@@ -148,11 +149,13 @@ void CMapWall::BuildMap(double reach) {
     m_byId.Clear();
     DropLastFirst(m_records);
     m_ids.clear();
+    m_legs.clear();
     CBoundIntersect index;
     index.Reserve(m_walls.length());
     m_byId.Reserve(static_cast<size_t>(m_walls.length()));
     m_records.reserve(static_cast<size_t>(m_walls.length()));
     m_ids.reserve(static_cast<size_t>(m_walls.length()));
+    m_legs.reserve(static_cast<size_t>(m_walls.length()));
     const OutlineOps outlineOps;
     CGjOp* op = NQPubFun::GetGJOpSuitable(m_walls[0]);
     for (const AcDbObjectId& wall : m_walls) {
@@ -169,6 +172,7 @@ void CMapWall::BuildMap(double reach) {
         Widen(minX, maxX, reach);
         Widen(minY, maxY, reach);
         const int at = static_cast<int>(m_records.size()) - 1;
+        m_legs.emplace_back(record.ExtEdges());
         m_ids.push_back(wall);
         m_byId[wall] = at;
         index.AddRegion(at, minX, minY, maxX, maxY);
@@ -223,15 +227,17 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
         listOf[i] = &lists->emplace_back();
         listOf[i]->setPhysicalLength(candidates[i]);
     }
-    // The legs of the walls taking part, made for this call only, so that the map keeps no
-    // touch-test state and their room is free again for what follows.
-    std::vector<Legs> legs;
-    legs.reserve(static_cast<std::size_t>(std::count_if(roles.begin(), roles.end(), [](unsigned char role) { return role != 0; })));
+    // The legs the records were made with serve this call, which frees them when done, so that
+    // what follows reuses their room; a later call makes its own, for the walls taking part.
+    std::vector<Legs> legs = std::exchange(m_legs, {});
+    const bool byPosition = !legs.empty();
+    if (!byPosition)
+        legs.reserve(static_cast<std::size_t>(std::count_if(roles.begin(), roles.end(), [](unsigned char role) { return role != 0; })));
     const auto legsAt = std::make_unique_for_overwrite<std::uint32_t[]>(count);  // set for the walls taking part
     for (std::size_t i = 0; i < count; ++i) {
         if (!takesPart(i)) continue;
-        legsAt[i] = static_cast<std::uint32_t>(legs.size());
-        legs.emplace_back(m_records[i].ExtEdges());
+        legsAt[i] = static_cast<std::uint32_t>(byPosition ? i : legs.size());
+        if (!byPosition) legs.emplace_back(m_records[i].ExtEdges());
     }
     for (std::size_t i = 0; i < count; ++i) {
         if (!takesPart(i)) continue;
@@ -256,6 +262,7 @@ void CMapWall::ExtendWalls(double distance) {
     for (std::size_t i = 0; i < m_records.size(); ++i) {
         if (m_ids[i].isNull()) continue;  // taken: its outline is its taker's
         m_records[i].ExtendOutline(distance);
+        if (!m_legs.empty()) m_legs[i] = Legs(m_records[i].ExtEdges());
     }
 }
 

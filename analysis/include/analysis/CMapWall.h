@@ -51,6 +51,9 @@ public:
     bool ListsItsRecords(const AcDbObjectIdArray& ids) const;
 
 private:
+    // The straight edges of a record's lengthened outline that the touch test looks at first.
+    struct Legs;
+
     AcDbObjectIdArray m_walls;
     IdSet m_added;
     _boundInLists m_near;  // by position in m_records, the later records only
@@ -59,4 +62,7 @@ private:
     // By position in m_records, apart from the records. A taken record's id is the null id,
     // which names no valid object.
     std::vector<AcDbObjectId> m_ids;
+    // By position in m_records, made with the records while they are at hand, until the first
+    // touch lists take them over.
+    mutable std::vector<Legs> m_legs;
 };
