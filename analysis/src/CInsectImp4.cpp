@@ -11,10 +11,9 @@
 namespace {
 
 using ItemList = CArray<const CInsectItem*>;
-using Records = boost::container::small_vector<CGeWall*, 8>;
 
 // Whether every record is there, straight, and its item ends at the node.
-bool StraightEnds(const ItemList& items, const Records& records) {
+bool StraightEnds(const ItemList& items, std::span<CGeWall* const> records) {
     for (int i = 0; i < items.GetSize(); ++i) {
         const CGeWall* wall = records[static_cast<size_t>(i)];
         if (wall == nullptr || wall->IsArc() || (items[i]->code != 1 && items[i]->code != 3)) return false;
@@ -38,23 +37,19 @@ AcGePoint3d NodePoint(const CGeWall& wall, int code) {
 
 }  // namespace
 
-int CInsectImp4::DoInsect(CGeWallMap* walls, const ItemList& items) {
+int CInsectImp4::DoInsect(CGeWallMap* walls, const ItemList& items, std::span<CGeWall* const> records) {
     if (items.GetSize() <= 3) return 0;
-    Records records;
     bool anyChanged = false;
-    for (const CInsectItem* item : items) {
-        CGeWall* wall = GeWall::FindWall(walls, item->id);
-        records.push_back(wall);
+    for (CGeWall* wall : records) {
         if (wall != nullptr && wall->changed) anyChanged = true;
         if (wall != nullptr) PrefetchSides(*wall);
     }
     if (!anyChanged) return 0;
     if (StraightEnds(items, records)) {
-        const std::span<CGeWall* const> w(records.data(), records.size());
-        if (int r = DoCross(walls, items, w)) return r;
-        if (int r = DoOppositePair(walls, items, w)) return r;
+        if (int r = DoCross(walls, items, records)) return r;
+        if (int r = DoOppositePair(walls, items, records)) return r;
     }
-    return DoInsectGeneral(walls, items);
+    return DoInsectGeneral(items, records);
 }
 
 int CInsectImp4::DoCross(CGeWallMap* walls, const ItemList& items, std::span<CGeWall* const> w) {

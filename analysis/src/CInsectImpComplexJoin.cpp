@@ -412,6 +412,14 @@ int CInsectImpComplex::DoInsect(CGeWallMap* walls, const ItemList& items, const 
     return CutLeftovers(walls, items, {}, {leftover.GetData(), static_cast<size_t>(leftover.GetSize())});
 }
 
+int CInsectImpComplex::DoInsect(CGeWallMap* walls, const ItemList& items, std::span<CGeWall* const> records,
+                                const ItemList& leftover) {
+    if (items.GetSize() >= 3)
+        for (const CGeWall* wall : records)
+            if (wall != nullptr) PrefetchSides(*wall);
+    return CutLeftovers(walls, items, records, {leftover.GetData(), static_cast<size_t>(leftover.GetSize())});
+}
+
 int CInsectImpComplex::CutLeftovers(CGeWallMap* walls, const ItemList& items, std::span<CGeWall* const> records,
                                     ItemSpan leftover) {
     if (items.GetSize() < 3) return 0;
@@ -576,12 +584,17 @@ void WriteEnd(const EndWrite& w) {
 }  // namespace
 
 int CInsectImpComplex::DoInsectGeneral(CGeWallMap* walls, const ItemList& items) {
+    if (items.GetSize() < 3) return 0;
+    boost::container::small_vector<CGeWall*, 8> records;
+    for (const CInsectItem* item : items) records.push_back(GeWall::FindWall(walls, item->id));
+    return DoInsectGeneral(items, {records.data(), records.size()});
+}
+
+int CInsectImpComplex::DoInsectGeneral(const ItemList& items, std::span<CGeWall* const> records) {
     const int n = items.GetSize();
     if (n < 3) return 0;
     std::vector<FailedEnd> failed;
     EndWrites endWrites;
-    boost::container::small_vector<CGeWall*, 8> records;
-    for (const CInsectItem* item : items) records.push_back(GeWall::FindWall(walls, item->id));
     auto pairAt = [&](int i, CGeWall*& w1, CGeWall*& w2) {
         w1 = records[static_cast<size_t>(i)];
         w2 = records[static_cast<size_t>((i + 1) % n)];

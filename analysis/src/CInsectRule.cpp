@@ -55,6 +55,14 @@ const CInsectItemList& ItemsOf(const CRuleItemList& list, ScratchList which) {
     return items;
 }
 
+// The records of the list's items, in order.
+using RecordList = boost::container::small_vector<CGeWall*, 8>;
+RecordList RecordsOf(const CRuleItemList& list) {
+    RecordList records;
+    for (const CRuleItem& entry : list) records.push_back(entry.wall);
+    return records;
+}
+
 }  // namespace
 
 void CInsectRule::DoRule(CGeWallMap* walls, const CInsectItemList& items) {
@@ -178,7 +186,8 @@ int CInsectRule::DirectInsect(const CRuleItemList& items) {
         result = solver.DoInsect(walls, ItemsOf(items, kDirectItems));
     } else {
         CInsectImp4 solver;
-        result = solver.DoInsect(walls, ItemsOf(items, kDirectItems));
+        const RecordList records = RecordsOf(items);
+        result = solver.DoInsect(walls, ItemsOf(items, kDirectItems), {records.data(), records.size()});
     }
     handled.insert(handled.end(), items.begin(), items.end());
     return result;
@@ -191,5 +200,6 @@ void CInsectRule::SolveLeftovers(const CRuleItemList& group) {
         if (!Contains(handled, entry.item)) leftovers.Add(entry.item);
     if (leftovers.IsEmpty()) return;
     CInsectImpComplex solver;
-    solver.DoInsect(walls, ItemsOf(group, kGroupItems), leftovers);
+    const RecordList records = RecordsOf(group);
+    solver.DoInsect(walls, ItemsOf(group, kGroupItems), {records.data(), records.size()}, leftovers);
 }

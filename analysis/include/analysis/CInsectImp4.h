@@ -12,8 +12,9 @@
 class CInsectImp4 : public CInsectImpComplex {
 public:
     using CInsectImpComplex::DoInsect;
-    // Non-zero when the node was handled; 0 for three items or fewer or no changed wall.
-    int DoInsect(CGeWallMap* walls, const CArray<const CInsectItem*>& items);
+    // Non-zero when the node was handled; 0 for three items or fewer or no changed wall. records
+    // are the items' records in order, as walls gives them.
+    int DoInsect(CGeWallMap* walls, const CArray<const CInsectItem*>& items, std::span<CGeWall* const> records);
 
 private:
     // The cross and the opposite pair, given the records of the items, all straight and all

@@ -48,8 +48,13 @@ public:
     // Cuts the leftover ends of the node between their solved neighbours; 1 when any was cut.
     int DoInsect(CGeWallMap* walls, const CArray<const CInsectItem*>& items,
                  const CArray<const CInsectItem*>& leftover);
+    // The same for a caller that holds the items' records in order, as walls gives them.
+    int DoInsect(CGeWallMap* walls, const CArray<const CInsectItem*>& items, std::span<CGeWall* const> records,
+                 const CArray<const CInsectItem*>& leftover);
     // Every adjacent pair of the node mitred, failed ends cut square; 0 for fewer than three.
     int DoInsectGeneral(CGeWallMap* walls, const CArray<const CInsectItem*>& items);
+    // The same for a caller that holds the items' records in order, as walls gives them.
+    int DoInsectGeneral(const CArray<const CInsectItem*>& items, std::span<CGeWall* const> records);
 
     int relBeginA = 0, relEndA = 0, relBeginB = 0, relEndB = 0;
     int doneBeginA = 0, doneEndA = 0, doneBeginB = 0, doneEndB = 0;
