@@ -79,12 +79,18 @@ void WriteLCent(CQdAcTrimableEnt& ent, CGeBorder present, const CGeBorder& lCent
     ent.SetBulge(present.GetBulge());
 }
 
+// How a side write leaves the closed flags of the ends it writes: opened, or as they are where
+// the caller sets them next.
+enum class Ends { kOpen, kLeave };
+
 // One side (0 or 2) of the record written at the flagged ends of an entity open for write;
 // centreLength is the length of the record's centre line.
-int WriteSide(const CGeWall& wall, double centreLength, CQdAcTrimableEnt& ent, int side, int endFlags) {
+int WriteSide(const CGeWall& wall, double centreLength, CQdAcTrimableEnt& ent, int side, int endFlags,
+              Ends ends = Ends::kOpen) {
     if (side >= wall.edges.GetSize()) return 0;
     CGeBorder b = wall.edges.GetAt(side);
-    const CGeBorder present = side == 0 ? ent.GetLeftBorder() : ent.GetRightBorder();
+    // Read in place: the side is set only after its last read.
+    const CGeBorder& present = side == 0 ? ent.LeftBorder() : ent.RightBorder();
     if (present.IsNull()) return 0;
     // The end that is not written keeps the entity's present point. Extend never leaves a moved
     // border null, so only an unmoved one needs the test.
@@ -92,8 +98,10 @@ int WriteSide(const CGeWall& wall, double centreLength, CQdAcTrimableEnt& ent, i
     if (endFlags & 1) moved |= ExtendTo(b, 0, present.GetPointEnd());
     if (endFlags & 2) moved |= ExtendTo(b, 1, present.GetPointBegin());
     if (!moved && b.IsNull()) return 1;
-    if (endFlags & 1) ent.SetBeginClose(0);
-    if (endFlags & 2) ent.SetEndClose(0);
+    if (ends == Ends::kOpen) {
+        if (endFlags & 1) ent.SetBeginClose(0);
+        if (endFlags & 2) ent.SetEndClose(0);
+    }
     if (centreLength > kMinCentreLength && ShorterThan(b, kMaxSideFactor * centreLength)) {
         if (side == 0)
             ent.SetLeftBorder(b);
@@ -112,20 +120,21 @@ bool WritesSides(const CGeWall& wall, int endIndex) {
 }
 
 // The sides WritesSides names; centreLength is the length of the record's centre line.
-int WriteSides(const CGeWall& wall, double centreLength, CQdAcTrimableEnt& ent, int endIndex) {
+int WriteSides(const CGeWall& wall, double centreLength, CQdAcTrimableEnt& ent, int endIndex,
+               Ends ends = Ends::kOpen) {
     const int flags = EndFlags(endIndex);
     if (wall.changed) {
-        WriteSide(wall, centreLength, ent, 0, flags);
-        return WriteSide(wall, centreLength, ent, 2, flags);
+        WriteSide(wall, centreLength, ent, 0, flags, ends);
+        return WriteSide(wall, centreLength, ent, 2, flags, ends);
     }
     int result = 0;
-    if (wall.sideFlag0 & flags) result = WriteSide(wall, centreLength, ent, 0, flags);
-    if (wall.sideFlag2 & flags) result = WriteSide(wall, centreLength, ent, 2, flags);
+    if (wall.sideFlag0 & flags) result = WriteSide(wall, centreLength, ent, 0, flags, ends);
+    if (wall.sideFlag2 & flags) result = WriteSide(wall, centreLength, ent, 2, flags, ends);
     return result;
 }
 
-int WriteSides(const CGeWall& wall, CQdAcTrimableEnt& ent, int endIndex) {
-    return WritesSides(wall, endIndex) ? WriteSides(wall, wall.lCent.GetLength(), ent, endIndex) : 0;
+int WriteSides(const CGeWall& wall, CQdAcTrimableEnt& ent, int endIndex, Ends ends = Ends::kOpen) {
+    return WritesSides(wall, endIndex) ? WriteSides(wall, wall.lCent.GetLength(), ent, endIndex, ends) : 0;
 }
 
 // What a side write reads from the entity: each side's point at the end it does not write. A
@@ -136,7 +145,7 @@ struct KeptEnds {
 };
 
 KeptEnds KeptEndsOf(const CQdAcTrimableEnt& ent, int endIndex) {
-    const CGeBorder left = ent.GetLeftBorder(), right = ent.GetRightBorder();
+    const CGeBorder &left = ent.LeftBorder(), &right = ent.RightBorder();
     if (endIndex == 0) return {left.GetPointEnd(), right.GetPointEnd()};
     return {left.GetPointBegin(), right.GetPointBegin()};
 }
@@ -163,7 +172,7 @@ int CGeWall::UpdateEndToEnt(int endIndex) {
 
 void CGeWall::UpdateEndToEnt(CQdAcTrimableEnt& ent, int endIndex) const {
     WriteLCent(ent, ent.GetLCent(), lCent, endIndex);
-    WriteSides(*this, ent, endIndex);
+    WriteSides(*this, ent, endIndex, Ends::kLeave);
     if (endIndex == 0) {
         ent.SetCornerBegin(cornerBegin);
         ent.SetBeginClose(beginClose);

@@ -140,8 +140,6 @@ AcDb::ErrorStatus CQdAcOneLineEnt::setEndPoint(const AcGePoint3d& pt) {
     return AcDb::eOk;
 }
 
-void CQdAcOneLineEnt::SetBulge(double bulge) { Verts().at(0).bulge = bulge; }
-
 void CQdAcOneLineEnt::SetBGMode(int mode) {
     assertWriteEnabled();
     m_bg.SetBGMode(mode);

@@ -33,36 +33,6 @@ void CQdAcTrimableEnt::UpdateEdgeByLCent() {
 
 void CQdAcTrimableEnt::OnWidthChanged() { UpdateEdgeByLCent(); }
 
-void CQdAcTrimableEnt::SetLeftBorder(const CGeBorder& b) {
-    assertWriteEnabled();
-    m_left = b;
-}
-
-void CQdAcTrimableEnt::SetRightBorder(const CGeBorder& b) {
-    assertWriteEnabled();
-    m_right = b;
-}
-
-void CQdAcTrimableEnt::SetBeginClose(int closed) {
-    assertWriteEnabled();
-    m_beginClose = closed;
-}
-
-void CQdAcTrimableEnt::SetEndClose(int closed) {
-    assertWriteEnabled();
-    m_endClose = closed;
-}
-
-void CQdAcTrimableEnt::SetCornerBegin(const AcGePoint3d& pt) {
-    assertWriteEnabled();
-    m_cornerBegin = pt;
-}
-
-void CQdAcTrimableEnt::SetCornerEnd(const AcGePoint3d& pt) {
-    assertWriteEnabled();
-    m_cornerEnd = pt;
-}
-
 int CQdAcTrimableEnt::GetBoundRect(AcDbPolyline& pl) const {
     if (GetBorder().IsNull()) {
         cvent::SetPolyline(pl, {}, true);

@@ -55,13 +55,19 @@ protected:
 };
 
 TEST_F(UndoTest, UndoOfACommandRestoresTheDrawingExactly) {
+    // Snapshots of objects with extended data and without it are filed apart.
+    edit<AcDbArc>(arc, [](AcDbArc* a) { a->setXData({{1001, L"app"}, {1070, 3}}); });
     const auto before = db.dump();
     const std::string file = saved();
     const AcDbHandle next = db.nextHandle();
     db.beginCommandMark();
     edit<AcDbLine>(line, [](AcDbLine* l) { l->setEndPoint({7, 7, 0}); });
     edit<AcDbLine>(line, [](AcDbLine* l) { l->setStartPoint({1, 1, 0}); });  // second open: no new snapshot
-    edit<AcDbArc>(arc, [](AcDbArc* a) { a->erase(); });
+    edit<AcDbLine>(line, [](AcDbLine* l) { l->setXData({{1001, L"app"}}); });
+    edit<AcDbArc>(arc, [](AcDbArc* a) {
+        a->setXData({});
+        a->erase();
+    });
     edit<AcDbPolyline>(poly, [](AcDbPolyline* p) {
         p->setClosed(true);
         p->setColorIndex(3);

@@ -72,7 +72,7 @@ public:
     double GetBulge() const { return Verts().at(0).bulge; }
     virtual AcDb::ErrorStatus setStartPoint(const AcGePoint3d& pt);
     virtual AcDb::ErrorStatus setEndPoint(const AcGePoint3d& pt);
-    void SetBulge(double bulge);
+    void SetBulge(double bulge) { Verts().at(0).bulge = bulge; }
     CGeBorder GetBorder() const { return CGeBorder(GetBeginPoint(), GetEndPoint(), GetBulge()); }
 
     // Elevations. Mode bit 1: the bottoms are the entity's own; bit 2: the tops; 0: both follow

@@ -28,17 +28,20 @@ public:
 
     CGeBorder GetLeftBorder() const { assertReadEnabled(); return m_left; }
     CGeBorder GetRightBorder() const { assertReadEnabled(); return m_right; }
-    void SetLeftBorder(const CGeBorder& b);
-    void SetRightBorder(const CGeBorder& b);
+    // A side read in place, valid while the entity stays open and the side is not set.
+    const CGeBorder& LeftBorder() const { assertReadEnabled(); return m_left; }
+    const CGeBorder& RightBorder() const { assertReadEnabled(); return m_right; }
+    void SetLeftBorder(const CGeBorder& b) { assertWriteEnabled(); m_left = b; }
+    void SetRightBorder(const CGeBorder& b) { assertWriteEnabled(); m_right = b; }
 
     int IsBeginClose() const { assertReadEnabled(); return m_beginClose; }
     int IsEndClose() const { assertReadEnabled(); return m_endClose; }
-    void SetBeginClose(int closed);
-    void SetEndClose(int closed);
+    void SetBeginClose(int closed) { assertWriteEnabled(); m_beginClose = closed; }
+    void SetEndClose(int closed) { assertWriteEnabled(); m_endClose = closed; }
     AcGePoint3d GetCornerBegin() const { assertReadEnabled(); return m_cornerBegin; }
     AcGePoint3d GetCornerEnd() const { assertReadEnabled(); return m_cornerEnd; }
-    void SetCornerBegin(const AcGePoint3d& pt);
-    void SetCornerEnd(const AcGePoint3d& pt);
+    void SetCornerBegin(const AcGePoint3d& pt) { assertWriteEnabled(); m_cornerBegin = pt; }
+    void SetCornerEnd(const AcGePoint3d& pt) { assertWriteEnabled(); m_cornerEnd = pt; }
 
     // Four vertices from the current sides, without corners: left begin (the left side's bulge),
     // left end (0), right end (minus the right side's bulge), right begin (0); closed. 1, or 0

@@ -142,7 +142,7 @@ public:
     // Doubles in a row, each filed as writeDouble files it, with one check of the room.
     template <int N>
     void writeDoubles(const double (&v)[N]) { putDoubles(v); }
-    // Values of fixed sizes in a row (bools, integers, doubles, points, arrays of doubles), each
+    // Values of fixed sizes in a row (bools, integers, doubles, points, arrays of doubles, ids), each
     // filed as its own write files it, with one check of the room for all of them.
     template <typename... T>
     void writeRun(const T&... values) {
@@ -218,6 +218,7 @@ private:
     static constexpr size_t placedSize(const AcGePoint3d&) { return 3 * (1 + sizeof(double)); }
     template <size_t N>
     static constexpr size_t placedSize(const std::array<double, N>&) { return N * (1 + sizeof(double)); }
+    static constexpr size_t placedSize(const AcDbObjectId& id) { return 1 + sizeof(id.stub()); }
     template <typename T>
     static void placeTagged(std::uint8_t*& out, Tag tag, const T& value) {
         *out = static_cast<std::uint8_t>(tag);
@@ -237,6 +238,7 @@ private:
     static void place(std::uint8_t*& out, const std::array<double, N>& v) {
         for (const double d : v) placeTagged(out, Tag::kDouble, d);
     }
+    static void place(std::uint8_t*& out, const AcDbObjectId& id) { placeTagged(out, Tag::kId, id.stub()); }
     AcDb::ErrorStatus take(Tag tag, void* data, size_t size);
     AcDb::ErrorStatus takeDoubles(double* out, int n);
 
