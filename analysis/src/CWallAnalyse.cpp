@@ -71,17 +71,7 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
 }
 
 void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& ids2, CWallTouchMap& touch,
-                             const CMapWall& map, const AcDbObjectIdArray& current) {
-    DoAnalyseFrom(ids, ids2, touch, map, current, nullptr);
-}
-
-void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& ids2, CWallTouchMap& touch,
                              CMapWall& map, const AcDbObjectIdArray& current, TakeRecords) {
-    DoAnalyseFrom(ids, ids2, touch, map, current, &map);
-}
-
-void CWallAnalyse::DoAnalyseFrom(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& ids2, CWallTouchMap& touch,
-                                 const CMapWall& map, const AcDbObjectIdArray& current, CMapWall* takenBy) {
     struct Unsource {
         CWallAnalyse& analyse;
         ~Unsource() {
@@ -90,7 +80,7 @@ void CWallAnalyse::DoAnalyseFrom(const AcDbObjectIdArray& ids, const AcDbObjectI
             analyse.taker = nullptr;
         }
     } unsource{*this};
-    taker = takenBy;
+    taker = &map;
     // A map whose every record is taken answers for itself. Otherwise it is asked here, in one
     // run of independent lookups, rather than record by record.
     if (map.ListsItsRecords(current)) {
@@ -103,29 +93,20 @@ void CWallAnalyse::DoAnalyseFrom(const AcDbObjectIdArray& ids, const AcDbObjectI
     DoAnalyse(ids, ids2, touch);
 }
 
-// A map's record is copied only when it has four edges; the copy is dropped when its object
-// would make it null. Either way the record made is null exactly when the map's is. A record
-// taken instead goes through the same steps in place; it is taken only when it is made, as
-// ReadElevationsIfValid changes nothing when it finds the object gone, so a wall asked for again
-// finds the map's record as it was.
+// A map's record is taken only when it has four edges and its elevations are read; it is left
+// in the map when its object would make it null, as ReadElevationsIfValid then changes nothing,
+// so a wall asked for again finds the map's record as it was. Either way the record made is null
+// exactly when the map's is.
 CGeWall* CWallAnalyse::MakeWall(const AcDbObjectId& id) {
-    const CGeWallExtend* record = SourceOf(id);
-    if (record != nullptr && taker != nullptr) {
+    if (const CGeWallExtend* record = SourceOf(id)) {
         if (record->edges.GetSize() != 4) return nullptr;
-        // The record is the taker's, which gives it const only as the copying analysis reads it.
+        // The record is the taker's, which gives it const only as the lookups read it.
         CGeWallExtend& wall = const_cast<CGeWallExtend&>(*record);
         if (!wall.ReadElevationsIfValid()) return nullptr;
         return &taker->TakeRecord(wall);
     }
     if (made.empty() || made.back().size() == made.back().capacity()) made.emplace_back().reserve(kRecordBlock);
     std::vector<CGeWall>& block = made.back();
-    if (record != nullptr) {
-        if (record->edges.GetSize() != 4) return nullptr;
-        CGeWall& wall = block.emplace_back(static_cast<const CGeWall&>(*record));
-        if (wall.ReadElevationsIfValid()) return &wall;
-        block.pop_back();
-        return nullptr;
-    }
     CGeWall& wall = block.emplace_back(id);
     if (!wall.IsNull()) return &wall;
     block.pop_back();

@@ -40,18 +40,14 @@ EndState StateOf(const AcDbObjectId& id) {
 
 bool Same(const P& a, const P& b, double tol = 1e-6) { return a.distanceTo(b) <= tol; }
 
-// The whole group analysed through a map of its walls, the records of current copied from it
-// or taken.
-void AnalyseThroughMap(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& current, bool take) {
+// The whole group analysed through a map of its walls, the records of current taken from it.
+void AnalyseThroughMap(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& current) {
     CMapWall map;
     map.AddWalls(ids, AcDbObjectIdArray());
     map.BuildMap(5.0);
     CWallTouchMap touch;
     map.GetTouchWalls(ids, ids, touch);
-    if (take)
-        CWallAnalyse().DoAnalyse(ids, AcDbObjectIdArray(), touch, map, current, CWallAnalyse::kTakeRecords);
-    else
-        CWallAnalyse().DoAnalyse(ids, AcDbObjectIdArray(), touch, map, current);
+    CWallAnalyse().DoAnalyse(ids, AcDbObjectIdArray(), touch, map, current, CWallAnalyse::kTakeRecords);
 }
 
 TEST_F(JunctionTest, StraightLTAndX) {
@@ -261,7 +257,7 @@ TEST_F(JunctionTest, InclinedWallIsMitredInPlan) {
                                 P(2000, 0, 0), P(2000, 2000, 0), 0, 1}));
 }
 
-// Records copied or taken from the map's give every bit the records read again give, elevations
+// Records taken from the map give every bit the records read again give, elevations
 // and lean included: storeys apart, an inclined wall, arcs and an eccentric wall.
 TEST_F(JunctionTest, RecordsTakenFromTheMapGiveTheSameOutlines) {
     auto lower = W(0, 0, 2000, 0), upper = W(2000, 0, 2000, 2000);
@@ -304,16 +300,13 @@ TEST_F(JunctionTest, RecordsTakenFromTheMapGiveTheSameOutlines) {
     db()->undoLastMark();
     ASSERT_EQ(bits(), untrimmed);
     ASSERT_NE(plain, untrimmed);
-    for (const bool take : {false, true}) {
-        db()->beginCommandMark();
-        AnalyseThroughMap(ids, ids, take);
-        db()->endCommandMark();
-        EXPECT_EQ(bits(), plain) << take;
-        db()->undoLastMark();
-    }
+    db()->beginCommandMark();
+    AnalyseThroughMap(ids, ids);
+    db()->endCommandMark();
+    EXPECT_EQ(bits(), plain);
 }
 
-// A taking analysis takes the record of each wall of current that it makes: not that of a wall
+// An analysis with a map takes the record of each wall of current that it makes: not that of a wall
 // erased after the touch lists were made, whose record is null, nor those of walls outside
 // current, which it reads from the drawing.
 TEST_F(JunctionTest, AnAnalysisTakesTheMapsRecordsItMakes) {
@@ -336,10 +329,10 @@ TEST_F(JunctionTest, AnAnalysisTakesTheMapsRecordsItMakes) {
                                 P(2000, 0, 0), P(2000, 2000, 0), 0, 1}));
 }
 
-// More records than one block of the analysis holds, half copied or taken from the map and half
+// More records than one block of the analysis holds, half taken from the map and half
 // read from the drawing: every corner is solved as a lone corner is.
 TEST_F(JunctionTest, ManyCornersAreEachSolvedWhereverTheirRecordsCameFrom) {
-    constexpr int kCorners = 150;
+    constexpr int kCorners = 300;  // the walls read from the drawing fill more than one block
     std::vector<cvt::WallRow> rows;
     for (int k = 0; k < kCorners; ++k) {
         const double x = 5000.0 * k;
@@ -349,20 +342,14 @@ TEST_F(JunctionTest, ManyCornersAreEachSolvedWhereverTheirRecordsCameFrom) {
     const auto ids = Build(rows);
     AcDbObjectIdArray fromMap;
     for (int i = 0; i < ids.length(); i += 2) fromMap.append(ids[i]);
-    for (const bool take : {false, true}) {
-        db()->beginCommandMark();
-        AnalyseThroughMap(ids, fromMap, take);
-        db()->endCommandMark();
-        for (int k = 0; k < kCorners; ++k) {
-            const double x = 5000.0 * k;
-            EXPECT_TRUE(WallIs(ids[2 * k], {{P(x, 100, 0), P(x + 1900, 100, 0)},
-                                            {P(x, -100, 0), P(x + 2100, -100, 0)}, P(x, 0, 0), P(x + 2000, 0, 0), 1,
-                                            0})) << k << take;
-            EXPECT_TRUE(WallIs(ids[2 * k + 1], {{P(x + 1900, 100, 0), P(x + 1900, 2000, 0)},
-                                                {P(x + 2100, -100, 0), P(x + 2100, 2000, 0)}, P(x + 2000, 0, 0),
-                                                P(x + 2000, 2000, 0), 0, 1})) << k << take;
-        }
-        db()->undoLastMark();
+    AnalyseThroughMap(ids, fromMap);
+    for (int k = 0; k < kCorners; ++k) {
+        const double x = 5000.0 * k;
+        EXPECT_TRUE(WallIs(ids[2 * k], {{P(x, 100, 0), P(x + 1900, 100, 0)}, {P(x, -100, 0), P(x + 2100, -100, 0)},
+                                        P(x, 0, 0), P(x + 2000, 0, 0), 1, 0})) << k;
+        EXPECT_TRUE(WallIs(ids[2 * k + 1], {{P(x + 1900, 100, 0), P(x + 1900, 2000, 0)},
+                                            {P(x + 2100, -100, 0), P(x + 2100, 2000, 0)}, P(x + 2000, 0, 0),
+                                            P(x + 2000, 2000, 0), 0, 1})) << k;
     }
 }
 

@@ -31,17 +31,14 @@ public:
     // ids and ids2 are not read; touch holds, per changed wall, the walls it touches (its lists
     // are changed in place).
     void DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& ids2, CWallTouchMap& touch);
-    // The same analysis, the records of the walls in current (walls the drawing still holds as
-    // the map read them) copied from the map's records with their elevations read, instead of
-    // reading their outlines again; other walls are read from the drawing.
-    void DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& ids2, CWallTouchMap& touch,
-                   const CMapWall& map, const AcDbObjectIdArray& current);
     // Says that the caller no longer needs the map's records of the walls in current.
     struct TakeRecords {};
     static constexpr TakeRecords kTakeRecords{};
-    // The same analysis, but the analysis takes the map's record of each wall of current whose
-    // record it makes and works on it in place instead of on a copy, so that the map answers
-    // that wall as having no record afterwards (see CMapWall::TakeRecord).
+    // The same analysis, the records of the walls in current (walls the drawing still holds as
+    // the map read them) taken from the map with their elevations read, instead of reading their
+    // outlines again; other walls are read from the drawing. Each record taken is worked on in
+    // place, and the map answers its wall as having no record afterwards (see
+    // CMapWall::TakeRecord).
     void DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& ids2, CWallTouchMap& touch, CMapWall& map,
                    const AcDbObjectIdArray& current, TakeRecords);
 
@@ -53,10 +50,6 @@ private:
     };
     static constexpr std::size_t kRuled = static_cast<std::size_t>(-1);
 
-    // The analysis with the map's records of current as its sources, taken from takenBy (the
-    // map itself) when given, else copied.
-    void DoAnalyseFrom(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& ids2, CWallTouchMap& touch,
-                       const CMapWall& map, const AcDbObjectIdArray& current, CMapWall* takenBy);
     CGeWall* AddChangedWall(const AcDbObjectId& id);
     // Drops the keys handled before from ids (unrecorded: those without a record) and gives the
     // record of each wall left in near (null when it has none), making the records still missing.
@@ -74,10 +67,9 @@ private:
     // Whether the rules of a node holding the record's wall have run (set in DoRules).
     static bool IsRuled(const CGeWall& wall);
     static void MarkRuled(CGeWall& wall);
-    // A record kept in made or taken from the map, or null when the record would be null.
+    // A record taken from the map or kept in made, or null when the record would be null.
     CGeWall* MakeWall(const AcDbObjectId& id);
-    // The map's record a wall's record is copied or taken from, null when it is read from the
-    // drawing.
+    // The map's record a wall's record is taken from, null when it is read from the drawing.
     const CGeWallExtend* SourceOf(const AcDbObjectId& id) const;
     void PrefetchSource(const AcDbObjectId& id) const;
     // Whether the links of the relation hold the other wall.
@@ -98,6 +90,6 @@ private:
     // else the map's records of the walls whose records it gives.
     const CMapWall* wholeMap = nullptr;
     IdTable<const CGeWallExtend*> sourced;
-    // The map that hands the records over instead, while an analysis that takes them runs.
+    // The map that hands those records over, while an analysis with a map runs.
     CMapWall* taker = nullptr;
 };

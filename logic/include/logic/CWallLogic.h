@@ -75,7 +75,7 @@ public:
 private:
     CWallLogic() = default;
     // Lgc_AnalyseByMap; with mapIsCurrent (a map built from the drawing just before) the records
-    // of walls the analysis does not reset are copied from the map instead of read again.
+    // of walls the analysis does not reset are taken from the map instead of read again.
     void AnalyseByMap(AcDbObjectIdArray ids, AcDbObjectIdArray old, CMapWall& map, int flags, bool mapIsCurrent);
     // Lgc_RemoveOverlap on a map holding, of the old components, only those near the new ones
     // (near, in the order of old); old is every old component of the drawing.
