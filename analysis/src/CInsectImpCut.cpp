@@ -124,20 +124,10 @@ bool ArcLengthBounds(const CGeBorder& b, double& lo, double& hi) {
     return std::abs(LengthOf(border) - LengthOf(wall.lCent)) < limit ? 1 : 0;
 }
 
-// The end of the border moved to the point, as WallComn::ExtendBothToSide moves it to the meeting
-// it finds: only a move longer than 1e-7 and shorter than the reach.
-void MoveWithinReach(CGeBorder& border, int endNumber, const AcGePoint3d& pt, double reach) {
-    const AcGePoint3d end = endNumber == 2 ? border.GetPointEnd() : border.GetPointBegin();
-    const double d = pt.distanceTo(end);
-    if (d > 1e-7 && d < reach) border.Extend(endNumber == 2 ? 0 : 1, pt);
-}
-
 // WallComn::ExtendBothToSide(a, b, endA == 2, endB == 2) with its meeting found ahead.
 bool ExtendBothTo(CGeBorder& a, CGeBorder& b, int endA, int endB, const CInsectImp::Crossing& meeting) {
     if (!meeting.found) return false;
-    const double reach = WallComn::GetMaxExtendLen(a.IsArc() || b.IsArc() ? 1 : 0);
-    MoveWithinReach(a, endA, meeting.pt, reach);
-    MoveWithinReach(b, endB, meeting.pt, reach);
+    WallComn::MoveBothEndsTo(a, b, endA == 2, endB == 2, meeting.pt);
     return true;
 }
 

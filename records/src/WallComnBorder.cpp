@@ -101,6 +101,12 @@ int ExtendBothToSide(CGeBorder& first, CGeBorder& second, int endFirst, int endS
     return ExtendEnds(first, second, SideOf(endFirst), endFirst, endSecond, true, true);
 }
 
+void MoveBothEndsTo(CGeBorder& first, CGeBorder& second, int endFirst, int endSecond, const AcGePoint3d& pt) {
+    const double maxLen = GetMaxExtendLen(first.IsArc() || second.IsArc() ? 1 : 0);
+    MoveEnd(first, endFirst, pt, maxLen);
+    MoveEnd(second, endSecond, pt, maxLen);
+}
+
 int ExtendOtherToSide(CGeBorder first, CGeBorder& second, int endSecond) {
     return ExtendEnds(first, second, CGeBorder::EXTEND_NONE, 0, endSecond, false, true);
 }

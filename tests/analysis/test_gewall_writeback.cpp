@@ -92,8 +92,6 @@ TEST_F(WriteBackTest, WritingOneEndKeepsTheOther) {
     EXPECT_EQ(missing.UpdateSideToEnt(0, 1), 0);
 }
 
-// A null side of the record, which no end's point can move, writes nothing, not even the
-// closed flag of its end, and still answers 1; the other side is written as usual.
 // A side's kept end written where the entity's side ends already is put where Extend puts it,
 // in every bit: where b + (e - b) rounds back to the end or past it, where a kept begin has a
 // zero whose sign Extend's sum makes plain, with a negative zero bulge, and on an arc.
@@ -128,6 +126,8 @@ TEST_F(WriteBackTest, KeptEndAtTheEntitysIsWrittenAsExtendLeavesIt) {
     }
 }
 
+// A null side of the record, which no end's point can move, writes nothing, not even the
+// closed flag of its end, and still answers 1; the other side is written as usual.
 TEST_F(WriteBackTest, NullSideWritesNothing) {
     for (const int endIndex : {0, 1}) {
         SCOPED_TRACE(endIndex);

@@ -370,9 +370,8 @@ TEST(InsectImpCutTest, EdgeIntersectionsByPair) {
     EXPECT_EQ(solver.GetAllPtNum(), 0);
 }
 
-// The solver tells some edge pairs apart by their boxes alone; every count must still be
-// the crossing's, also where the edges lie within the tolerance of each other or far from the
-// origin, where the rounding margin grows.
+// A crossing told sure without working it out is one the crossing finds, the first border as it
+// is or as its full line; near misses, shallow angles, arcs and far coordinates are not told sure.
 TEST(InsectImpCutTest, SureCrossingsAreFoundByTheCrossing) {
     // The second border runs from (1000, -500) upwards; the first along y = 0 from x0 to x1.
     const CGeBorder upright({1000, -500, 0}, {1000, 1500, 0});
@@ -408,6 +407,9 @@ TEST(InsectImpCutTest, SureCrossingsAreFoundByTheCrossing) {
     }
 }
 
+// The solver tells some edge pairs apart by their boxes alone; every count must still be
+// the crossing's, also where the edges lie within the tolerance of each other or far from the
+// origin, where the rounding margin grows.
 TEST(InsectImpCutTest, EdgePairCountsAreTheCrossingsOfTheEdges) {
     const double far = 1e9;
     CGeWall arc = Straight({0, 0, 0}, {2000, 0, 0}, 100);

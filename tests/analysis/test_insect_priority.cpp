@@ -231,6 +231,8 @@ TEST_F(NodeTest, SortByAngleGivesAxisWallsTheAnglesOfTheirUnitDirections) {
         const CGeBorder& line = held.back();
         const AcGeVector3d leaving = lines[i].code == 3 ? line.GetVectorBegin() : -line.GetVectorEnd();
         expected.emplace_back(qdcommon::GetAngleOnXY(leaving), i);
+        // Added with a line that is not null, so the tiny one is taken too: the sort reads the
+        // held lines through its callback, not the centre lines given here.
         ASSERT_EQ(node.AddItem(CInsectItem(ids[i], lines[i].code), held[0]), 1);
     }
     std::stable_sort(expected.begin(), expected.end(),

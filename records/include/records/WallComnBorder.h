@@ -34,6 +34,8 @@ double GetMaxExtendLen(int arcTakesPart);
 int ExtendToSide(CGeBorder& first, const CGeBorder& second, int endFirst, int endSecond);
 int ExtendBothToSide(CGeBorder& first, CGeBorder& second, int endFirst, int endSecond);
 int ExtendOtherToSide(CGeBorder first, CGeBorder& second, int endSecond);
+// The move ExtendBothToSide makes once its meeting point pt is known.
+void MoveBothEndsTo(CGeBorder& first, CGeBorder& second, int endFirst, int endSecond, const AcGePoint3d& pt);
 // 1 when the end point of first is strictly nearer to second than its begin point.
 int IsEndNearer(const CGeBorder& first, const CGeBorder& second);
 // Lays the border on its own track from its begin to pt (keepBegin) or from pt to its end; 1.
