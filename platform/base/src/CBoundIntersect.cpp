@@ -174,16 +174,11 @@ std::vector<_boundInItem> CBoundIntersect::GetInBound() const {
     return items;
 }
 
-template <bool kLaterOnly>
-_boundInLists CBoundIntersect::Lists(std::size_t room) const {
+_boundInLists CBoundIntersect::GetLaterInBoundLists() const {
     _boundInLists lists;
     lists.start.reserve(m_regions.size() + 1);
     lists.start.push_back(0);
-    lists.regions.reserve(room * m_regions.size());  // most regions overlap a few others
-    Search<kLaterOnly>(lists.regions, [&](std::size_t, std::size_t) { lists.start.push_back(lists.regions.size()); });
+    lists.regions.reserve(4 * m_regions.size());  // most regions overlap a few later ones
+    Search<true>(lists.regions, [&](std::size_t, std::size_t) { lists.start.push_back(lists.regions.size()); });
     return lists;
 }
-
-_boundInLists CBoundIntersect::GetInBoundLists() const { return Lists<false>(8); }
-
-_boundInLists CBoundIntersect::GetLaterInBoundLists() const { return Lists<true>(4); }

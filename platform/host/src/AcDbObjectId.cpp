@@ -16,15 +16,9 @@ bool AcDbObjectId::isValid() const {
     return s != nullptr && s->object != nullptr;
 }
 
-bool AcDbObjectId::isErased() const {
-    const AcDbStub* s = liveStub(m_stub);
-    return s != nullptr && s->object != nullptr && s->erased;
-}
+bool AcDbObjectId::isErased() const { return isValid() && m_stub->erased; }
 
-bool AcDbObjectId::isValidUnerased() const {
-    const AcDbStub* s = liveStub(m_stub);
-    return s != nullptr && s->object != nullptr && !s->erased;
-}
+bool AcDbObjectId::isValidUnerased() const { return isValid() && !m_stub->erased; }
 
 AcDbDatabase* AcDbObjectId::database() const { return isValid() ? m_stub->database : nullptr; }
 

@@ -57,25 +57,13 @@ TEST(BoundIntersect, MatchesBruteForceInAddOrder) {
         else index.AddRegion(key, r.x1, r.y1, r.x0, r.y0);  // corners swapped
     }
     const std::vector<_boundInItem> items = index.GetInBound();
-    const _boundInLists lists = index.GetInBoundLists();
     ASSERT_EQ(items.size(), rects.size());
-    ASSERT_EQ(lists.start.size(), rects.size() + 1);
-    EXPECT_EQ(lists.start.front(), 0u);
-    EXPECT_EQ(lists.start.back(), lists.regions.size());
     for (size_t i = 0; i < rects.size(); ++i) {
         EXPECT_EQ(items[i].key, 1000 - static_cast<std::int64_t>(i));
         std::vector<std::int64_t> expected;
-        std::vector<std::size_t> positions;
         for (size_t j = 0; j < rects.size(); ++j)
-            if (overlap(rects[i], rects[j])) {
-                expected.push_back(1000 - static_cast<std::int64_t>(j));
-                positions.push_back(j);
-            }
+            if (overlap(rects[i], rects[j])) expected.push_back(1000 - static_cast<std::int64_t>(j));
         EXPECT_EQ(items[i].inKeys, expected) << i;
-        EXPECT_EQ(std::vector<std::size_t>(lists.regions.begin() + static_cast<std::ptrdiff_t>(lists.start[i]),
-                                           lists.regions.begin() + static_cast<std::ptrdiff_t>(lists.start[i + 1])),
-                  positions)
-            << i;
     }
     ExpectLaterLists(index, rects);
 }
@@ -119,13 +107,9 @@ TEST(BoundIntersect, TouchingCountsAndNonFiniteRegionsStandAlone) {
     EXPECT_EQ(items[1].inKeys, (std::vector<std::int64_t>{1, 2}));
     EXPECT_EQ(items[2].inKeys, (std::vector<std::int64_t>{3}));
     EXPECT_EQ(items[3].inKeys, (std::vector<std::int64_t>{4}));
-    const _boundInLists lists = index.GetInBoundLists();
-    EXPECT_EQ(lists.start, (std::vector<std::size_t>{0, 2, 4, 5, 6}));
-    EXPECT_EQ(lists.regions, (std::vector<std::size_t>{0, 1, 0, 1, 2, 3}));
     const _boundInLists later = index.GetLaterInBoundLists();
     EXPECT_EQ(later.start, (std::vector<std::size_t>{0, 1, 1, 1, 1}));
     EXPECT_EQ(later.regions, (std::vector<std::size_t>{1}));
     EXPECT_TRUE(CBoundIntersect().GetInBound().empty());
-    EXPECT_EQ(CBoundIntersect().GetInBoundLists().start, (std::vector<std::size_t>{0}));
     EXPECT_EQ(CBoundIntersect().GetLaterInBoundLists().start, (std::vector<std::size_t>{0}));
 }

@@ -33,9 +33,8 @@ public:
 
     // One item per region in AddRegion order; the keys of each item in AddRegion order too.
     std::vector<_boundInItem> GetInBound() const;
-    // The same, without a list per region.
-    _boundInLists GetInBoundLists() const;
-    // The same, each region listing only the regions added after it: every overlapping pair once.
+    // The same by position, flat, without a list per region, each region listing only the
+    // regions added after it: every overlapping pair once.
     _boundInLists GetLaterInBoundLists() const;
 
 private:
@@ -55,9 +54,6 @@ private:
     // place in out where they begin.
     template <bool kLaterOnly, class F>
     void Search(std::vector<std::size_t>& out, F&& found) const;
-    // The lists by position, with room for about room entries per region.
-    template <bool kLaterOnly>
-    _boundInLists Lists(std::size_t room) const;
 
     std::vector<Region> m_regions;
 };
