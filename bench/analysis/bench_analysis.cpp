@@ -16,6 +16,9 @@
 namespace {
 
 constexpr double kReach = 5.0;
+// The allocator raises its thresholds for giving memory back on the first large frees, so its
+// heap settles only after two runs.
+constexpr int kUntimedRuns = 2;
 
 int Walls(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 bool Curved(const benchmark::State& state) { return state.range(1) != 0; }
@@ -47,24 +50,38 @@ void BM_FloorMap(benchmark::State& state) {
 
 // Every wall of the floor analysed as one group of changed walls: the map, the touch lists and
 // the junction analysis.
+void AnalyseWholeFloor(const cvb::Floor& floor) {
+    CMapWall map;
+    map.AddWalls(floor.ids(), AcDbObjectIdArray());
+    map.BuildMap(kReach);
+    CWallTouchMap touch;
+    map.GetTouchWalls(floor.ids(), floor.ids(), touch);
+    CWallAnalyse().DoAnalyse(floor.ids(), AcDbObjectIdArray(), touch, map, floor.ids(), CWallAnalyse::kTakeRecords);
+}
+
+// The whole-floor analysis, each run in an undo mark taken back afterwards.
 void BM_Analysis(benchmark::State& state) {
     const cvb::Floor& floor = cvb::SharedFloor(Walls(state), Curved(state));
     AcDbDatabase* db = floor.db();
     const std::vector<std::uint8_t> before = db->dump();
-    bool trimmed = true;
     double faults = 0.0;  // in the timed part
     cvb::ResetPeakMemory();
+    // Untimed runs first, so the timed runs start from a heap that has settled, as in a working
+    // session, and not from the trimmed one ResetPeakMemory leaves.
+    bool trimmed = true;
+    for (int run = 0; run < kUntimedRuns; ++run) {
+        db->beginCommandMark();
+        AnalyseWholeFloor(floor);
+        db->endCommandMark();
+        trimmed = trimmed && db->dump() != before;
+        db->undoLastMark();
+    }
     for (auto _ : state) {
         state.PauseTiming();
         db->beginCommandMark();
         state.ResumeTiming();
         const double faultsBefore = cvb::MinorFaults();
-        CMapWall map;
-        map.AddWalls(floor.ids(), AcDbObjectIdArray());
-        map.BuildMap(kReach);
-        CWallTouchMap touch;
-        map.GetTouchWalls(floor.ids(), floor.ids(), touch);
-        CWallAnalyse().DoAnalyse(floor.ids(), AcDbObjectIdArray(), touch, map, floor.ids(), CWallAnalyse::kTakeRecords);
+        AnalyseWholeFloor(floor);
         faults += cvb::MinorFaults() - faultsBefore;
         state.PauseTiming();
         db->endCommandMark();
@@ -81,6 +98,7 @@ void BM_Analysis(benchmark::State& state) {
 void BM_ClipperUnion(benchmark::State& state) {
     const std::vector<cvb::WallLine> lines = cvb::GridWalls(cvb::RoomsFor(Walls(state)), Curved(state));
     cvb::ResetPeakMemory();
+    for (int run = 0; run < kUntimedRuns; ++run) benchmark::DoNotOptimize(cvb::UnionOfRectangles(lines));
     const double faultsBefore = cvb::MinorFaults();
     for (auto _ : state) benchmark::DoNotOptimize(cvb::UnionOfRectangles(lines));
     state.counters["faults"] = (cvb::MinorFaults() - faultsBefore) / static_cast<double>(state.iterations());

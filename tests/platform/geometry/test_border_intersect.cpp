@@ -247,3 +247,33 @@ TEST(BorderIntersect, CrossingWithinNoToleranceLiesExactlyOnBoth) {
     }
     EXPECT_GT(found, 0);
 }
+
+// Far out, a tolerance near the coordinates' rounding decides whether the crossing of two
+// straight borders is taken as lying on the first without its foot being worked out. Either side
+// of that threshold, a crossing within the first border is found, and one beyond its end is
+// found exactly when it lies within the tolerance of that end.
+TEST(BorderIntersect, ToleranceNearTheRoundingOfFarCoordinatesKeepsTheEndsExact) {
+    struct Meeting {
+        double beyondEnd;  // of the first border, in tolerances (negative: within it)
+        bool found;
+    };
+    const double tolerances[] = {0.5, 0.99, 1.01, 2.0, 20.0};  // over 1e-13 of the largest coordinate
+    const Meeting meetings[] = {{-0.5, true}, {0.5, true}, {0.9, true}, {1.5, false}, {3.0, false}};
+    constexpr double kLength = 70.0;
+    for (const int power : {12, 30, 39})
+        for (const double angle : {0.0, 0.3, 1.1, 2.5})
+            for (const double ofThreshold : tolerances)
+                for (const Meeting& meeting : meetings) {
+                    const double far = std::ldexp(1.0, power), c = std::cos(angle), s = std::sin(angle);
+                    const double tol = ofThreshold * 1e-13 * (far + kLength);
+                    const double along = kLength + meeting.beyondEnd * tol;
+                    const CGeBorder first(P(far, far, 0), P(far + kLength * c, far + kLength * s, 0));
+                    const P meet(far + along * c, far + along * s, 0);
+                    const CGeBorder across(P(meet.x - 20 * s, meet.y + 20 * c, 0), P(meet.x + 20 * s, meet.y - 20 * c, 0));
+                    int count = 0;
+                    AcGePoint3d p1, p2;
+                    first.IntersectWith(across, count, p1, p2, 0, 0, tol);
+                    EXPECT_EQ(count > 0, meeting.found) << "2^" << power << " angle " << angle << " tolerance "
+                                                        << ofThreshold << " beyond " << meeting.beyondEnd;
+                }
+}
