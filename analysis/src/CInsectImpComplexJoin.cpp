@@ -276,6 +276,21 @@ static int CutSidesTo(const Between& b, const CGeBorder& target) {
     return CInsectImp::ExtendWallTo(b.w, target, b.e, 0, closed ? 3 : 2);
 }
 
+// The copy c of the centre line cut to the neighbour's centre line, as FinishBetween takes it:
+// skipped where that cut surely leaves c as it is, since the record then keeps the same line
+// either way.
+static int CutCentreTo(Between& b, CGeBorder& c, const CGeBorder& to) {
+    if (CInsectImp::CutKeepsSide(c, to, b.e)) return 0;
+    return CInsectImp::ExtendSideTo(b.w, c, to, b.e, 0);
+}
+
+// The same to the centre line of the neighbour whose side the run of c meets first, neither
+// searched for where the cut to either surely leaves c as it is.
+static int CutCentreToFirstMet(Between& b, CGeBorder& c) {
+    if (CInsectImp::CutKeepsSide(c, b.p->lCent, b.e) && CInsectImp::CutKeepsSide(c, b.n->lCent, b.e)) return 0;
+    return CInsectImp::ExtendSideTo(b.w, c, IsPrevMetFirst(c, b.e, b.sp, b.sn) ? b.p->lCent : b.n->lCent, b.e, 0);
+}
+
 static int JoinBetween(const CInsectPriority& priority, Between& b) {
     if (!b.w->changed || !b.w->IsBGInsect(b.p) || !b.w->IsBGInsect(b.n) || !IsEndCode(b.item->code)) return 0;
     CGeBorder c = b.w->GetLCent();
@@ -283,7 +298,7 @@ static int JoinBetween(const CInsectPriority& priority, Between& b) {
     if (IsPrevMetFirst(b.w->edges[b.s1], b.e, b.sp, b.sn)) {
         if (IsPrevMetFirst(b.w->edges[b.s2], b.e, b.sp, b.sn)) {
             sides = CutSidesTo(b, b.sp);
-            if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, b.p->lCent, b.e, 0);
+            if (sides) centre = CutCentreTo(b, c, b.p->lCent);
         } else {
             sides = CutToNeighbour(priority, b, b.s1, b.sp, b.p, b.prev) &&
                     CutToNeighbour(priority, b, b.s2, b.sn, b.n, b.next);
@@ -299,7 +314,7 @@ static int JoinBetween(const CInsectPriority& priority, Between& b) {
         }
     } else {
         sides = CutSidesTo(b, b.sn);
-        if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, b.n->lCent, b.e, 0);
+        if (sides) centre = CutCentreTo(b, c, b.n->lCent);
     }
     FinishBetween(b, sides, centre, c);
     return sides;
@@ -310,20 +325,19 @@ static int JoinBetweenWithCap(const CInsectPriority& priority, Between& b, const
     if (!b.w->changed && !b.p->changed && !b.n->changed) return 0;
     if (!b.w->IsBGInsect(b.p) || !b.w->IsBGInsect(b.n) || !IsEndCode(b.item->code)) return 0;
     const CutCandidates candidates{b.sp, b.sn, cap};
-    const CGeBorder* const centres[2] = {&b.p->lCent, &b.n->lCent};
     CGeBorder c = b.w->GetLCent();
     int sides = 0, centre = 0;
     const int k1 = FirstMetBorder(b.w->edges[b.s1], b.e, candidates);
     if (k1 == 1) {
         sides = CutSidesTo(b, b.sn);
-        if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, *centres[1], b.e, 0);
+        if (sides) centre = CutCentreTo(b, c, b.n->lCent);
         FinishBetween(b, sides, centre, c);
         return sides;
     }
     const int k2 = FirstMetBorder(b.w->edges[b.s2], b.e, candidates);
     if (k2 == 0) {
         sides = CutSidesTo(b, b.sp);
-        if (sides) centre = CInsectImp::ExtendSideTo(b.w, c, *centres[0], b.e, 0);
+        if (sides) centre = CutCentreTo(b, c, b.p->lCent);
     } else if (k1 != -1 && k2 != -1) {
         auto cut = [&](int side, int k) {
             if (k == 2) return CInsectImp::ExtendSideTo(b.w, b.w->edges[side], cap, b.e, 0);
@@ -359,7 +373,7 @@ static int JoinBetweenWithCap(const CInsectPriority& priority, Between& b, const
                     b.w->SetClose(b.e, 0);
                 }
             }
-            centre = CInsectImp::ExtendSideTo(b.w, c, *centres[IsPrevMetFirst(c, b.e, b.sp, b.sn) ? 0 : 1], b.e, 0);
+            centre = CutCentreToFirstMet(b, c);
         }
     }
     FinishBetween(b, sides, centre, c);

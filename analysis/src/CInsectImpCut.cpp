@@ -2,7 +2,9 @@
 // the cut acceptance, butts, corners.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "analysis/CInsectImp.h"
@@ -137,6 +139,35 @@ int CInsectImp::MoveEnd(CGeBorder& border, const AcGePoint3d& pt, int endNumber)
     if (endNumber != 1 && endNumber != 2) return 0;
     border.Extend(endNumber == 1 ? 1 : 0, pt);
     return 1;
+}
+
+bool CInsectImp::CutKeepsSide(const CGeBorder& side, const CGeBorder& target, int extSide) {
+    if (extSide != 1 && extSide != 2) return false;
+    if (std::bit_cast<std::uint64_t>(side.GetBulge()) != 0 || target.GetBulge() != 0.0 || !SurelyAcross(side, target))
+        return false;
+    const AcGePoint2d begin = side.GetPointBegin().convert2d(), end = side.GetPointEnd().convert2d();
+    const AcGeVector2d d = end - begin;
+    if (!std::isfinite(d.lengthSqrd()) || std::max(std::abs(d.x), std::abs(d.y)) < 1e-6) return false;
+    // The one point the crossing of two straight borders can give: the side's ray from its kept end
+    // through the moving one against the target as it is, worked out as the crossing does. When
+    // the crossing finds none, or a point beyond the tolerances, nothing moves either.
+    const bool atBegin = extSide == 1;
+    const AcGePoint2d ab = atBegin ? end : begin;
+    const AcGePoint2d ae = ab + (atBegin ? begin - end : end - begin).normal();
+    const AcGePoint2d bb = target.GetPointBegin().convert2d();
+    const AcGePoint2d be = bb + (target.GetPointEnd().convert2d() - bb);
+    const AcGeVector2d da = ae - ab, db = be - bb;
+    const AcGePoint2d at = ab + da * ((bb - ab).crossProduct(db) / da.crossProduct(db));
+    // Extend puts the end at the point's foot b + d t, t = (p - b).d / d.d: at the begin t is a
+    // zero, and the sum keeps each coordinate but a zero; at the end t is exactly 1, and the end
+    // stays where b + d rounds to it. It makes the bulge a plain 0, which it is already.
+    const AcGePoint2d& moving = atBegin ? begin : end;
+    const auto same = [](const AcGePoint2d& p, const AcGePoint2d& q) {
+        return std::bit_cast<std::uint64_t>(p.x) == std::bit_cast<std::uint64_t>(q.x) &&
+               std::bit_cast<std::uint64_t>(p.y) == std::bit_cast<std::uint64_t>(q.y);
+    };
+    if (!same(at, moving)) return false;
+    return atBegin ? begin.x != 0.0 && begin.y != 0.0 : same(begin + d, end);
 }
 
 int CInsectImp::CheckLen(const CGeWall* wall, const CGeBorder& border) {

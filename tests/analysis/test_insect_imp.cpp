@@ -319,6 +319,65 @@ TEST(InsectImpCutTest, MeetingsBeyondTheReachAreRefused) {
     EXPECT_EQ(CInsectImp::IntersectSidesNear(side, CGeBorder({0, 500, 0}, {100, 500, 0}), 0, 0, pt), 0);
 }
 
+// A cut told to keep the side leaves it as the cut does, in every bit: at the node already, at
+// either end; a side short of the target, a zero at a moving begin, a negative zero bulge, an arc,
+// a target that is not straight or not across are left to the cut. Sides along an axis or slanted
+// ending on targets at rounded points, told either way, are held to the cut too.
+TEST(InsectImpCutTest, CutToldToKeepTheSideLeavesItInEveryBit) {
+    const CGeBorder across({3000, 0, 0}, {5000, 0, 0});
+    const struct {
+        const char* name;
+        CGeBorder side, target;
+        int ext;
+        bool keeps;
+    } cases[] = {
+        {"end at the node", CGeBorder({4000, 4000, 0}, {4000, 0, 0}), across, 2, true},
+        {"begin at the node", CGeBorder({4000, 1000, 0}, {4000, 5000, 0}), CGeBorder({3000, 1000, 0}, {5000, 1000, 0}),
+         1, true},
+        {"end beyond the target", CGeBorder({6000, 4000, 0}, {6000, 0, 0}), across, 2, true},
+        {"end short of the target", CGeBorder({4000, 4000, 0}, {4000, 100, 0}), across, 2, false},
+        {"moving begin on an axis", CGeBorder({0, 0, 0}, {0, 4000, 0}), CGeBorder({-1000, 0, 0}, {1000, 0, 0}), 1,
+         false},
+        {"negative zero bulge", CGeBorder({4000, 4000, 0}, {4000, 0, 0}, -0.0), across, 2, false},
+        {"arc side", CGeBorder({4000, 4000, 0}, {4000, 0, 0}, 0.05), across, 2, false},
+        {"arc target", CGeBorder({4000, 4000, 0}, {4000, 0, 0}), CGeBorder({3000, 0, 0}, {5000, 0, 0}, 0.05), 2,
+         false},
+        {"target along the side", CGeBorder({4000, 4000, 0}, {4000, 0, 0}), CGeBorder({4000, 0, 0}, {4000, -900, 0}),
+         2, false},
+        {"no end named", CGeBorder({4000, 4000, 0}, {4000, 0, 0}), across, 0, false},
+    };
+    const auto check = [](const CGeBorder& side, const CGeBorder& target, int ext) {
+        const bool keeps = CInsectImp::CutKeepsSide(side, target, ext);
+        if (keeps) {
+            CGeWall wall = Straight(side.GetPointBegin(), side.GetPointEnd(), 100);
+            CGeBorder cut = side;
+            CInsectImp::ExtendSideTo(&wall, cut, target, ext, 0);
+            EXPECT_TRUE(SameBits(cut, side));
+        }
+        return keeps;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(check(c.side, c.target, c.ext), c.keeps);
+    }
+    int kept = 0, open = 0;
+    for (int i = 1; i <= 200; ++i) {
+        SCOPED_TRACE(i);
+        const double y = 55.5 + 0.37 * i;
+        const CGeBorder target = i % 2 == 0 ? CGeBorder({0.1 * i, y, 0}, {1000 + 0.37 * i, y, 0})
+                                            : CGeBorder({0.1 * i, -1000, 0}, {1000 + 0.37 * i, 800 + 0.3 * i, 0});
+        AcGePoint3d at;
+        ASSERT_EQ(target.GetPointAtParam(0.001 * i + 0.3, at), 1);
+        for (const AcGePoint3d& far : {AcGePoint3d(at.x, at.y + 2000 + 0.7 * i, 0),
+                                       AcGePoint3d(at.x - 700 - 3.1 * i, at.y + 2000 + 0.7 * i, 0)}) {
+            (check(CGeBorder(far, at), target, 2) ? kept : open) += 1;
+            (check(CGeBorder(at, far), target, 1) ? kept : open) += 1;
+        }
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(open, 0);
+}
+
 TEST(InsectImpCutTest, ExtendWallToMovesTheCentreLineEvenWhenASideIsRefused) {
     // A steep cross line: the left side would run 900 further (refused at 10 x 80), the centre
     // line 500 (accepted). Mode 3 places the corner as mode 2 once a side is refused.

@@ -87,6 +87,11 @@ public:
     static int JoinSides(CGeWall* a, CGeWall* b, CGeBorder& sideA, CGeBorder& sideB, int extA, int extB);
     // One side (or a copy of the centre line) of the wall to the target, which does not move.
     static int ExtendSideTo(CGeWall* wall, CGeBorder& side, const CGeBorder& target, int extSide, int extTarget);
+    // Whether ExtendSideTo(wall, side, target, extSide, 0) surely leaves the side as it is, in every
+    // bit, whatever it answers: both borders straight, the crossing its search would find lies at
+    // the side's moving end already, and the move there keeps it. Told without the search; false
+    // leaves it open.
+    static bool CutKeepsSide(const CGeBorder& side, const CGeBorder& target, int extSide);
     // Both long sides of the wall at the end to the target: 1 only when both moved (the right
     // one is tried only after the left). Mode 1 also moves the centre line, mode 2 puts the
     // end's corner where the centre line would reach; both whatever the sides did. Mode 3 puts
