@@ -280,14 +280,14 @@ static int CutSidesTo(const Between& b, const CGeBorder& target) {
 // skipped where that cut surely leaves c as it is, since the record then keeps the same line
 // either way.
 static int CutCentreTo(Between& b, CGeBorder& c, const CGeBorder& to) {
-    if (CInsectImp::CutKeepsSide(c, to, b.e)) return 0;
+    if (CInsectImp::CutKeepsSide(c, b.e, {&to})) return 0;
     return CInsectImp::ExtendSideTo(b.w, c, to, b.e, 0);
 }
 
 // The same to the centre line of the neighbour whose side the run of c meets first, neither
 // searched for where the cut to either surely leaves c as it is.
 static int CutCentreToFirstMet(Between& b, CGeBorder& c) {
-    if (CInsectImp::CutKeepsSide(c, b.p->lCent, b.e) && CInsectImp::CutKeepsSide(c, b.n->lCent, b.e)) return 0;
+    if (CInsectImp::CutKeepsSide(c, b.e, {&b.p->lCent, &b.n->lCent})) return 0;
     return CInsectImp::ExtendSideTo(b.w, c, IsPrevMetFirst(c, b.e, b.sp, b.sn) ? b.p->lCent : b.n->lCent, b.e, 0);
 }
 

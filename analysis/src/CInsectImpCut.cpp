@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 
 #include "analysis/CInsectImp.h"
@@ -36,7 +37,8 @@ int ChooseAmong(const CGeBorder& x, int extX, const CGeBorder& y, int extY, cons
 
 // Whether the meeting search surely finds the borders not parallel: a straight border and an
 // arc never are, nor two straight borders more than 45 degrees apart, far outside its 0.087 rad.
-bool SurelyAcross(const CGeBorder& x, const CGeBorder& y) {
+// Inlined, as every cut and every test that a cut keeps a side asks it.
+[[gnu::always_inline]] inline bool SurelyAcross(const CGeBorder& x, const CGeBorder& y) {
     if (x.IsArc() != y.IsArc()) return true;
     if (x.GetBulge() != 0.0 || y.GetBulge() != 0.0) return false;
     const AcGeVector3d u = x.GetPointEnd() - x.GetPointBegin(), v = y.GetPointEnd() - y.GetPointBegin();
@@ -141,33 +143,33 @@ int CInsectImp::MoveEnd(CGeBorder& border, const AcGePoint3d& pt, int endNumber)
     return 1;
 }
 
-bool CInsectImp::CutKeepsSide(const CGeBorder& side, const CGeBorder& target, int extSide) {
-    if (extSide != 1 && extSide != 2) return false;
-    if (std::bit_cast<std::uint64_t>(side.GetBulge()) != 0 || target.GetBulge() != 0.0 || !SurelyAcross(side, target))
-        return false;
+bool CInsectImp::CutKeepsSide(const CGeBorder& side, int extSide, std::initializer_list<const CGeBorder*> targets) {
+    if ((extSide != 1 && extSide != 2) || std::bit_cast<std::uint64_t>(side.GetBulge()) != 0) return false;
     const AcGePoint2d begin = side.GetPointBegin().convert2d(), end = side.GetPointEnd().convert2d();
     const AcGeVector2d d = end - begin;
     if (!std::isfinite(d.lengthSqrd()) || std::max(std::abs(d.x), std::abs(d.y)) < 1e-6) return false;
-    // The one point the crossing of two straight borders can give: the side's ray from its kept end
-    // through the moving one against the target as it is, worked out as the crossing does. When
-    // the crossing finds none, or a point beyond the tolerances, nothing moves either.
-    const bool atBegin = extSide == 1;
-    const AcGePoint2d ab = atBegin ? end : begin;
-    const AcGePoint2d ae = ab + (atBegin ? begin - end : end - begin).normal();
-    const AcGePoint2d bb = target.GetPointBegin().convert2d();
-    const AcGePoint2d be = bb + (target.GetPointEnd().convert2d() - bb);
-    const AcGeVector2d da = ae - ab, db = be - bb;
-    const AcGePoint2d at = ab + da * ((bb - ab).crossProduct(db) / da.crossProduct(db));
-    // Extend puts the end at the point's foot b + d t, t = (p - b).d / d.d: at the begin t is a
-    // zero, and the sum keeps each coordinate but a zero; at the end t is exactly 1, and the end
-    // stays where b + d rounds to it. It makes the bulge a plain 0, which it is already.
-    const AcGePoint2d& moving = atBegin ? begin : end;
     const auto same = [](const AcGePoint2d& p, const AcGePoint2d& q) {
         return std::bit_cast<std::uint64_t>(p.x) == std::bit_cast<std::uint64_t>(q.x) &&
                std::bit_cast<std::uint64_t>(p.y) == std::bit_cast<std::uint64_t>(q.y);
     };
-    if (!same(at, moving)) return false;
-    return atBegin ? begin.x != 0.0 && begin.y != 0.0 : same(begin + d, end);
+    // Extend puts the end at the point's foot b + d t, t = (p - b).d / d.d: at the begin t is a
+    // zero, and the sum keeps each coordinate but a zero; at the end t is exactly 1, and the end
+    // stays where b + d rounds to it. It makes the bulge a plain 0, which it is already.
+    const bool atBegin = extSide == 1;
+    if (atBegin ? begin.x == 0.0 || begin.y == 0.0 : !same(begin + d, end)) return false;
+    // The one point the crossing of two straight borders can give: the side's ray from its kept end
+    // through the moving one against the target as it is, worked out as the crossing does. When
+    // the crossing finds none, or a point beyond the tolerances, nothing moves either.
+    const AcGePoint2d& moving = atBegin ? begin : end;
+    const AcGePoint2d ab = atBegin ? end : begin;
+    const AcGeVector2d da = (ab + (atBegin ? begin - end : end - begin).normal()) - ab;
+    for (const CGeBorder* target : targets) {
+        if (target->GetBulge() != 0.0 || !SurelyAcross(side, *target)) return false;
+        const AcGePoint2d bb = target->GetPointBegin().convert2d();
+        const AcGeVector2d db = (bb + (target->GetPointEnd().convert2d() - bb)) - bb;
+        if (!same(ab + da * ((bb - ab).crossProduct(db) / da.crossProduct(db)), moving)) return false;
+    }
+    return true;
 }
 
 int CInsectImp::CheckLen(const CGeWall* wall, const CGeBorder& border) {

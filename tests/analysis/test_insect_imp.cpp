@@ -347,7 +347,7 @@ TEST(InsectImpCutTest, CutToldToKeepTheSideLeavesItInEveryBit) {
         {"no end named", CGeBorder({4000, 4000, 0}, {4000, 0, 0}), across, 0, false},
     };
     const auto check = [](const CGeBorder& side, const CGeBorder& target, int ext) {
-        const bool keeps = CInsectImp::CutKeepsSide(side, target, ext);
+        const bool keeps = CInsectImp::CutKeepsSide(side, ext, {&target});
         if (keeps) {
             CGeWall wall = Straight(side.GetPointBegin(), side.GetPointEnd(), 100);
             CGeBorder cut = side;
@@ -360,6 +360,11 @@ TEST(InsectImpCutTest, CutToldToKeepTheSideLeavesItInEveryBit) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(check(c.side, c.target, c.ext), c.keeps);
     }
+    // Of several targets, every cut must keep the side.
+    const CGeBorder atNode({4000, 4000, 0}, {4000, 0, 0}), below({3000, -10, 0}, {5000, -10, 0});
+    EXPECT_TRUE(CInsectImp::CutKeepsSide(atNode, 2, {&across, &across}));
+    EXPECT_FALSE(CInsectImp::CutKeepsSide(atNode, 2, {&across, &below}));
+    EXPECT_FALSE(CInsectImp::CutKeepsSide(atNode, 2, {&below, &across}));
     int kept = 0, open = 0;
     for (int i = 1; i <= 200; ++i) {
         SCOPED_TRACE(i);

@@ -13,6 +13,8 @@
 // Cut acceptance: a moved side or centre line counts only when its length differs from the
 // wall's centre-line length by less than 10 times the wall's width.
 
+#include <initializer_list>
+
 #include "analysis/CGeWall.h"
 #include "analysis/CInsectPriority.h"
 #include "geometry/CGeBorder.h"
@@ -88,10 +90,10 @@ public:
     // One side (or a copy of the centre line) of the wall to the target, which does not move.
     static int ExtendSideTo(CGeWall* wall, CGeBorder& side, const CGeBorder& target, int extSide, int extTarget);
     // Whether ExtendSideTo(wall, side, target, extSide, 0) surely leaves the side as it is, in every
-    // bit, whatever it answers: both borders straight, the crossing its search would find lies at
-    // the side's moving end already, and the move there keeps it. Told without the search; false
-    // leaves it open.
-    static bool CutKeepsSide(const CGeBorder& side, const CGeBorder& target, int extSide);
+    // bit, whatever it answers, for each of the targets: both borders straight, the crossing its
+    // search would find lies at the side's moving end already, and the move there keeps it. Told
+    // without the search, the side's part worked out once; false leaves it open.
+    static bool CutKeepsSide(const CGeBorder& side, int extSide, std::initializer_list<const CGeBorder*> targets);
     // Both long sides of the wall at the end to the target: 1 only when both moved (the right
     // one is tried only after the left). Mode 1 also moves the centre line, mode 2 puts the
     // end's corner where the centre line would reach; both whatever the sides did. Mode 3 puts
