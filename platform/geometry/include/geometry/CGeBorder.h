@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "corvane_export.h"
@@ -177,10 +178,13 @@ private:
     static constexpr double kNullLength = 1e-6;
     static constexpr double kFlatSagitta = 1e-9;  // a piece bowing less from its chord is straight
     double LongerLeg() const { return std::max(std::abs(m_end.x - m_begin.x), std::abs(m_end.y - m_begin.y)); }
-    // Straight, finite and with a leg of at least the null length: surely not null.
+    // Straight, with legs summing to three null lengths, so that one is longer than the null length,
+    // and with a finite sum of the legs and the begin's coordinates, so that both ends are finite:
+    // surely not null.
     bool IsPlainLine() const {
-        return m_bulge == 0.0 && LongerLeg() >= kNullLength && std::isfinite(m_begin.x) && std::isfinite(m_begin.y) &&
-               std::isfinite(m_end.x) && std::isfinite(m_end.y);
+        const double legs = std::abs(m_end.x - m_begin.x) + std::abs(m_end.y - m_begin.y);
+        return m_bulge == 0.0 && legs >= 3.0 * kNullLength &&
+               legs + (std::abs(m_begin.x) + std::abs(m_begin.y)) <= std::numeric_limits<double>::max();
     }
     // With a bulge within bounds, finite and with a leg a rounding margin longer than the null
     // length: surely not null. No arc is shorter than its chord, nor the chord than its longer leg;
