@@ -150,6 +150,9 @@ void CMapWall::BuildMap(double reach) {
     DropLastFirst(m_records);
     m_ids.clear();
     m_legs.clear();
+    m_lists = nullptr;
+    m_listPlaces.clear();
+    m_places.clear();
     CBoundIntersect index;
     index.Reserve(m_walls.length());
     m_byId.Reserve(static_cast<size_t>(m_walls.length()));
@@ -222,11 +225,25 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
     const auto isKey = [](unsigned char role) { return (role & kKey) != 0; };
     lists->reserve(static_cast<std::size_t>(std::count_if(roles.begin(), roles.end(), isKey)));
     std::vector<AcDbObjectIdArray*> listOf(count, nullptr);  // null for a record that is no valid key
+    // Each list's places are noted beside it, in room for all of the key's candidates, at the
+    // key's next place.
+    std::size_t room = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (roles[i] & kKey) room += static_cast<std::size_t>(candidates[i]);
+    m_places.resize(room);
+    std::vector<std::uint32_t*> nextPlace(count, nullptr);
+    room = 0;
     for (std::size_t i = 0; i < count; ++i) {
         if (!(roles[i] & kKey) || !valid(i)) continue;
         listOf[i] = &lists->emplace_back();
         listOf[i]->setPhysicalLength(candidates[i]);
+        nextPlace[i] = m_places.data() + room;
+        room += static_cast<std::size_t>(candidates[i]);
     }
+    const auto note = [this, &listOf, &nextPlace](std::size_t key, std::size_t place) {
+        *nextPlace[key]++ = static_cast<std::uint32_t>(place);
+        listOf[key]->append(m_ids[place]);
+    };
     // The legs the records were made with serve this call, which frees them when done, so that
     // what follows reuses their room; a later call makes its own, for the walls taking part.
     std::vector<Legs> legs = std::exchange(m_legs, {});
@@ -250,12 +267,19 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
             // Most touching walls have a pair of straight edges plainly across each other,
             // which needs no crossing point and no look at the records, and holds both ways.
             const bool sure = myLegs.SurelyMeet(legs[legsAt[j]]);
-            if (mine != nullptr && (sure || Touch(m_records[i], m_records[j]))) mine->append(m_ids[j]);
-            if (theirs != nullptr && (sure || Touch(m_records[j], m_records[i]))) theirs->append(m_ids[i]);
+            if (mine != nullptr && (sure || Touch(m_records[i], m_records[j]))) note(i, j);
+            if (theirs != nullptr && (sure || Touch(m_records[j], m_records[i]))) note(j, i);
         }
     }
-    for (std::size_t i = 0; i < count; ++i)
-        if (listOf[i] != nullptr) out.Add(m_ids[i], boost::shared_ptr<AcDbObjectIdArray>(lists, listOf[i]));
+    m_lists = lists->data();
+    m_listPlaces.clear();
+    m_listPlaces.reserve(lists->size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (listOf[i] == nullptr) continue;
+        out.Add(m_ids[i], boost::shared_ptr<AcDbObjectIdArray>(lists, listOf[i]));
+        const auto placed = static_cast<std::uint32_t>(listOf[i]->length());
+        m_listPlaces.push_back({static_cast<std::uint32_t>(nextPlace[i] - m_places.data()) - placed, placed});
+    }
 }
 
 void CMapWall::ExtendWalls(double distance) {
@@ -281,5 +305,16 @@ CGeWallExtend& CMapWall::TakeRecord(const CGeWallExtend& record) {
 }
 
 bool CMapWall::ListsItsRecords(const AcDbObjectIdArray& ids) const {
-    return static_cast<std::size_t>(ids.length()) == m_ids.size() && std::equal(m_ids.begin(), m_ids.end(), ids.begin());
+    return static_cast<std::size_t>(ids.length()) == m_ids.size() &&
+           std::equal(m_ids.begin(), m_ids.end(), ids.begin(),
+                      [](const AcDbObjectId& mine, const AcDbObjectId& given) { return !mine.isNull() && mine == given; });
+}
+
+// A list is told by where it lies, compared as a number only: the lists themselves may be gone.
+std::span<const std::uint32_t> CMapWall::PlacesOf(const AcDbObjectIdArray& list) const {
+    const auto at = reinterpret_cast<std::uintptr_t>(&list), first = reinterpret_cast<std::uintptr_t>(m_lists);
+    if (at < first || (at - first) % sizeof(AcDbObjectIdArray) != 0) return {};
+    const std::size_t k = (at - first) / sizeof(AcDbObjectIdArray);
+    if (k >= m_listPlaces.size()) return {};
+    return {m_places.data() + m_listPlaces[k].from, m_listPlaces[k].count};
 }

@@ -1,7 +1,10 @@
 #include "analysis/CWallAnalyse.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "analysis/CInsectImpComplex.h"
@@ -97,11 +100,13 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArr
 // in the map when its object would make it null, as ReadElevationsIfValid then changes nothing,
 // so a wall asked for again finds the map's record as it was. Either way the record made is null
 // exactly when the map's is.
-CGeWall* CWallAnalyse::MakeWall(const AcDbObjectId& id) {
-    if (const CGeWallExtend* record = SourceOf(id)) {
-        if (record->edges.GetSize() != 4) return nullptr;
+CGeWall* CWallAnalyse::MakeWall(const AcDbObjectId& id) { return MakeWall(id, SourceOf(id)); }
+
+CGeWall* CWallAnalyse::MakeWall(const AcDbObjectId& id, const CGeWallExtend* source) {
+    if (source != nullptr) {
+        if (source->edges.GetSize() != 4) return nullptr;
         // The record is the taker's, which gives it const only as the lookups read it.
-        CGeWallExtend& wall = const_cast<CGeWallExtend&>(*record);
+        CGeWallExtend& wall = const_cast<CGeWallExtend&>(*source);
         if (!wall.ReadElevationsIfValid()) return nullptr;
         return &taker->TakeRecord(wall);
     }
@@ -136,24 +141,53 @@ CGeWall* CWallAnalyse::AddChangedWall(const AcDbObjectId& id) {
 
 // Keys already handled drop out of later lists, so each pair is examined once. Only keys mark
 // their records changed, so a wall's record tells whether it was a key; unrecorded tells it for
-// keys without a record. One lookup per wall finds its record and whether it drops out.
+// keys without a record. One lookup per wall finds its record and whether it drops out. A whole
+// map's list as the map gave it names the place of each wall's record there, so the walls are
+// found without a lookup: as a whole map had no record taken when the analysis began, a record
+// taken since is in walls, and one left in the map is made now.
 void CWallAnalyse::AddNearWalls(AcDbObjectIdArray& ids, const IdSet& unrecorded, std::vector<CGeWall*>& near) {
     near.clear();
+    const std::span<const std::uint32_t> places = wholeMap != nullptr ? wholeMap->PlacesOf(ids) : std::span<const std::uint32_t>();
+    AcDbObjectId* const list = ids.asArrayPtr();
+    const std::size_t count = static_cast<std::size_t>(ids.length());
     // The list's lookups are started together, so that their misses overlap.
-    for (const AcDbObjectId& id : ids) {
-        walls.Prefetch(id);
-        PrefetchSource(id);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i < places.size()) {
+            wholeMap->PrefetchPlace(places[i]);
+        } else {
+            walls.Prefetch(list[i]);
+            PrefetchSource(list[i]);
+        }
     }
     int kept = 0;
-    for (int i = 0; i < ids.length(); ++i) {
-        const AcDbObjectId id = ids[i];
-        CGeWall*& slot = walls[id];
-        if (slot != nullptr ? slot->changed != 0 : unrecorded.Contains(id)) continue;
-        if (slot == nullptr) slot = MakeWall(id);
-        ids[kept++] = id;
-        near.push_back(slot);
+    for (std::size_t i = 0; i < count; ++i) {
+        const AcDbObjectId id = list[i];
+        CGeWall* wall = nullptr;
+        if (i < places.size() && taker->RecordAt(places[i]).id == id) {
+            CGeWallExtend& record = taker->RecordAt(places[i]);
+            if (taker->IsTaken(places[i])) {
+                if (record.changed != 0) continue;
+                wall = &record;
+            } else {
+                if (unrecorded.Contains(id)) continue;
+                wall = MakeWall(id, &record);
+                walls[id] = wall;
+            }
+        } else if (!FindNearWall(id, unrecorded, wall)) {
+            continue;
+        }
+        list[kept++] = id;
+        near.push_back(wall);
     }
     ids.setLogicalLength(kept);
+}
+
+bool CWallAnalyse::FindNearWall(const AcDbObjectId& id, const IdSet& unrecorded, CGeWall*& wall) {
+    CGeWall*& slot = walls[id];
+    if (slot != nullptr ? slot->changed != 0 : unrecorded.Contains(id)) return false;
+    if (slot == nullptr) slot = MakeWall(id);
+    wall = slot;
+    return true;
 }
 
 // The others never hold a key handled before (DoAnalyse drops them), so a pair examined before is

@@ -306,6 +306,43 @@ TEST_F(JunctionTest, RecordsTakenFromTheMapGiveTheSameOutlines) {
     EXPECT_EQ(bits(), plain);
 }
 
+// An analysis with a whole map finds the walls of touch lists the map did not give, here every
+// other list copied, by their ids, beside those of its own lists, and trims every bit as it does
+// through the map's own lists alone.
+TEST_F(JunctionTest, ListsCopiedFromTheMapsTrimAsItsOwn) {
+    const auto ids = Build({W(0, 0, 2000, 0), W(2000, 0, 2000, 2000), W(0, 0, 0, 2000), W(1000, 0, 1000, 2000),
+                            W(0, 2000, 2000, 2000)});
+    const auto bits = [&ids] {
+        std::vector<double> all;
+        for (const AcDbObjectId& id : ids) {
+            const EndState w = StateOf(id);
+            for (const CGeBorder& b : {w.left, w.right})
+                for (const P& p : {b.GetPointBegin(), b.GetPointEnd()}) all.insert(all.end(), {p.x, p.y, b.GetBulge()});
+            all.insert(all.end(), {w.cornerBegin.x, w.cornerBegin.y, w.cornerEnd.x, w.cornerEnd.y,
+                                   double(w.beginClose), double(w.endClose)});
+        }
+        return all;
+    };
+    const auto trimmed = [&](bool copyLists) {
+        CMapWall map;
+        map.AddWalls(ids, AcDbObjectIdArray());
+        map.BuildMap(5.0);
+        CWallTouchMap touch;
+        map.GetTouchWalls(ids, ids, touch);
+        for (int i = 1; copyLists && i < touch.GetCount(); i += 2)
+            touch.SetValueAt(i, boost::make_shared<AcDbObjectIdArray>(*touch.GetValueAt(i)));
+        db()->beginCommandMark();
+        CWallAnalyse().DoAnalyse(ids, AcDbObjectIdArray(), touch, map, ids, CWallAnalyse::kTakeRecords);
+        db()->endCommandMark();
+        const std::vector<double> after = bits();
+        db()->undoLastMark();
+        return after;
+    };
+    const std::vector<double> own = trimmed(false);
+    EXPECT_NE(own, bits());
+    EXPECT_EQ(trimmed(true), own);
+}
+
 // An analysis with a map takes the record of each wall of current that it makes: not that of a wall
 // erased after the touch lists were made, whose record is null, nor those of walls outside
 // current, which it reads from the drawing.

@@ -228,6 +228,7 @@ TEST_F(MapWallTest, ATakenRecordIsLeftOutUntilTheMapIsBuiltAgain) {
     EXPECT_EQ(map.GetRecord(ids[1]), nullptr);
     EXPECT_NE(map.GetRecord(ids[0]), nullptr);
     EXPECT_FALSE(map.ListsItsRecords(all));
+    EXPECT_FALSE(map.ListsItsRecords(Ids({ids[0], AcDbObjectId(), ids[2]})));
     map.ExtendWalls(5.0);
     const AcDbObjectIdArray kept = Ids({ids[0], ids[2]});
     for (const CWallTouchMap& touches : {Touches(map, all, AcDbObjectIdArray()), Touches(map, kept, all)}) {

@@ -5,6 +5,8 @@
 // boundaries widened by a reach; a touch is then an edge of one record meeting an edge of the
 // other (the lengthened edges once ExtendWalls has run), or one outline covering the other.
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include <boost/shared_ptr.hpp>
@@ -47,8 +49,18 @@ public:
     // Starts fetching what GetRecord of the wall reads first.
     void PrefetchRecord(const AcDbObjectId& id) const { m_byId.Prefetch(id); }
     // Whether ids are the walls with records, each once, in the order the map made them: then a
-    // wall has a record exactly when ids holds it.
+    // wall has a record exactly when ids holds it. A null id, the place of a taken record among
+    // them, is no wall with a record.
     bool ListsItsRecords(const AcDbObjectIdArray& ids) const;
+
+    // Where the records of a touch list's walls lie, for a list the last GetTouchWalls gave, in
+    // the order it gave them: the record at a place holds the entry's id while the list is as
+    // given, which whoever reads a place checks. Empty for any other list.
+    std::span<const std::uint32_t> PlacesOf(const AcDbObjectIdArray& list) const;
+    // The record at a place (below the number of walls with records), taken or not.
+    CGeWallExtend& RecordAt(std::uint32_t place) { return m_records[place]; }
+    bool IsTaken(std::uint32_t place) const { return m_ids[place].isNull(); }
+    void PrefetchPlace(std::uint32_t place) const { __builtin_prefetch(&m_records[place]); }
 
 private:
     // The straight edges of a record's lengthened outline that the touch test looks at first.
@@ -65,4 +77,12 @@ private:
     // By position in m_records, made with the records while they are at hand, until the first
     // touch lists take them over.
     mutable std::vector<Legs> m_legs;
+    // The last touch lists given, one after the other, where each list's places lie in m_places
+    // and how many it holds, and the places of all lists.
+    struct ListPlaces {
+        std::uint32_t from, count;
+    };
+    mutable const AcDbObjectIdArray* m_lists = nullptr;
+    mutable std::vector<ListPlaces> m_listPlaces;
+    mutable std::vector<std::uint32_t> m_places;
 };

@@ -54,6 +54,9 @@ private:
     // Drops the keys handled before from ids (unrecorded: those without a record) and gives the
     // record of each wall left in near (null when it has none), making the records still missing.
     void AddNearWalls(AcDbObjectIdArray& ids, const IdSet& unrecorded, std::vector<CGeWall*>& near);
+    // For a wall of a key's list found by its id: false when it drops out; else true with its
+    // record in walls (null when it has none), made when it is still missing.
+    bool FindNearWall(const AcDbObjectId& id, const IdSet& unrecorded, CGeWall*& wall);
     void BuildInsects(CGeWall* keyWall, const AcDbObjectIdArray& others, const std::vector<CGeWall*>& near);
     // earlier: the key's relation from an earlier entry of the touch lists (empty if none); the
     // relation being made runs from the given start to the end of links.
@@ -69,6 +72,8 @@ private:
     static void MarkRuled(CGeWall& wall);
     // A record taken from the map or kept in made, or null when the record would be null.
     CGeWall* MakeWall(const AcDbObjectId& id);
+    // The same with the map's record it is taken from, null when it is read from the drawing.
+    CGeWall* MakeWall(const AcDbObjectId& id, const CGeWallExtend* source);
     // The map's record a wall's record is taken from, null when it is read from the drawing.
     const CGeWallExtend* SourceOf(const AcDbObjectId& id) const;
     void PrefetchSource(const AcDbObjectId& id) const;
