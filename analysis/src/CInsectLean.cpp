@@ -80,8 +80,21 @@ void LeanButt(const CGeWall& host, const CGeWall& butting, CQdAcWall& wall, int 
     LeanButt(host, butting, LeanOf(wall), atBegin, [&](double angle) { WriteLeanAng(wall, atBegin, angle); });
 }
 
-// The butting wall's lean borders and lean angle through its entity open for write.
+// The butting wall's lean borders and lean angle through its entity open for write. An upright
+// wall's lean borders are its sides and its lean is known without asking the entity again, and
+// the angle goes straight to the entity, open for write already.
 void BordersAndLeanButt(CGeWall* host, CGeWall* butting, CQdAcWall& wall, int atBegin) {
+    if (!wall.IsXQiang()) {
+        wall.SetBordersForLean(wall.LeftBorder(), wall.RightBorder());
+        if (host == nullptr || host->IsArc() || butting->IsArc()) return;
+        LeanButt(*host, *butting, Lean{false}, atBegin, [&](double angle) {
+            if (atBegin)
+                wall.SetLeanAngBegin(angle);
+            else
+                wall.SetLeanAngEnd(angle);
+        });
+        return;
+    }
     CGeBorder left, right;
     CGeWall::GetSideBorders(wall, left, right);
     wall.SetBordersForLean(left, right);
