@@ -32,8 +32,9 @@ bool ShorterThan(const CGeBorder& b, double limit) {
 // as it is: when the end to move lies at p already in every bit. Extend puts the end at p's foot
 // b + d t on the line, d = e - b and t = (p - b).d / d.d: with d.d finite, t is a zero at the begin,
 // and the sum keeps each coordinate but a zero, whose sign it may flip; at the end t is exactly 1,
-// and the end stays where b + d rounds to it. Extend makes the bulge a plain 0.
-int ExtendTo(CGeBorder& b, int atBegin, const AcGePoint3d& p) {
+// and the end stays where b + d rounds to it. Extend makes the bulge a plain 0. Inline, as each
+// side write asks it for the end it keeps.
+[[gnu::always_inline]] inline int ExtendTo(CGeBorder& b, int atBegin, const AcGePoint3d& p) {
     if (b.GetBulge() == 0.0 && !b.IsNull()) {
         const AcGePoint3d begin = b.GetPointBegin(), end = b.GetPointEnd();
         const AcGePoint3d at(p.x, p.y, 0.0);

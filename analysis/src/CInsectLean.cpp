@@ -22,6 +22,7 @@ struct Lean {
 };
 
 Lean LeanOf(const CGeWall& w) {
+    if (w.knownUpright) return Lean{false};  // as GetSlopeAngle answers it, inline
     Lean lean{false};
     lean.inclined = w.GetSlopeAngle(lean.tilt, lean.direction) != 0;
     return lean;
@@ -154,13 +155,17 @@ void SetBordersAndLeanButt(CGeWall* host, CGeWall* butting, int atBegin) {
 
 void UpdateEndAndLeanButt(CGeWall* host, CGeWall* butting, int atBegin) {
     {
-        TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
-        CQdAcTrimableEnt* ent = nullptr;
-        if (guard.Open(ent, butting->id, AcDb::kForWrite) == AcDb::eOk) {
-            butting->UpdateEndToEnt(*ent, atBegin ? 0 : 1);
-            if (CQdAcWall* wall = CQdAcWall::cast(ent)) {
-                BordersAndLeanButt(host, butting, *wall, atBegin);
-                return;
+        // Opened as the typed guard opens it, its class asked once for both kinds.
+        CQdAcDbOpenAction action;
+        AcDbObject* obj = nullptr;
+        if (action.OpenObject(obj, butting->id, AcDb::kForWrite) == AcDb::eOk) {
+            const AcRxClass* cls = obj->isA();
+            if (cls != nullptr && cls->isDerivedFrom(CQdAcTrimableEnt::desc())) {
+                butting->UpdateEndToEnt(*static_cast<CQdAcTrimableEnt*>(obj), atBegin ? 0 : 1);
+                if (cls->isDerivedFrom(CQdAcWall::desc())) {
+                    BordersAndLeanButt(host, butting, *static_cast<CQdAcWall*>(obj), atBegin);
+                    return;
+                }
             }
         }
     }

@@ -37,26 +37,10 @@ void CQdAcWall::SetArrowDir(int side) {
     m_arrowDir = side;
 }
 
-void CQdAcWall::SetLeanAngBegin(double a) {
-    assertWriteEnabled();
-    m_leanBegin = a;
-}
-
-void CQdAcWall::SetLeanAngEnd(double a) {
-    assertWriteEnabled();
-    m_leanEnd = a;
-}
-
 void CQdAcWall::GetBordersForLean(CGeBorder& first, CGeBorder& second) const {
     assertReadEnabled();
     first = m_leanFirst;
     second = m_leanSecond;
-}
-
-void CQdAcWall::SetBordersForLean(const CGeBorder& first, const CGeBorder& second) {
-    assertWriteEnabled();
-    m_leanFirst = first;
-    m_leanSecond = second;
 }
 
 void CQdAcWall::AppendDWH(const AcDbObjectId& opening) { SetDwhOn(opening, 1); }

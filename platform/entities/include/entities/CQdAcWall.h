@@ -33,10 +33,15 @@ public:
 
     double GetLeanAngBegin() const { assertReadEnabled(); return m_leanBegin; }
     double GetLeanAngEnd() const { assertReadEnabled(); return m_leanEnd; }
-    void SetLeanAngBegin(double a);
-    void SetLeanAngEnd(double a);
+    // The lean setters run inline, as every butting end's write-back sets them.
+    void SetLeanAngBegin(double a) { assertWriteEnabled(); m_leanBegin = a; }
+    void SetLeanAngEnd(double a) { assertWriteEnabled(); m_leanEnd = a; }
     void GetBordersForLean(CGeBorder& first, CGeBorder& second) const;
-    void SetBordersForLean(const CGeBorder& first, const CGeBorder& second);
+    void SetBordersForLean(const CGeBorder& first, const CGeBorder& second) {
+        assertWriteEnabled();
+        m_leanFirst = first;
+        m_leanSecond = second;
+    }
 
     // Openings on the wall, in the order they were put on it, each once.
     void AppendDWH(const AcDbObjectId& opening);
