@@ -757,10 +757,10 @@ TEST_F(InsectImpDrawingTest, BordersAndLeanButtThroughOneOpenOfTheButtingWall) {
 
 // The butting wall's end written back with its lean through one open files the wall as the
 // end's write-back followed by the separate lean write does; held open by another, it is left
-// as it was either way.
+// as it was either way. A butting strip footing takes its end and no lean alike.
 TEST_F(InsectImpDrawingTest, EndAndLeanButtThroughOneOpenAsInTwoSteps) {
     const auto image = [](const AcDbObjectId& id) {
-        return anatest::Read<std::vector<std::uint8_t>, CQdAcWall>(id, [](const CQdAcWall& w) {
+        return anatest::Read<std::vector<std::uint8_t>, CQdAcTrimableEnt>(id, [](const CQdAcTrimableEnt& w) {
             AcDbMemoryFiler filer;
             EXPECT_EQ(w.dwgOutFields(&filer), AcDb::eOk);
             return filer.buffer();
@@ -772,16 +772,18 @@ TEST_F(InsectImpDrawingTest, EndAndLeanButtThroughOneOpenAsInTwoSteps) {
         double buttLean;
         int atBegin;
         bool held;
+        int buttKind = 302;  // the butting entity's component kind: 302 a wall, 502 a strip footing
     } cases[] = {
         {"upright, begin", {1000, 300, 0}, {1000, 1500, 0}, 0, 1, false},
         {"inclined, end", {1300, 1500, 0}, {1000, 300, 0}, 1.2, 0, false},
         {"held open by another", {1000, 300, 0}, {1000, 1500, 0}, 1.2, 1, true},
+        {"strip footing, begin", {1000, 300, 0}, {1000, 1500, 0}, 0, 1, false, 502},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::uint8_t> before[2], after[2];
         for (int once = 0; once < 2; ++once) {
-            const auto ids = Build({{302, 200, 100, {0, 0, 0}, {2000, 0, 0}}, {302, 200, 100, c.b0, c.b1}});
+            const auto ids = Build({{302, 200, 100, {0, 0, 0}, {2000, 0, 0}}, {c.buttKind, 200, 100, c.b0, c.b1}});
             if (c.buttLean > 0) {
                 ASSERT_EQ(WallComn::SetXQiang(ids[1], c.buttLean, 0, 0, 1), 1);
             }
