@@ -25,12 +25,6 @@ using ItemSpan = std::span<const CInsectItem* const>;
 bool IsEndCode(int code) { return code == 1 || code == 3; }
 int EndOfCode(int code) { return code == 3 ? 1 : 2; }
 
-bool Contains(ItemSpan list, const CInsectItem* item) {
-    for (const CInsectItem* p : list)
-        if (p == item) return true;
-    return false;
-}
-
 // The long side with which the item's wall faces its clockwise (previous) or counterclockwise
 // (next) neighbour at the node.
 int FacingSide(int code, bool towardsNext) {
@@ -56,8 +50,9 @@ int IsPrevMetFirst(const CGeBorder& x, int e, const CGeBorder& sp, const CGeBord
     return e == 2 ? (atNext > atPrev) : !(atNext > atPrev);
 }
 
-// The borders a leftover end may be cut to: the neighbours' facing sides and a closed cap.
-using CutCandidates = CGeBorder[3];
+// The borders a leftover end may be cut to: the neighbours' facing sides and a closed cap, held
+// where they lie.
+using CutCandidates = const CGeBorder* [3];
 
 constexpr double kJointTol = 1e-6;
 
@@ -86,8 +81,9 @@ public:
 
     bool IsClear(const CGeBorder& candidate) const {
         if (!straight || candidate.GetBulge() != 0.0) return false;
-        const double s0 = Side(candidate.GetPointBegin()), s1 = Side(candidate.GetPointEnd());
-        return (s0 > limit && s1 > limit) || (s0 < -limit && s1 < -limit);
+        const double s0 = Side(candidate.GetPointBegin());
+        if (s0 > limit) return Side(candidate.GetPointEnd()) > limit;
+        return s0 < -limit && Side(candidate.GetPointEnd()) < -limit;
     }
 
     // A straight candidate whose chord has a cross product of exactly 0 with the run's: the
@@ -155,7 +151,7 @@ int RunToNode::FirstMet(const CutCandidates& candidates) const {
         if (!pointKnown) {
             int count = 0;
             AcGePoint3d unused;
-            crossing(candidates[first], count, firstPt, unused);
+            crossing(*candidates[first], count, firstPt, unused);
             pointKnown = true;
         }
         if (SameBits(p, firstPt)) return;
@@ -170,22 +166,24 @@ int RunToNode::FirstMet(const CutCandidates& candidates) const {
             firstParam = param;
         }
     };
-    AcGePoint3dArray joints;
     for (int k = 0; k < 3; ++k) {
-        if (line.IsClear(candidates[k])) continue;
-        if (!EndsApart(run, candidates[k]) && run.IsJoinWith(candidates[k], kJointTol, joints) && !joints.isEmpty()) {
-            for (const AcGePoint3d& p : joints) offer(p, k);
-            continue;
+        if (line.IsClear(*candidates[k])) continue;
+        if (!EndsApart(run, *candidates[k])) {
+            AcGePoint3dArray joints;
+            if (run.IsJoinWith(*candidates[k], kJointTol, joints) && !joints.isEmpty()) {
+                for (const AcGePoint3d& p : joints) offer(p, k);
+                continue;
+            }
         }
         // The run's full line against the candidate as it is, as IntersectExtend(…, 1, 0, …).
-        if (line.IsParallel(candidates[k])) continue;
-        if (first < 0 && CInsectImp::SurelyCrosses(run, candidates[k], CGeBorder::EXTEND_BOTH)) {
+        if (line.IsParallel(*candidates[k])) continue;
+        if (first < 0 && CInsectImp::SurelyCrosses(run, *candidates[k], CGeBorder::EXTEND_BOTH)) {
             first = k;  // one point, worked out when a later meeting asks for it
             continue;
         }
         int count = 0;
         AcGePoint3d p1, p2;
-        crossing(candidates[k], count, p1, p2);
+        crossing(*candidates[k], count, p1, p2);
         if (count > 0) offer(p1, k);
         if (count > 1) offer(p2, k);
     }
@@ -324,7 +322,7 @@ static int JoinBetween(const CInsectPriority& priority, Between& b) {
 static int JoinBetweenWithCap(const CInsectPriority& priority, Between& b, const CGeBorder& cap) {
     if (!b.w->changed && !b.p->changed && !b.n->changed) return 0;
     if (!b.w->IsBGInsect(b.p) || !b.w->IsBGInsect(b.n) || !IsEndCode(b.item->code)) return 0;
-    const CutCandidates candidates{b.sp, b.sn, cap};
+    const CutCandidates candidates{&b.sp, &b.sn, &cap};
     CGeBorder c = b.w->GetLCent();
     int sides = 0, centre = 0;
     const int k1 = FirstMetBorder(b.w->edges[b.s1], b.e, candidates);
@@ -352,15 +350,20 @@ static int JoinBetweenWithCap(const CInsectPriority& priority, Between& b, const
             // cut to the border met first only guards the corner and moves a copy, so it is tried
             // only once the corner is found.
             const auto cornerPair = [&](int g) {
-                const CGeBorder& first = g != k1 ? candidates[k1] : candidates[k2];
-                const CGeBorder& second = (k1 == g && k2 == g) ? b.w->lCent : candidates[g];
+                const CGeBorder& first = g != k1 ? *candidates[k1] : *candidates[k2];
+                const CGeBorder& second = (k1 == g && k2 == g) ? b.w->lCent : *candidates[g];
                 return std::pair<const CGeBorder&, const CGeBorder&>{first, second};
             };
+            // Of two different borders met, the pairs at either are the same two in turn, told
+            // parallel once.
+            const bool metApartParallel = k1 != k2 && SurelyParallel(*candidates[k1], *candidates[k2]);
             const RunToNode run(c, b.e);
             bool mayCorner = false;
             for (int k = 0; k < 3 && !mayCorner; ++k) {
                 const auto [first, second] = cornerPair(k);
-                mayCorner = !SurelyParallel(first, second) && !run.SurelyMissed(candidates[k]);
+                const bool parallel =
+                    k1 != k2 && (k == k1 || k == k2) ? metApartParallel : SurelyParallel(first, second);
+                mayCorner = !parallel && !run.SurelyMissed(*candidates[k]);
             }
             const int g = mayCorner ? run.FirstMet(candidates) : -1;
             if (g != -1) {
@@ -368,7 +371,7 @@ static int JoinBetweenWithCap(const CInsectPriority& priority, Between& b, const
                 AcGePoint3d corner;
                 CGeBorder probe = c;
                 if (CornerPoint(first, second, EndPoint(b.w->lCent, b.e), corner) &&
-                    CInsectImp::ExtendSideTo(b.w, probe, candidates[g], b.e, 0)) {
+                    CInsectImp::ExtendSideTo(b.w, probe, *candidates[g], b.e, 0)) {
                     b.w->SetCorner(b.e - 1, corner);
                     b.w->SetClose(b.e, 0);
                 }
@@ -407,16 +410,11 @@ int FindClosedCap(const ItemList& items, const NodeEntries& entries, CGeBorder& 
 // The nearest solved item before (step -1) or after (step 1) position i, cyclically.
 int FindSolvedNeighbour(const NodeEntries& entries, int i, int step) {
     const int n = static_cast<int>(entries.size());
+    int j = i;
     for (int k = 1; k < n; ++k) {
-        const int j = ((i + step * k) % n + n) % n;
+        j = step > 0 ? (j + 1 == n ? 0 : j + 1) : (j == 0 ? n - 1 : j - 1);
         if (entries[static_cast<size_t>(j)].solved) return j;
     }
-    return -1;
-}
-
-int IndexOf(const ItemList& items, const CInsectItem* item) {
-    for (int i = 0; i < items.GetSize(); ++i)
-        if (items[i] == item) return i;
     return -1;
 }
 
@@ -437,12 +435,19 @@ int CInsectImpComplex::DoInsect(CGeWallMap* walls, const ItemList& items, std::s
 int CInsectImpComplex::CutLeftovers(CGeWallMap* walls, const ItemList& items, std::span<CGeWall* const> records,
                                     ItemSpan leftover) {
     if (items.GetSize() < 3) return 0;
-    NodeEntries entries;
-    int solvedCount = 0;
-    for (const CInsectItem* item : items) {
-        const bool solved = !Contains(leftover, item);
-        entries.push_back({nullptr, solved});
-        solvedCount += solved ? 1 : 0;
+    // Every item a leftover end is unsolved; each leftover end's place is its first item.
+    NodeEntries entries(static_cast<size_t>(items.GetSize()), NodeEntry{nullptr, true});
+    boost::container::small_vector<int, 8> places;
+    int solvedCount = items.GetSize();
+    for (const CInsectItem* item : leftover) {
+        int place = -1;
+        for (int i = 0; i < items.GetSize(); ++i) {
+            if (items[i] != item) continue;
+            if (place < 0) place = i;
+            solvedCount -= entries[static_cast<size_t>(i)].solved ? 1 : 0;
+            entries[static_cast<size_t>(i)].solved = false;
+        }
+        places.push_back(place);
     }
     if (solvedCount < 2) return 0;
     for (int i = 0; i < items.GetSize(); ++i) {
@@ -464,8 +469,9 @@ int CInsectImpComplex::CutLeftovers(CGeWallMap* walls, const ItemList& items, st
         const CGeWall* wall;
     };
     boost::container::small_vector<Leftover, 8> order;
-    for (const CInsectItem* item : leftover) {
-        const int i = IndexOf(items, item);
+    for (size_t k = 0; k < leftover.size(); ++k) {
+        const CInsectItem* item = leftover[k];
+        const int i = places[k];
         const CGeWall* wall = i >= 0 ? entries[static_cast<size_t>(i)].wall
                                      : (item != nullptr ? GeWall::FindWall(walls, item->id) : nullptr);
         order.push_back({item, i, wall});

@@ -64,8 +64,9 @@ int Meetings(const CGeBorder& x, int extX, const CGeBorder& y, int extY, AcGePoi
 }
 
 // The point both borders move to: the single meeting, or the chosen one of several. 0 when
-// they do not meet; 1 with moves 0 when no point could be chosen.
-int MeetingOf(const CGeBorder& x, int extX, const CGeBorder& y, int extY, AcGePoint3d& pt, bool& moves) {
+// they do not meet; 1 with moves 0 when no point could be chosen. Inlined into the cuts.
+[[gnu::always_inline]] inline int MeetingOf(const CGeBorder& x, int extX, const CGeBorder& y, int extY,
+                                            AcGePoint3d& pt, bool& moves) {
     AcGePoint3d found[2];
     const int count = Meetings(x, extX, y, extY, found);
     if (count == 0) return 0;
