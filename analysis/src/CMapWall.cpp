@@ -152,7 +152,7 @@ void CMapWall::BuildMap(double reach) {
     m_legs.clear();
     m_lists = nullptr;
     m_listPlaces.clear();
-    m_places.clear();
+    m_places.reset();
     CBoundIntersect index;
     index.Reserve(m_walls.length());
     m_byId.Reserve(static_cast<size_t>(m_walls.length()));
@@ -230,14 +230,14 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
     std::size_t room = 0;
     for (std::size_t i = 0; i < count; ++i)
         if (roles[i] & kKey) room += static_cast<std::size_t>(candidates[i]);
-    m_places.resize(room);
+    m_places = std::make_unique_for_overwrite<std::uint32_t[]>(room);
     std::vector<std::uint32_t*> nextPlace(count, nullptr);
     room = 0;
     for (std::size_t i = 0; i < count; ++i) {
         if (!(roles[i] & kKey) || !valid(i)) continue;
         listOf[i] = &lists->emplace_back();
         listOf[i]->setPhysicalLength(candidates[i]);
-        nextPlace[i] = m_places.data() + room;
+        nextPlace[i] = m_places.get() + room;
         room += static_cast<std::size_t>(candidates[i]);
     }
     const auto note = [this, &listOf, &nextPlace](std::size_t key, std::size_t place) {
@@ -278,7 +278,7 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
         if (listOf[i] == nullptr) continue;
         out.Add(m_ids[i], boost::shared_ptr<AcDbObjectIdArray>(lists, listOf[i]));
         const auto placed = static_cast<std::uint32_t>(listOf[i]->length());
-        m_listPlaces.push_back({static_cast<std::uint32_t>(nextPlace[i] - m_places.data()) - placed, placed});
+        m_listPlaces.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(nextPlace[i] - m_places.get()) - placed, placed});
     }
 }
 
@@ -311,10 +311,12 @@ bool CMapWall::ListsItsRecords(const AcDbObjectIdArray& ids) const {
 }
 
 // A list is told by where it lies, compared as a number only: the lists themselves may be gone.
-std::span<const std::uint32_t> CMapWall::PlacesOf(const AcDbObjectIdArray& list) const {
+bool CMapWall::PlacesOf(const AcDbObjectIdArray& list, TouchPlaces& places) const {
     const auto at = reinterpret_cast<std::uintptr_t>(&list), first = reinterpret_cast<std::uintptr_t>(m_lists);
-    if (at < first || (at - first) % sizeof(AcDbObjectIdArray) != 0) return {};
+    if (at < first || (at - first) % sizeof(AcDbObjectIdArray) != 0) return false;
     const std::size_t k = (at - first) / sizeof(AcDbObjectIdArray);
-    if (k >= m_listPlaces.size()) return {};
-    return {m_places.data() + m_listPlaces[k].from, m_listPlaces[k].count};
+    if (k >= m_listPlaces.size()) return false;
+    const ListPlaces& placed = m_listPlaces[k];
+    places = {placed.key, {m_places.get() + placed.from, placed.count}};
+    return true;
 }

@@ -60,9 +60,11 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
             others.reset(new AcDbObjectIdArray);
             touch.SetValueAt(i, others);
         }
-        CGeWall* keyWall = AddChangedWall(key);
+        CMapWall::TouchPlaces places;
+        const bool placed = wholeMap != nullptr && wholeMap->PlacesOf(*others, places);
+        CGeWall* keyWall = placed ? AddChangedWall(key, places.key) : AddChangedWall(key);
         if (keyWall == nullptr) unrecorded.Add(key);
-        AddNearWalls(*others, unrecorded, near);
+        AddNearWalls(*others, places.walls, unrecorded, near);
         BuildInsects(keyWall, *others, near);
     }
     // What a stage no longer reads is freed as it ends, so that the later stages' memory, the
@@ -139,15 +141,25 @@ CGeWall* CWallAnalyse::AddChangedWall(const AcDbObjectId& id) {
     return slot;
 }
 
+// As AddNearWalls finds a wall at its place.
+CGeWall* CWallAnalyse::AddChangedWall(const AcDbObjectId& id, std::uint32_t place) {
+    CGeWallExtend& record = taker->RecordAt(place);
+    if (record.id != id) return AddChangedWall(id);
+    CGeWall* wall = &record;
+    if (!taker->IsTaken(place)) wall = walls[id] = MakeWall(id, &record);
+    if (wall != nullptr) wall->changed = 1;
+    return wall;
+}
+
 // Keys already handled drop out of later lists, so each pair is examined once. Only keys mark
 // their records changed, so a wall's record tells whether it was a key; unrecorded tells it for
 // keys without a record. One lookup per wall finds its record and whether it drops out. A whole
 // map's list as the map gave it names the place of each wall's record there, so the walls are
 // found without a lookup: as a whole map had no record taken when the analysis began, a record
 // taken since is in walls, and one left in the map is made now.
-void CWallAnalyse::AddNearWalls(AcDbObjectIdArray& ids, const IdSet& unrecorded, std::vector<CGeWall*>& near) {
+void CWallAnalyse::AddNearWalls(AcDbObjectIdArray& ids, std::span<const std::uint32_t> places, const IdSet& unrecorded,
+                                std::vector<CGeWall*>& near) {
     near.clear();
-    const std::span<const std::uint32_t> places = wholeMap != nullptr ? wholeMap->PlacesOf(ids) : std::span<const std::uint32_t>();
     AcDbObjectId* const list = ids.asArrayPtr();
     const std::size_t count = static_cast<std::size_t>(ids.length());
     // The list's lookups are started together, so that their misses overlap.
@@ -169,7 +181,7 @@ void CWallAnalyse::AddNearWalls(AcDbObjectIdArray& ids, const IdSet& unrecorded,
                 if (record.changed != 0) continue;
                 wall = &record;
             } else {
-                if (unrecorded.Contains(id)) continue;
+                if (unrecorded.Size() != 0 && unrecorded.Contains(id)) continue;  // mostly none to look in
                 wall = MakeWall(id, &record);
                 walls[id] = wall;
             }

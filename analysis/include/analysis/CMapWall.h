@@ -6,6 +6,7 @@
 // other (the lengthened edges once ExtendWalls has run), or one outline covering the other.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -53,10 +54,16 @@ public:
     // them, is no wall with a record.
     bool ListsItsRecords(const AcDbObjectIdArray& ids) const;
 
-    // Where the records of a touch list's walls lie, for a list the last GetTouchWalls gave, in
-    // the order it gave them: the record at a place holds the entry's id while the list is as
-    // given, which whoever reads a place checks. Empty for any other list.
-    std::span<const std::uint32_t> PlacesOf(const AcDbObjectIdArray& list) const;
+    // Where the records of a touch list's key and walls lie, the walls' in the order the list was
+    // given: the record at a place holds the key's or the entry's id while the list is as given,
+    // which whoever reads a place checks.
+    struct TouchPlaces {
+        std::uint32_t key = 0;
+        std::span<const std::uint32_t> walls;
+    };
+    // The places of a list the last GetTouchWalls gave, told by where it lies; false for a list
+    // lying elsewhere.
+    bool PlacesOf(const AcDbObjectIdArray& list, TouchPlaces& places) const;
     // The record at a place (below the number of walls with records), taken or not.
     CGeWallExtend& RecordAt(std::uint32_t place) { return m_records[place]; }
     bool IsTaken(std::uint32_t place) const { return m_ids[place].isNull(); }
@@ -77,12 +84,12 @@ private:
     // By position in m_records, made with the records while they are at hand, until the first
     // touch lists take them over.
     mutable std::vector<Legs> m_legs;
-    // The last touch lists given, one after the other, where each list's places lie in m_places
-    // and how many it holds, and the places of all lists.
+    // The last touch lists given, one after the other, per list its key's place, where its walls'
+    // places lie in m_places and how many it holds, and the places of all lists' walls.
     struct ListPlaces {
-        std::uint32_t from, count;
+        std::uint32_t key, from, count;
     };
     mutable const AcDbObjectIdArray* m_lists = nullptr;
     mutable std::vector<ListPlaces> m_listPlaces;
-    mutable std::vector<std::uint32_t> m_places;
+    mutable std::unique_ptr<std::uint32_t[]> m_places;
 };

@@ -8,6 +8,8 @@
 // returns; records it took from a map stay the map's to free.
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "analysis/CGeWall.h"
@@ -51,9 +53,13 @@ private:
     static constexpr std::size_t kRuled = static_cast<std::size_t>(-1);
 
     CGeWall* AddChangedWall(const AcDbObjectId& id);
+    // The same for a key with a whole map's place of its record.
+    CGeWall* AddChangedWall(const AcDbObjectId& id, std::uint32_t place);
     // Drops the keys handled before from ids (unrecorded: those without a record) and gives the
     // record of each wall left in near (null when it has none), making the records still missing.
-    void AddNearWalls(AcDbObjectIdArray& ids, const IdSet& unrecorded, std::vector<CGeWall*>& near);
+    // places: a whole map's places of the records of the walls ids held as the map gave them.
+    void AddNearWalls(AcDbObjectIdArray& ids, std::span<const std::uint32_t> places, const IdSet& unrecorded,
+                      std::vector<CGeWall*>& near);
     // For a wall of a key's list found by its id: false when it drops out; else true with its
     // record in walls (null when it has none), made when it is still missing.
     bool FindNearWall(const AcDbObjectId& id, const IdSet& unrecorded, CGeWall*& wall);
