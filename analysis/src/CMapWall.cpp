@@ -147,6 +147,7 @@ void CMapWall::BuildMap(double reach) {
     if (m_walls.isEmpty()) return;
     // A later call builds the map afresh.
     m_byId.Clear();
+    m_indexed = false;
     DropLastFirst(m_records);
     m_ids.clear();
     m_legs.clear();
@@ -155,7 +156,6 @@ void CMapWall::BuildMap(double reach) {
     m_places.reset();
     CBoundIntersect index;
     index.Reserve(m_walls.length());
-    m_byId.Reserve(static_cast<size_t>(m_walls.length()));
     m_records.reserve(static_cast<size_t>(m_walls.length()));
     m_ids.reserve(static_cast<size_t>(m_walls.length()));
     m_legs.reserve(static_cast<size_t>(m_walls.length()));
@@ -177,7 +177,6 @@ void CMapWall::BuildMap(double reach) {
         const int at = static_cast<int>(m_records.size()) - 1;
         m_legs.emplace_back(record.ExtEdges());
         m_ids.push_back(wall);
-        m_byId[wall] = at;
         index.AddRegion(at, minX, minY, maxX, maxY);
     }
     m_near = index.GetLaterInBoundLists();
@@ -195,7 +194,7 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
         std::size_t next = 0;
         for (const AcDbObjectId& id : ids) {
             if (next >= m_ids.size() || m_ids[next] != id) {
-                const int* at = m_byId.Find(id);
+                const int* at = ById().Find(id);
                 if (at == nullptr) continue;
                 next = static_cast<std::size_t>(*at);
             }
@@ -291,7 +290,7 @@ void CMapWall::ExtendWalls(double distance) {
 }
 
 const CGeWallExtend* CMapWall::GetRecord(const AcDbObjectId& id) const {
-    const int* at = m_byId.Find(id);
+    const int* at = ById().Find(id);
     if (at == nullptr || m_ids[static_cast<size_t>(*at)].isNull()) return nullptr;
     return &m_records[static_cast<size_t>(*at)];
 }
@@ -302,6 +301,16 @@ CGeWallExtend& CMapWall::TakeRecord(const CGeWallExtend& record) {
     const auto at = static_cast<std::size_t>(&record - m_records.data());
     m_ids[at] = AcDbObjectId();
     return m_records[at];
+}
+
+// A record's id is its wall's from the read on, taken or not.
+const IdTable<int>& CMapWall::ById() const {
+    if (!m_indexed) {
+        m_byId.Reserve(m_records.size());
+        for (std::size_t i = 0; i < m_records.size(); ++i) m_byId[m_records[i].id] = static_cast<int>(i);
+        m_indexed = true;
+    }
+    return m_byId;
 }
 
 bool CMapWall::ListsItsRecords(const AcDbObjectIdArray& ids) const {

@@ -308,7 +308,7 @@ TEST_F(JunctionTest, RecordsTakenFromTheMapGiveTheSameOutlines) {
 
 // An analysis with a whole map finds the walls of touch lists the map did not give, here every
 // other list copied, by their ids, beside those of its own lists, and trims every bit as it does
-// through the map's own lists alone.
+// through the map's own lists alone; either way it takes every record.
 TEST_F(JunctionTest, ListsCopiedFromTheMapsTrimAsItsOwn) {
     const auto ids = Build({W(0, 0, 2000, 0), W(2000, 0, 2000, 2000), W(0, 0, 0, 2000), W(1000, 0, 1000, 2000),
                             W(0, 2000, 2000, 2000)});
@@ -334,6 +334,8 @@ TEST_F(JunctionTest, ListsCopiedFromTheMapsTrimAsItsOwn) {
         db()->beginCommandMark();
         CWallAnalyse().DoAnalyse(ids, AcDbObjectIdArray(), touch, map, ids, CWallAnalyse::kTakeRecords);
         db()->endCommandMark();
+        // Through the map's own lists alone no wall was looked up by its id until now.
+        for (const AcDbObjectId& id : ids) EXPECT_EQ(map.GetRecord(id), nullptr);
         const std::vector<double> after = bits();
         db()->undoLastMark();
         return after;

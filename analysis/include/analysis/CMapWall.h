@@ -48,7 +48,7 @@ public:
     // wall whose object is not valid.
     CGeWallExtend& TakeRecord(const CGeWallExtend& record);
     // Starts fetching what GetRecord of the wall reads first.
-    void PrefetchRecord(const AcDbObjectId& id) const { m_byId.Prefetch(id); }
+    void PrefetchRecord(const AcDbObjectId& id) const { ById().Prefetch(id); }
     // Whether ids are the walls with records, each once, in the order the map made them: then a
     // wall has a record exactly when ids holds it. A null id, the place of a taken record among
     // them, is no wall with a record.
@@ -76,7 +76,11 @@ private:
     AcDbObjectIdArray m_walls;
     IdSet m_added;
     _boundInLists m_near;  // by position in m_records, the later records only
-    IdTable<int> m_byId;  // position in m_records
+    // Position in m_records by id, made at the first lookup by id after the records: the touch
+    // lists of keys in the map's order and an analysis of a whole map's lists look none up.
+    const IdTable<int>& ById() const;
+    mutable IdTable<int> m_byId;
+    mutable bool m_indexed = false;
     std::vector<CGeWallExtend> m_records;  // room made once, so a record never moves
     // By position in m_records, apart from the records. A taken record's id is the null id,
     // which names no valid object.
