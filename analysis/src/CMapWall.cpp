@@ -296,18 +296,21 @@ const CGeWallExtend* CMapWall::GetRecord(const AcDbObjectId& id) const {
 }
 
 // The touch lists look a wall up by its id at its position, or else by its index entry, which
-// gives the same position: a null id there tells the wall as not valid either way.
+// gives the same position or, for an index made after the take, none: a null id there tells the
+// wall as not valid, and no entry leaves it out as well.
 CGeWallExtend& CMapWall::TakeRecord(const CGeWallExtend& record) {
     const auto at = static_cast<std::size_t>(&record - m_records.data());
     m_ids[at] = AcDbObjectId();
     return m_records[at];
 }
 
-// A record's id is its wall's from the read on, taken or not.
+// Only the records not taken are indexed, by the ids the map keeps: a taken record is its taker's
+// to change, and the map answers its wall as having none either way.
 const IdTable<int>& CMapWall::ById() const {
     if (!m_indexed) {
-        m_byId.Reserve(m_records.size());
-        for (std::size_t i = 0; i < m_records.size(); ++i) m_byId[m_records[i].id] = static_cast<int>(i);
+        m_byId.Reserve(m_ids.size());
+        for (std::size_t i = 0; i < m_ids.size(); ++i)
+            if (!m_ids[i].isNull()) m_byId[m_ids[i]] = static_cast<int>(i);
         m_indexed = true;
     }
     return m_byId;
