@@ -26,13 +26,23 @@ CGeWall::Box EdgeBox(const CGeBorder& border) {
             std::max(b.y, e.y) + stray};
 }
 
-// Min and max keep the value they hold against a NaN, so the outline still bounds the finite
-// edges or is NaN from the first edge on.
-void TakeEdgeBoxes(const CArray<CGeBorder>& edges, CGeWall::PairShape& shape) {
+CGeWall::Box WithPoint(CGeWall::Box box, const AcGePoint3d& p) {
+    return {std::min(box.loX, p.x), std::max(box.hiX, p.x), std::min(box.loY, p.y), std::max(box.hiY, p.y)};
+}
+
+// Each cap's box takes in the centre line's end there and the outline's box takes in the box of
+// the outline as an area, so that a cap told apart from another wall's outline tells that end
+// out of that wall's area too. Min and max keep the value they hold against a NaN, so the outline
+// still bounds the finite edges or is NaN from the first edge on; a centre line's end that is NaN
+// would be left out of its cap's box, so such a record boxes no edges.
+void TakeEdgeBoxes(const CArray<CGeBorder>& edges, const CGeBorder& centre, CGeWall::PairShape& shape) {
     if (edges.GetSize() != 4) return;
     const CGeBorder* border = edges.GetData();
+    const AcGePoint3d begin = centre.GetPointBegin(), end = centre.GetPointEnd();
     CGeWall::Box edge[4];
     for (int k = 0; k < 4; ++k) edge[k] = EdgeBox(border[k]);
+    edge[1] = WithPoint(edge[1], end);
+    edge[3] = WithPoint(edge[3], begin);
     shape.endCap = edge[1];
     shape.beginCap = edge[3];
     CGeWall::Box& outline = shape.outline;
@@ -43,9 +53,15 @@ void TakeEdgeBoxes(const CArray<CGeBorder>& edges, CGeWall::PairShape& shape) {
         outline.loY = std::min(outline.loY, edge[k].loY);
         outline.hiY = std::max(outline.hiY, edge[k].hiY);
     }
+    if (shape.areaBoxed) {
+        const CGeWall::Box& area = shape.area;
+        outline = {std::min(outline.loX, area.loX), std::max(outline.hiX, area.hiX), std::min(outline.loY, area.loY),
+                   std::max(outline.hiY, area.hiY)};
+    }
     shape.outlineScale =
         std::max({std::abs(outline.loX), std::abs(outline.hiX), std::abs(outline.loY), std::abs(outline.hiY)});
-    shape.edgesBoxed = outline.loX <= outline.hiX && outline.loY <= outline.hiY;
+    shape.edgesBoxed = outline.loX <= outline.hiX && outline.loY <= outline.hiY &&
+                       !std::isnan(begin.x + begin.y + end.x + end.y);
 }
 
 // A straight border adds its begin (its end is the next border's begin), an arc its chord's box
@@ -105,8 +121,8 @@ void TakeChord(const CGeBorder& centre, CGeWall::PairShape& shape) {
 
 void CGeWall::FillPairShape() const {
     m_shape = PairShape();
-    TakeEdgeBoxes(edges, m_shape);
     TakeAreaBox(area, m_shape);
+    TakeEdgeBoxes(edges, lCent, m_shape);
     TakeChord(lCent, m_shape);
     m_shapeFilled = true;
 }

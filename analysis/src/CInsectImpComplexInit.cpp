@@ -81,7 +81,8 @@ bool IsApart(const CGeWall::Box& a, const CGeWall::Box& b, double margin) {
 // and the margin is twice the crossing tolerance and far above the rounding margin that test
 // adds, so a pair told here is one that test tells apart too. Another non-finite value needs no
 // care: its edge is null and meets nothing, and the outline box still bounds the finite edges or
-// is infinite and so tells nothing apart. Walls other than of four edges get no bits.
+// is infinite and so tells nothing apart. Walls other than of four edges get no bits. Keys 12, 4,
+// 3 and 1 are set only by A's begin cap, A's end cap, B's begin cap and B's end cap.
 unsigned ApartPairs(const CGeWall& a, const CGeWall& b) {
     constexpr double kTol = 1.0;  // the edge pairs' crossing tolerance
     const CGeWall::PairShape& boxA = a.GetPairShape();
@@ -327,28 +328,36 @@ void CInsectImpComplex::InitCorners() {
 }
 
 // Butts of the ends still unrelated: an end inside the other wall, by the side of the other wall
-// that its long sides cross.
+// that its long sides cross. An end whose cap Init told apart from the other wall's outline lies
+// beyond that wall's area box too, as the cap's box holds the end and the outline's box the area's,
+// by ApartPairs' margin, which is above IsPtInWall's margin and rounding: where that wall has the
+// box, its point test would find the end out, so it is not asked.
 void CInsectImpComplex::InitButts() {
     const CGeBorder& ca = wallA->lCent;
     const CGeBorder& cb = wallB->lCent;
-    auto buttOfA = [&](int& relation, const AcGePoint3d& end) {
-        if (relation != 0 || !IsPtInWall(*wallB, end)) return;
+    const bool boxedA = wallA->GetPairShape().areaBoxed, boxedB = wallB->GetPairShape().areaBoxed;
+    // capKey: a key of the edge pairs whose bit only that end's cap being apart sets.
+    auto out = [&](const CGeWall& other, bool boxed, int capKey, const AcGePoint3d& end) {
+        return (boxed && (apart >> capKey & 1u) != 0) || !IsPtInWall(other, end);
+    };
+    auto buttOfA = [&](int& relation, int capKey, const AcGePoint3d& end) {
+        if (relation != 0 || out(*wallB, boxedB, capKey, end)) return;
         if (Meets(0, 0) || Meets(2, 0))
             relation = 3;
         else if (Meets(0, 2) || Meets(2, 2))
             relation = 4;
     };
-    auto buttOfB = [&](int& relation, const AcGePoint3d& end) {
-        if (relation != 0 || !IsPtInWall(*wallA, end)) return;
+    auto buttOfB = [&](int& relation, int capKey, const AcGePoint3d& end) {
+        if (relation != 0 || out(*wallA, boxedA, capKey, end)) return;
         if (Meets(0, 0) || Meets(0, 2))
             relation = 3;
         else if (Meets(2, 0) || Meets(2, 2))
             relation = 4;
     };
-    buttOfA(relBeginA, ca.GetPointBegin());
-    buttOfA(relEndA, ca.GetPointEnd());
-    buttOfB(relBeginB, cb.GetPointBegin());
-    buttOfB(relEndB, cb.GetPointEnd());
+    buttOfA(relBeginA, 12, ca.GetPointBegin());
+    buttOfA(relEndA, 4, ca.GetPointEnd());
+    buttOfB(relBeginB, 3, cb.GetPointBegin());
+    buttOfB(relEndB, 1, cb.GetPointEnd());
 }
 
 CInsectImpComplex::PairRelation CInsectImpComplex::GetRelation() const {

@@ -187,6 +187,38 @@ TEST_F(RecordTest, PairRelationAndItsNode) {
     }
 }
 
+// An end butts a wall by its centre line's end lying in that wall's area, which the records'
+// edges need not bound: a begin cap moved far off the end, or the other wall's centre line and
+// faces but the one crossed moved off its area, leave the butt of a T as it was.
+TEST_F(RecordTest, ButtOfAnEndTheEdgesDoNotBound) {
+    const struct {
+        const char* name;
+        void (*edit)(CGeWall& a, CGeWall& b);
+    } edits[] = {
+        {"begin cap far off", [](CGeWall& a, CGeWall&) {
+             a.edges[3] = CGeBorder(AcGePoint3d(600, -5000, 0), AcGePoint3d(400, -5000, 0));
+         }},
+        {"faces and centre line off the area", [](CGeWall&, CGeWall& b) {
+             b.lCent = CGeBorder(AcGePoint3d(0, 150, 0), AcGePoint3d(1000, 150, 0));
+             b.edges[1] = CGeBorder(AcGePoint3d(1000, 100, 0), AcGePoint3d(1000, 200, 0));
+             b.edges[2] = CGeBorder(AcGePoint3d(0, 200, 0), AcGePoint3d(1000, 200, 0));
+             b.edges[3] = CGeBorder(AcGePoint3d(0, 100, 0), AcGePoint3d(0, 200, 0));
+         }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.name);
+        const auto w = Records({W(500, 0, 500, 1000), W(0, 0, 1000, 0)});
+        ASSERT_EQ(w.size(), 2u);
+        e.edit(*w[0], *w[1]);
+        w[0]->DropPairShape();
+        w[1]->DropPairShape();
+        CInsectImpComplex pair;
+        ASSERT_EQ(pair.Init(w[0], w[1]), 1);
+        EXPECT_EQ((std::vector<int>{pair.relBeginA, pair.relEndA, pair.relBeginB, pair.relEndB}),
+                  (std::vector<int>{3, 0, 0, 0}));
+    }
+}
+
 TEST_F(RecordTest, ArcPairNodesAtBothEndsOnce) {
     // An arc whose both ends butt one straight wall: two nodes, and none on a second call.
     const auto w = Records({W(0, 0, 2000, 0, -1.0), W(-500, 0, 2500, 0)});

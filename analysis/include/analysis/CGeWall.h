@@ -61,8 +61,10 @@ public:
         double loX, hiX, loY, hiY;
     };
     struct PairShape {
-        // The boxes of the caps (edge codes 1 and 3) and of all four edges; edgesBoxed is false
-        // unless the record has four edges and the outline box is not NaN.
+        // The boxes of the caps (edge codes 1 and 3), each with the centre line's end there, and
+        // of all four edges with the box of the area when it has one; edgesBoxed is false unless
+        // the record has four edges, the outline box is not NaN and the centre line's ends are
+        // not NaN.
         bool edgesBoxed = false;
         Box endCap{}, beginCap{}, outline{};
         double outlineScale = 0.0;  // the largest magnitude of the outline box's sides
