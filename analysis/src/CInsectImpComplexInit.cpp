@@ -128,24 +128,31 @@ void AppendNode(std::vector<CInsectItemPair>& groups, const CInsectImpComplex::P
     groups.push_back({itemA, itemB});
 }
 
-// The one node of a straight pair: a butting end first, else the first related end of each wall.
-// Wall A's item comes first and is of wall A, so AppendNode's test is told from the pair at once.
-void AppendLineNode(const CInsectImpComplex::PairRelation& pair, std::vector<CInsectItemPair>& groups) {
-    if (pair.a == pair.b || !pair.centres) return;
-    const int relations[4] = {pair.beginA, pair.endA, pair.beginB, pair.endB};
+// The one node of a straight pair of walls a and b with centre lines, from the relation codes
+// (begin A, end A, begin B, end B): a butting end first, else the first related end of each wall.
+// Wall A's item comes first and is of wall A, so AppendNode's test is told from the walls at once.
+void AppendLineNode(const AcDbObjectId& a, const AcDbObjectId& b, const int (&relations)[4],
+                    std::vector<CInsectItemPair>& groups) {
+    if (a == b) return;
     for (int k = 0; k < 4; ++k) {
         if (relations[k] != 3 && relations[k] != 4) continue;
         const bool ofA = k < 2;
-        const CInsectItem own = ItemOfEnd(ofA ? pair.a : pair.b, k % 2 == 0);
+        const CInsectItem own = ItemOfEnd(ofA ? a : b, k % 2 == 0);
         CInsectItem other;
-        ItemOfRelation(relations[k], ofA ? pair.b : pair.a, other);
+        ItemOfRelation(relations[k], ofA ? b : a, other);
         groups.push_back(ofA ? CInsectItemPair{own, other} : CInsectItemPair{other, own});
         return;
     }
     CInsectItem itemA, itemB;
-    if (ItemOfRelation(pair.beginA != 0 ? pair.beginA : pair.endA, pair.b, itemB) &&
-        ItemOfRelation(pair.beginB != 0 ? pair.beginB : pair.endB, pair.a, itemA))
+    if (ItemOfRelation(relations[0] != 0 ? relations[0] : relations[1], b, itemB) &&
+        ItemOfRelation(relations[2] != 0 ? relations[2] : relations[3], a, itemA))
         groups.push_back({itemA, itemB});
+}
+
+void AppendLineNode(const CInsectImpComplex::PairRelation& pair, std::vector<CInsectItemPair>& groups) {
+    if (!pair.centres) return;
+    const int relations[4] = {pair.beginA, pair.endA, pair.beginB, pair.endB};
+    AppendLineNode(pair.a, pair.b, relations, groups);
 }
 
 // The nodes of a pair with an arc: one per corner, then one per butting end not in a corner.
@@ -190,7 +197,9 @@ int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) {
     wallB = b;
     relBeginA = relEndA = relBeginB = relEndB = 0;
     apart = 0;
+    straightPair = false;
     if (a == nullptr || b == nullptr) return 0;
+    straightPair = a->GetPairShape().straight && b->GetPairShape().straight;
     CalcInsect();
     // Parallel walls read only the pairs where they may continue each other; crossing walls the
     // pairs at both ends of each, where the far ones mostly lie clearly apart.
@@ -397,6 +406,17 @@ void CInsectImpComplex::GetGroups(const PairRelation& relation, CArray<CInsectIm
     std::vector<CInsectItemPair> made;
     GetNodeItems(relation, made);
     AddNodes(made, groups);
+}
+
+// A straight record's centre line has bulge 0 and is not null, so a straight pair's relation is
+// of no arc and of both centre lines: its node is read from the codes and walls at hand.
+void CInsectImpComplex::AppendNodeItems(std::vector<CInsectItemPair>& nodes) const {
+    if (!straightPair) {
+        if (wallA != nullptr && wallB != nullptr) GetNodeItems(GetRelation(), nodes);
+        return;
+    }
+    const int relations[4] = {relBeginA, relEndA, relBeginB, relEndB};
+    AppendLineNode(wallA->id, wallB->id, relations, nodes);
 }
 
 // The relation holds all its nodes need: no solver and no record.

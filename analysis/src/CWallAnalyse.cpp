@@ -223,7 +223,7 @@ void CWallAnalyse::BuildInsect(CGeWall& keyWall, const AcDbObjectId& other, CGeW
     if (otherWall == nullptr || !HeightsOverlap(keyWall, *otherWall)) return;
     if (!Links(earlier, other)) {
         if (!solver.Init(&keyWall, otherWall)) return;
-        CInsectImpComplex::GetNodeItems(solver.GetRelation(), items);
+        solver.AppendNodeItems(items);
     }
     AddLink(from, other);
 }

@@ -184,6 +184,15 @@ TEST_F(RecordTest, PairRelationAndItsNode) {
             for (int i = 0; i < 2; ++i) EXPECT_EQ(std::make_pair(items[i]->code, items[i]->flag), c.node[i]) << i;
             delete (*made)[0];
         }
+        // The items an analysis takes from the solver at once.
+        std::vector<CInsectItemPair> direct;
+        if (c.init) pair.AppendNodeItems(direct);
+        ASSERT_EQ(direct.size(), c.node.empty() ? 0u : 1u);
+        for (const CInsectItemPair& items : direct)
+            for (size_t i = 0; i < 2; ++i) {
+                EXPECT_TRUE(items[i].id == w[i]->id) << i;
+                EXPECT_EQ(std::make_pair(items[i].code, items[i].flag), c.node[i]) << i;
+            }
     }
 }
 

@@ -45,6 +45,9 @@ public:
     static void GetGroups(const PairRelation& relation, CArray<CInsectImpGroup*>& groups);
     // Appends the items of those nodes, node by node, without making the nodes.
     static void GetNodeItems(const PairRelation& relation, std::vector<CInsectItemPair>& nodes);
+    // GetNodeItems of GetRelation() after Init, nothing after an Init that missed a wall; a pair of
+    // straight walls makes no relation for it.
+    void AppendNodeItems(std::vector<CInsectItemPair>& nodes) const;
     // Cuts the leftover ends of the node between their solved neighbours; 1 when any was cut.
     int DoInsect(CGeWallMap* walls, const CArray<const CInsectItem*>& items,
                  const CArray<const CInsectItem*>& leftover);
@@ -90,4 +93,5 @@ private:
     void InitButts();
 
     unsigned apart = 0;  // bit key: Init found the edge pair clearly apart
+    bool straightPair = false;  // Init had both walls, both with straight centre lines
 };
