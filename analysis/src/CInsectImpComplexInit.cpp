@@ -15,6 +15,20 @@ constexpr double kReach = 10.0;
 
 bool Near(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) < kReach; }
 
+// Near(line.GetClosestPoint(p, 1), end) for an end of the line; straight tells a line that is
+// straight and not null with a finite squared chord. Such a line takes p's foot at b + (e - b) t,
+// where p at an end in every bit gives t exactly 0 or 1, as the dot product and the squared length
+// take the same products: the foot is the begin itself or the end within four units of rounding
+// of the largest coordinate, which is near while the coordinates are within 1e15.
+bool FootNear(const CGeBorder& line, bool straight, const AcGePoint3d& p, const AcGePoint3d& end) {
+    constexpr double kFar = 1e15;
+    if (straight && p.x == end.x && p.y == end.y) {
+        const AcGePoint3d b = line.GetPointBegin(), e = line.GetPointEnd();
+        if (std::max({std::abs(b.x), std::abs(b.y), std::abs(e.x), std::abs(e.y)}) <= kFar) return true;
+    }
+    return Near(line.GetClosestPoint(p, 1), end);
+}
+
 // The edge pairs in the order the classification of the pair reads them, so that the search for
 // any meeting asks first the pairs that are read anyway (keys i*4+j). Parallel walls: the long
 // sides against the caps. Other walls: the caps against each other, then the caps against the
@@ -219,52 +233,49 @@ bool CInsectImpComplex::MeetsAny(const int (&order)[kEdgePairs]) const {
 }
 
 // Parallel walls: only a collinear continuation counts. The first pair of edges that meet
-// decides.
+// decides. Centre lines told the same way or not from their chords are straight and finite.
 int CInsectImpComplex::InitParallel(const CGeBorder& ca, const CGeBorder& cb, int knownSame) {
-    const bool same = knownSame >= 0 ? knownSame == 1 : ca.IsSameDirc(cb);
+    const bool straight = knownSame >= 0;
+    const bool same = straight ? knownSame == 1 : ca.IsSameDirc(cb);
     if (Meets(0, 3) || Meets(2, 3)) {
-        const AcGePoint3d q = ca.GetClosestPoint(cb.GetPointBegin(), 1);
-        if (same && Near(q, ca.GetPointEnd())) {
+        const AcGePoint3d p = cb.GetPointBegin();
+        if (!FootNear(ca, straight, p, same ? ca.GetPointEnd() : ca.GetPointBegin())) return 0;
+        if (same) {
             relEndA = 1;
             relBeginB = 2;
-        } else if (!same && Near(q, ca.GetPointBegin())) {
+        } else {
             relBeginA = 1;
             relBeginB = 1;
-        } else {
-            return 0;
         }
     } else if (Meets(0, 1) || Meets(2, 1)) {
-        const AcGePoint3d q = ca.GetClosestPoint(cb.GetPointEnd(), 1);
-        if (same && Near(q, ca.GetPointBegin())) {
+        const AcGePoint3d p = cb.GetPointEnd();
+        if (!FootNear(ca, straight, p, same ? ca.GetPointBegin() : ca.GetPointEnd())) return 0;
+        if (same) {
             relBeginA = 2;
             relEndB = 1;
-        } else if (!same && Near(q, ca.GetPointEnd())) {
+        } else {
             relEndA = 2;
             relEndB = 2;
-        } else {
-            return 0;
         }
     } else if (Meets(3, 0) || Meets(3, 2)) {
-        const AcGePoint3d q = cb.GetClosestPoint(ca.GetPointBegin(), 1);
-        if (same && Near(q, cb.GetPointEnd())) {
+        const AcGePoint3d p = ca.GetPointBegin();
+        if (!FootNear(cb, straight, p, same ? cb.GetPointEnd() : cb.GetPointBegin())) return 0;
+        if (same) {
             relBeginA = 2;
             relEndB = 1;
-        } else if (!same && Near(q, cb.GetPointBegin())) {
+        } else {
             relBeginA = 1;
             relBeginB = 1;
-        } else {
-            return 0;
         }
     } else if (Meets(1, 0) || Meets(1, 2)) {
-        const AcGePoint3d q = cb.GetClosestPoint(ca.GetPointEnd(), 1);
-        if (same && Near(q, cb.GetPointBegin())) {
+        const AcGePoint3d p = ca.GetPointEnd();
+        if (!FootNear(cb, straight, p, same ? cb.GetPointBegin() : cb.GetPointEnd())) return 0;
+        if (same) {
             relEndA = 1;
             relBeginB = 2;
-        } else if (!same && Near(q, cb.GetPointEnd())) {
+        } else {
             relEndA = 2;
             relEndB = 2;
-        } else {
-            return 0;
         }
     } else {
         return 0;

@@ -130,6 +130,12 @@ TEST_F(RecordTest, PairRelationAndItsNode) {
         {"continuation", W(0, 0, 1005, 0), W(1000, 0, 2000, 0), 1, {0, 1, 2, 0}, {{1, 1}, {3, 1}}},
         {"overlap beyond the search", W(0, 0, 1015, 0), W(1000, 0, 2000, 0), 0, {0, 0, 0, 0}, {}},
         {"continuation end to end", W(0, 0, 1005, 0), W(2000, 0, 1000, 0), 1, {0, 2, 0, 2}, {{1, 1}, {1, 1}}},
+        // Centre lines meeting at an end in every bit, each way round.
+        {"continuation from the very end", W(0, 0, 1000, 0), W(1000, 0, 2000, 0), 1, {0, 1, 2, 0}, {{1, 1}, {3, 1}}},
+        {"continuation into the very begin", W(1000, 0, 2000, 0), W(0, 0, 1000, 0), 1, {2, 0, 0, 1}, {{3, 1}, {1, 1}}},
+        {"continuation begin to begin", W(1000, 0, 2000, 0), W(1000, 0, 0, 0), 1, {1, 0, 1, 0}, {{3, 1}, {3, 1}}},
+        {"continuation at the very end, end to end", W(0, 0, 1000, 0), W(2000, 0, 1000, 0), 1, {0, 2, 0, 2},
+         {{1, 1}, {1, 1}}},
         // A bulge too slight to make an arc leaves a centre line that continues a straight one.
         {"continuation with a flat bulge", W(0, 0, 1005, 0), W(1000, 0, 2000, 0, 1e-12), 1, {0, 1, 2, 0},
          {{1, 1}, {3, 1}}},
