@@ -127,9 +127,25 @@ void CGeWall::FillPairShape() const {
     m_shapeFilled = true;
 }
 
+// The chords are taken as the pair shape takes them. A chord of a finite squared length has
+// finite ends, so with a leg of at least the null length (1e-6) and bulge 0 its border is a plain
+// line, not null: ChordsLie tells the lengths. A straight centre line is never parallel to an arc,
+// which the borders' test tells first.
 int CGeWall::IsParallel(const CGeWall* other) const {
+    constexpr double kNullLength = 1e-6;
     if (other == nullptr) return 0;
-    return CGeLineOpr::Instance()->IsParallel(lCent, other->lCent, 0.087, 1.0) ? 1 : 0;
+    const CGeBorder& a = lCent;
+    const CGeBorder& b = other->lCent;
+    if (a.GetBulge() == 0.0 && b.GetBulge() == 0.0) {
+        const AcGeVector3d u = a.GetPointEnd() - a.GetPointBegin();
+        const AcGeVector3d v = b.GetPointEnd() - b.GetPointBegin();
+        if (std::max(std::abs(u.x), std::abs(u.y)) >= kNullLength &&
+            std::max(std::abs(v.x), std::abs(v.y)) >= kNullLength) {
+            const int lie = ChordsLie(u.x, u.y, u.x * u.x + u.y * u.y, v.x, v.y, v.x * v.x + v.y * v.y);
+            if (lie >= 0) return lie != 0 ? 1 : 0;
+        }
+    }
+    return CGeLineOpr::Instance()->IsParallel(a, b, 0.087, 1.0) ? 1 : 0;
 }
 
 int CGeWall::IsBGInsect(const CGeWall* other) const {

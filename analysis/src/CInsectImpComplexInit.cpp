@@ -58,27 +58,16 @@ struct Lie {
     int same;  // 1 same direction, 0 opposite, -1 not told
 };
 
-// CGeWall::IsParallel of two records, told from the centre lines' chords where both are straight
-// and their angle is clearly below or clearly above its tolerance: by a margin far above the
-// rounding of the angle the record's test takes from the directions, so that test gives the
-// same answer. A straight centre line is never parallel to an arc, which that test tells first.
-// Any other pair is asked. Chords clearly parallel are far from a right angle, so the sign of
-// their dot product is that of the unit directions' that IsSameDirc takes.
+// CGeWall::IsParallel of two records, from the chords of their shapes where both are straight (see
+// CGeWall::ChordsLie), whose sense of parallel chords is the one IsSameDirc takes from the unit
+// directions. A straight centre line is never parallel to an arc, which that test tells first. Any
+// other pair is asked.
 Lie LieOf(const CGeWall& a, const CGeWall& b) {
-    constexpr double kAngTol = 0.087;  // CGeWall::IsParallel's
-    constexpr double kMargin = 1e-6;
-    static const double kAlong = std::pow(std::sin(kAngTol - kMargin), 2);
-    static const double kAcross = std::pow(std::cos(kAngTol + kMargin), 2);
     const CGeWall::PairShape& sa = a.GetPairShape();
     const CGeWall::PairShape& sb = b.GetPairShape();
     if (sa.straight && sb.straight) {
-        const double dot = sa.chordX * sb.chordX + sa.chordY * sb.chordY;
-        const double cross = sa.chordX * sb.chordY - sa.chordY * sb.chordX;
-        const double lengths = sa.chordLength2 * sb.chordLength2;
-        if (std::isfinite(lengths) && lengths > 0.0) {
-            if (cross * cross < kAlong * lengths) return {true, dot > 0.0 ? 1 : 0};
-            if (dot * dot < kAcross * lengths) return {false, -1};
-        }
+        const int lie = CGeWall::ChordsLie(sa.chordX, sa.chordY, sa.chordLength2, sb.chordX, sb.chordY, sb.chordLength2);
+        if (lie >= 0) return {lie != 0, lie == 0 ? -1 : lie == 1 ? 1 : 0};
     } else if (sa.straight || sb.straight) {
         if ((sa.straight ? b : a).lCent.IsArc()) return {false, -1};
     }

@@ -345,6 +345,41 @@ TEST_F(GeWallTest, QueriesBetweenTwoWalls) {
     EXPECT_EQ(a.IntersectEdges(&b, 4, 0, 3, 3, points), 0);
 }
 
+// The parallel test of two records gives what their centre lines' own test gives, whether their
+// chords tell it or leave it to that test.
+TEST(GeWallParallel, AgreesWithTheCentreLinesTest) {
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    const auto line = [](double x1, double y1, double x2, double y2, double bulge = 0.0) {
+        return CGeBorder(AcGePoint3d(x1, y1, 0), AcGePoint3d(x2, y2, 0), bulge);
+    };
+    const CGeBorder along = line(0, 0, 1000, 0);
+    const std::vector<std::pair<const char*, CGeBorder>> others = {
+        {"same way", line(0, 500, 1000, 510)},
+        {"opposite", line(1000, 500, 0, 490)},
+        {"square", line(0, 0, 0, 1000)},
+        {"just within the tolerance", line(0, 0, 1000 * std::cos(0.0869999), 1000 * std::sin(0.0869999))},
+        {"just beyond the tolerance", line(0, 0, 1000 * std::cos(0.0870001), 1000 * std::sin(0.0870001))},
+        {"a leg at the null length", line(5, 5, 5 + 1e-6, 5)},
+        {"null", line(5, 5, 5 + 5e-7, 5)},
+        {"not finite", line(0, 0, inf, 0)},
+        {"NaN", line(0, 0, nan, 0)},
+        {"huge", line(0, 0, 1e200, 1e199)},
+        {"arc", line(0, 0, 1000, 0, 0.5)},
+        {"flat bulge", line(0, 0, 1000, 0, 1e-12)},
+    };
+    for (const auto& [name, other] : others) {
+        SCOPED_TRACE(name);
+        for (const CGeBorder& first : {along, line(0, 0, 1000, 0, 0.5)}) {
+            CGeWall a, b;
+            a.lCent = first;
+            b.lCent = other;
+            const int expected = first.IsParallelTo(other, 0.087, 1.0) ? 1 : 0;
+            EXPECT_EQ(a.IsParallel(&b), expected);
+            EXPECT_EQ(b.IsParallel(&a), other.IsParallelTo(first, 0.087, 1.0) ? 1 : 0);
+        }
+    }
+}
+
 TEST_F(GeWallTest, MeetPointsOfEndsThatTouch) {
     const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}}, {302, 200, 100, {1000.05, 0, 0}, {1000, 1000, 0}}});
     CGeWall a(ids[0]), b(ids[1]);

@@ -105,7 +105,29 @@ public:
     void GetSideFlag(int side, int& mask) const;
 
     // ---- geometric queries
+    // Centre lines within 0.087 of parallel, told from their chords where both are straight and
+    // surely not null and their angle is clearly below or above that, else by the borders' test.
     int IsParallel(const CGeWall* other) const;
+    // IsParallel of two straight centre lines that are not null, from their chords (x, y and squared
+    // length each) where their angle is clearly below or above its tolerance: by a margin far above
+    // the rounding of the angle the test takes from the directions, so that test gives the same
+    // answer. 1 parallel running the same way, 2 parallel running opposite ways, 0 not parallel;
+    // -1 leaves it to the test, as for chords of a squared length that is 0 or not finite. Chords
+    // clearly parallel are far from a right angle, so the sign of their dot product is that of the
+    // unit directions'. Inline: every pair asks it.
+    static int ChordsLie(double ax, double ay, double a2, double bx, double by, double b2) {
+        constexpr double kAngTol = 0.087;
+        constexpr double kMargin = 1e-6;
+        static const double kAlong = std::pow(std::sin(kAngTol - kMargin), 2);
+        static const double kAcross = std::pow(std::cos(kAngTol + kMargin), 2);
+        const double lengths = a2 * b2;
+        if (!std::isfinite(lengths) || !(lengths > 0.0)) return -1;
+        const double dot = ax * bx + ay * by;
+        const double cross = ax * by - ay * bx;
+        if (cross * cross < kAlong * lengths) return dot > 0.0 ? 1 : 2;
+        if (dot * dot < kAcross * lengths) return 0;
+        return -1;
+    }
     // The elevation ranges (lowest bottom to highest top) of the two walls overlap.
     int IsBGInsect(const CGeWall* other) const;
     int IsPtIn(const AcGePoint3d& pt) const;
