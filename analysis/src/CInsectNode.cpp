@@ -174,20 +174,16 @@ void CInsectImpGroup::Merge(std::span<const CInsectItem> items) {
 }
 
 void CInsectImpGroup::SortByAngle() {
-    SortByAngle([](const AcDbObjectId&) -> const CGeBorder* { return nullptr; });
+    const boost::container::small_vector<const CGeBorder*, 8> none(m_items.size(), nullptr);
+    SortByAngle({none.data(), none.size()}, {});
 }
 
-void CInsectImpGroup::SortByAngle(absl::FunctionRef<const CGeBorder*(const AcDbObjectId&)> heldCentre) {
+void CInsectImpGroup::SortByAngle(std::span<const CGeBorder* const> held, std::span<CGeWall*> along) {
     const int count = GetCount();
-    // Every held centre line is asked for, and its memory requested, before any is read: the
-    // walls' records lie apart, so their reads overlap. Asking first changes nothing:
-    // heldCentre only tells what the caller holds.
+    // The memory of every held centre line is requested before any is read: the walls' records
+    // lie apart, so their reads overlap.
     const std::size_t items = m_items.size();
-    boost::container::small_vector<const CGeBorder*, 8> held(items);
-    for (std::size_t k = 0; k < items; ++k) {
-        held[k] = heldCentre(m_items[k].id);
-        __builtin_prefetch(held[k]);
-    }
+    for (const CGeBorder* centre : held) __builtin_prefetch(centre);
     boost::container::small_vector<double, 8> angles(items);
     for (std::size_t k = 0; k < items; ++k) angles[k] = LeavingAngle(m_items[k], held[k]);
     for (int i = 0; i < count; ++i)
@@ -195,5 +191,6 @@ void CInsectImpGroup::SortByAngle(absl::FunctionRef<const CGeBorder*(const AcDbO
             if (angles[j] > angles[j + 1]) {
                 std::swap(angles[j], angles[j + 1]);
                 std::swap(m_items[j], m_items[j + 1]);
+                if (!along.empty()) std::swap(along[j], along[j + 1]);
             }
 }

@@ -11,7 +11,7 @@
 #include "analysis/CInsectPriority.h"
 #include "analysis/CInsectNode.h"
 #include "SolverWrite.h"
-#include "kernel/CGeLineOpr.h"
+#include "base/qdcommon.h"
 #include "base/CTiming.h"
 
 namespace {
@@ -55,8 +55,15 @@ const CInsectItemList& ItemsOf(const CRuleItemList& list, ScratchList which) {
     return items;
 }
 
-// The records of the list's items, in order.
+// The records of the items, in order, null for an item without one.
 using RecordList = boost::container::small_vector<CGeWall*, 8>;
+RecordList RecordsOf(CGeWallMap* walls, const CInsectItemList& items) {
+    RecordList records;
+    for (const CInsectItem* item : items) records.push_back(GeWall::FindWall(walls, item->id));
+    return records;
+}
+
+// The records of the list's items, in order.
 RecordList RecordsOf(const CRuleItemList& list) {
     RecordList records;
     for (const CRuleItem& entry : list) records.push_back(entry.wall);
@@ -66,18 +73,28 @@ RecordList RecordsOf(const CRuleItemList& list) {
 }  // namespace
 
 void CInsectRule::DoRule(CGeWallMap* walls, const CInsectItemList& items) {
+    const RecordList records = RecordsOf(walls, items);
+    DoRule(walls, items, {records.data(), records.size()});
+}
+
+void CInsectRule::DoRule(CGeWallMap* walls, const CInsectItemList& items, std::span<CGeWall* const> records) {
     CRuleTZ tz(walls);
     CRuleWN wn(walls);
     CRuleBG bg(walls);
     tz.SetNext(&wn);
     wn.SetNext(&bg);
-    for (const CRuleItemList& group : GroupByBG(walls, items)) {
+    for (const CRuleItemList& group : GroupByBG(items, records)) {
         tz.Apply(group);
         tz.SolveLeftovers(group);
     }
 }
 
 CRuleGroups CInsectRule::GroupByBG(CGeWallMap* walls, const CInsectItemList& items) {
+    const RecordList records = RecordsOf(walls, items);
+    return GroupByBG(items, {records.data(), records.size()});
+}
+
+CRuleGroups CInsectRule::GroupByBG(const CInsectItemList& items, std::span<CGeWall* const> records) {
     static const CTiming::Label label(L"CInsectRule::GroupByBG", L"CInsectRule");
     CTiming timing(label);
     struct Range {
@@ -86,8 +103,9 @@ CRuleGroups CInsectRule::GroupByBG(CGeWallMap* walls, const CInsectItemList& ite
     CRuleGroups groups;
     boost::container::small_vector<Range, 2> ranges;
     CRuleItemList sides;
-    for (const CInsectItem* item : items) {
-        CGeWall* wall = GeWall::FindWall(walls, item->id);
+    for (int k = 0; k < items.GetSize(); ++k) {
+        const CInsectItem* item = items[k];
+        CGeWall* wall = records[static_cast<std::size_t>(k)];
         if (wall == nullptr) continue;
         if (!IsEndCode(item->code)) {
             sides.push_back({item, wall});
@@ -97,7 +115,7 @@ CRuleGroups CInsectRule::GroupByBG(CGeWallMap* walls, const CInsectItemList& ite
         EndRange(*wall, item->code, b, t);
         bool joined = false;
         for (size_t g = 0; g < ranges.size() && !joined; ++g) {
-            if (!CGeLineOpr::Instance()->IsRangeInsect(b, t, ranges[g].low, ranges[g].high, 0, 1.0)) continue;
+            if (!qdcommon::IsRangeInsect(b, t, ranges[g].low, ranges[g].high, 0, 1.0)) continue;
             groups[g].push_back({item, wall});
             ranges[g].low = std::min(b, ranges[g].low);
             ranges[g].high = std::max(t, ranges[g].high);

@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "analysis/CInsectImpComplex.h"
 #include "analysis/CInsectNode.h"
 #include "analysis/CInsectRule.h"
@@ -274,19 +276,15 @@ void CWallAnalyse::BuildGroups() {
 }
 
 // A record's centre line is the entity's until the rules of a node holding the wall have run:
-// nothing before changes either, and the rules change only the walls of their node. The records
-// the sort finds are marked ruled after the rules, so no set of ruled ids is kept or asked.
+// nothing before changes either, and the rules change only the walls of their node. A node's
+// records are looked up once, for the sort and the rules, and marked ruled after the rules, so
+// no set of ruled ids is kept or asked.
 void CWallAnalyse::DoRules() {
     CInsectItemList list;
-    std::vector<CGeWall*> held;  // the records of the node's items, as the sort found them
-    auto heldCentre = [this, &held](const AcDbObjectId& id) -> const CGeBorder* {
-        CGeWall* wall = GetWall(id);
-        if (wall == nullptr) return nullptr;
-        held.push_back(wall);
-        return IsRuled(*wall) ? nullptr : &wall->lCent;
-    };
+    boost::container::small_vector<CGeWall*, 8> records;  // per item, in the items' order
+    boost::container::small_vector<const CGeBorder*, 8> held;
     // The next node's lookups are started before a node is sorted and solved, so that they are
-    // done when the next sort asks.
+    // done when its records are asked for.
     const auto prefetch = [&](int n) {
         if (n >= nodes.GetSize()) return;
         const CInsectImpGroup& node = *nodes[n];
@@ -295,11 +293,19 @@ void CWallAnalyse::DoRules() {
     for (int n = 0; n < nodes.GetSize(); ++n) {
         CInsectImpGroup* node = nodes[n];
         prefetch(n + 1);
-        held.clear();
-        node->SortByAngle(heldCentre);
+        const std::span<const CInsectItem> items = node->Items();
+        records.resize(items.size());
+        held.resize(items.size());
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            CGeWall* wall = GetWall(items[k].id);
+            records[k] = wall;
+            held[k] = wall != nullptr && !IsRuled(*wall) ? &wall->lCent : nullptr;
+        }
+        node->SortByAngle({held.data(), held.size()}, {records.data(), records.size()});
         node->GetItems(list);
-        CInsectRule::DoRule(&walls, list);
-        for (CGeWall* wall : held) MarkRuled(*wall);
+        CInsectRule::DoRule(&walls, list, {records.data(), records.size()});
+        for (CGeWall* wall : records)
+            if (wall != nullptr) MarkRuled(*wall);
     }
 }
 

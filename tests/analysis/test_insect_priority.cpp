@@ -193,13 +193,19 @@ TEST_F(NodeTest, SortByAngleOrdersByLeavingDirection) {
 
 TEST_F(NodeTest, SortByAngleTakesTheCentreLinesHeldForItsWalls) {
     // North and west leave the node at the origin; a held line turns the north wall south, past
-    // west, while the west wall, with none held, is read.
+    // west, while the west wall, with none held, is read. The records handed along follow their
+    // items.
     const auto ids = Build({{302, 200, 100, {0, 0, 0}, {0, 1000, 0}}, {302, 200, 100, {0, 0, 0}, {-1000, 0, 0}}});
     CInsectImpGroup node;
     for (const AcDbObjectId& id : ids) ASSERT_EQ(node.AddItem(CInsectItem(id, 3)), 1);
     const CGeBorder south(AcGePoint3d(0, 0, 0), AcGePoint3d(0, -1000, 0), 0.0);
-    node.SortByAngle([&](const AcDbObjectId& id) { return id == ids[0] ? &south : nullptr; });
+    const CGeBorder* held[] = {&south, nullptr};
+    CGeWall north, west;
+    CGeWall* along[] = {&north, &west};
+    node.SortByAngle(held, along);
     EXPECT_EQ(node.GetItem(0).id, ids[1]);
+    EXPECT_EQ(along[0], &west);
+    EXPECT_EQ(along[1], &north);
     node.SortByAngle();
     EXPECT_EQ(node.GetItem(0).id, ids[0]);
 }
@@ -232,16 +238,14 @@ TEST_F(NodeTest, SortByAngleGivesAxisWallsTheAnglesOfTheirUnitDirections) {
         const AcGeVector3d leaving = lines[i].code == 3 ? line.GetVectorBegin() : -line.GetVectorEnd();
         expected.emplace_back(qdcommon::GetAngleOnXY(leaving), i);
         // Added with a line that is not null, so the tiny one is taken too: the sort reads the
-        // held lines through its callback, not the centre lines given here.
+        // held lines it is given, not the centre lines given here.
         ASSERT_EQ(node.AddItem(CInsectItem(ids[i], lines[i].code), held[0]), 1);
     }
     std::stable_sort(expected.begin(), expected.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    node.SortByAngle([&](const AcDbObjectId& id) -> const CGeBorder* {
-        for (int i = 0; i < kLines; ++i)
-            if (ids[i] == id) return &held[static_cast<std::size_t>(i)];
-        return nullptr;
-    });
+    std::vector<const CGeBorder*> heldOf;
+    for (const CGeBorder& line : held) heldOf.push_back(&line);
+    node.SortByAngle(heldOf, {});
     ASSERT_EQ(node.GetCount(), kLines);
     for (int k = 0; k < kLines; ++k) EXPECT_EQ(node.GetItem(k).id, ids[expected[k].second]) << k;
 }

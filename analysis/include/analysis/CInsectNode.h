@@ -10,12 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include <absl/functional/function_ref.h>
 #include <boost/container/small_vector.hpp>
 
 #include "geometry/CGeBorder.h"
 #include "host/AcDbObjectId.h"
 #include "mfc/CArray.h"
+
+class CGeWall;
 
 class CInsectItem {
 public:
@@ -76,9 +77,10 @@ public:
     // Orders the items by the direction in which their walls leave the node, ascending angle;
     // equal angles keep their order. The centre lines are read from the drawing.
     void SortByAngle();
-    // The same with the centre line heldCentre gives for a wall, which must be the entity's as
-    // it is now; where it gives null the centre line is read.
-    void SortByAngle(absl::FunctionRef<const CGeBorder*(const AcDbObjectId&)> heldCentre);
+    // The same with held[k] the centre line the caller holds for item k's wall, which must be
+    // the entity's as it is now, or null for one to be read; along, empty or one entry per
+    // item, is put in the items' new order with them.
+    void SortByAngle(std::span<const CGeBorder* const> held, std::span<CGeWall*> along);
     void RemoveAll() { m_items.clear(); }
 
 private:

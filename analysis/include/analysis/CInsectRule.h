@@ -10,6 +10,8 @@
 // Rule codes (the priority flags of the solvers a rule builds for a partner): 2 concrete
 // against masonry, 4 outer against inner, 8 the elevations at the node.
 
+#include <span>
+
 #include <boost/container/small_vector.hpp>
 
 #include "analysis/CGeWall.h"
@@ -38,9 +40,14 @@ public:
 
     // Solves one node; items in angular order.
     static void DoRule(CGeWallMap* walls, const CInsectItemList& items);
+    // The same with records[k] the record of items[k], null where it has none, as the caller
+    // looked them up.
+    static void DoRule(CGeWallMap* walls, const CInsectItemList& items, std::span<CGeWall* const> records);
     // The node's end items grouped by overlapping elevation ranges, every side item appended to
     // each group; items without a record are left out.
     static CRuleGroups GroupByBG(CGeWallMap* walls, const CInsectItemList& items);
+    // The same with the items' records as DoRule takes them.
+    static CRuleGroups GroupByBG(const CInsectItemList& items, std::span<CGeWall* const> records);
 
     virtual int Apply(const CRuleItemList& items);
     virtual int ApplyOne(const CRuleItem& picked, const CRuleItemList& items);
