@@ -78,9 +78,10 @@ void CInsectRule::DoRule(CGeWallMap* walls, const CInsectItemList& items) {
 }
 
 void CInsectRule::DoRule(CGeWallMap* walls, const CInsectItemList& items, std::span<CGeWall* const> records) {
-    CRuleTZ tz(walls);
-    CRuleWN wn(walls);
-    CRuleBG bg(walls);
+    CRuleItemList handled;
+    CRuleTZ tz(walls, handled);
+    CRuleWN wn(walls, handled);
+    CRuleBG bg(walls, handled);
     tz.SetNext(&wn);
     wn.SetNext(&bg);
     for (const CRuleItemList& group : GroupByBG(items, records)) {
@@ -102,13 +103,13 @@ CRuleGroups CInsectRule::GroupByBG(const CInsectItemList& items, std::span<CGeWa
     };
     CRuleGroups groups;
     boost::container::small_vector<Range, 2> ranges;
-    CRuleItemList sides;
+    bool anySide = false;
     for (int k = 0; k < items.GetSize(); ++k) {
         const CInsectItem* item = items[k];
         CGeWall* wall = records[static_cast<std::size_t>(k)];
         if (wall == nullptr) continue;
         if (!IsEndCode(item->code)) {
-            sides.push_back({item, wall});
+            anySide = true;
             continue;
         }
         double b = 0.0, t = 0.0;
@@ -125,7 +126,12 @@ CRuleGroups CInsectRule::GroupByBG(const CInsectItemList& items, std::span<CGeWa
         groups.emplace_back().push_back({item, wall});
         ranges.push_back({b, t});
     }
-    for (CRuleItemList& group : groups) group.insert(group.end(), sides.begin(), sides.end());
+    if (!anySide) return groups;
+    for (CRuleItemList& group : groups)
+        for (int k = 0; k < items.GetSize(); ++k) {
+            CGeWall* wall = records[static_cast<std::size_t>(k)];
+            if (wall != nullptr && !IsEndCode(items[k]->code)) group.push_back({items[k], wall});
+        }
     return groups;
 }
 
@@ -136,11 +142,11 @@ int CInsectRule::Apply(const CRuleItemList& items) {
     if (picked.size() < 2 && items.size() <= 1) return 0;
     const CRuleItemList& work = picked.size() >= 2 ? picked : items;
     if (next == nullptr) return DirectInsect(work);
+    // A rule that fails after it noted items as solved is followed by the direct solve of a
+    // list holding them, so the chain's list holds the same items as when each rule noted its
+    // own and took over its successor's only on success.
     const int r = next->Apply(work);
-    if (r != 0) {
-        handled.insert(handled.end(), next->handled.begin(), next->handled.end());
-        return r;
-    }
+    if (r != 0) return r;
     return DirectInsect(work);
 }
 

@@ -105,7 +105,8 @@ TEST_F(RecordTest, ElevationRulePicksTheWidestRange) {
         const CInsectItemList items = Items(walls, std::vector<int>(walls.size(), 3));
         CRuleItemList entries;
         for (int i = 0; i < items.GetSize(); ++i) entries.push_back({items[i], walls[static_cast<size_t>(i)]});
-        CRuleBG rule(&m_map);
+        CRuleItemList handled;
+        CRuleBG rule(&m_map, handled);
         CRuleItemList picked;
         rule.Select(entries, picked);
         std::vector<int> got;

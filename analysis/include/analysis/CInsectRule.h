@@ -33,7 +33,8 @@ using CRuleGroups = boost::container::small_vector<CRuleItemList, 2>;
 
 class CInsectRule {
 public:
-    explicit CInsectRule(CGeWallMap* walls) : walls(walls) {}
+    // The rules of one chain share the list of the items they solved.
+    CInsectRule(CGeWallMap* walls, CRuleItemList& handled) : walls(walls), handled(handled) {}
     virtual ~CInsectRule() = default;
     CInsectRule(const CInsectRule&) = delete;
     CInsectRule& operator=(const CInsectRule&) = delete;
@@ -56,9 +57,10 @@ public:
 
     // The two-wall, three-wall or many-wall solver on the list; 0 for fewer than two items.
     int DirectInsect(const CRuleItemList& items);
-    // The items of the group this rule has not solved, fitted by the complex solver.
+    // The items of the group no rule of the chain has solved, fitted by the complex solver.
     void SolveLeftovers(const CRuleItemList& group);
 
+    // The items the chain's rules solved, some maybe more than once.
     const CRuleItemList& Handled() const { return handled; }
     void SetNext(CInsectRule* rule) { next = rule; }
 
@@ -67,7 +69,7 @@ protected:
     int SolvePair(CGeWall* first, int firstCode, CGeWall* second, int secondCode, int ruleCode);
 
     CGeWallMap* walls;
-    CRuleItemList handled;
+    CRuleItemList& handled;
     CInsectRule* next = nullptr;
 };
 
