@@ -307,6 +307,8 @@ TEST(BorderBadInput, NullByLengthAtTheThreshold) {
          CGeBorder(P(1e308, -1e308, 0), P(-1e308, -1e308, 0)), false},
         {"far from the origin, diagonal below", CGeBorder(P(5000, 5000, 0), P(5000 + 7e-7, 5000 - 7e-7, 0)), true},
         {"chord below, half circle above", CGeBorder(P(0, 0, 0), P(9e-7, 0, 0), 1.0), false},
+        {"arc with legs summing to under three thresholds", CGeBorder(P(3, 4, 0), P(3 + 2e-6, 4, 0), 0.5), false},
+        {"arc far out past the bound of plain arcs", CGeBorder(P(1e100, 0, 0), P(1e100, 1e90, 0), 0.5), false},
         {"chord above, bulge negligible", CGeBorder(P(0, 0, 0), P(2e-6, 0, 0), 1e-12), false},
     };
     for (const Case& c : cases) EXPECT_EQ(c.border.IsNull(), c.null) << c.name;

@@ -186,15 +186,16 @@ private:
         return m_bulge == 0.0 && legs >= 3.0 * kNullLength &&
                legs + (std::abs(m_begin.x) + std::abs(m_begin.y)) <= std::numeric_limits<double>::max();
     }
-    // With a bulge within bounds, finite and with a leg a rounding margin longer than the null
-    // length: surely not null. No arc is shorter than its chord, nor the chord than its longer leg;
-    // the margin covers the rounding of the arc's length and the bounds keep its radius finite.
+    // With a bulge within bounds, and legs and the begin's coordinate sizes summing to within the
+    // bound, so both ends are finite, and the legs alone to three null lengths, so the longer one is
+    // a rounding margin longer than the null length: surely not null. No arc is shorter than its
+    // chord, nor the chord than its longer leg; the margin covers the rounding of the arc's length
+    // and the bounds keep its radius finite.
     bool IsPlainArc() const {
         constexpr double kBound = 1e100;
-        const double leg = LongerLeg();
-        return leg >= kNullLength * (1.0 + 1e-9) && leg <= kBound && std::abs(m_bulge) >= 1.0 / kBound &&
-               std::abs(m_bulge) <= kBound && std::isfinite(m_begin.x) && std::isfinite(m_begin.y) &&
-               std::isfinite(m_end.x) && std::isfinite(m_end.y);
+        const double legs = std::abs(m_end.x - m_begin.x) + std::abs(m_end.y - m_begin.y);
+        return legs >= 3.0 * kNullLength && legs + (std::abs(m_begin.x) + std::abs(m_begin.y)) <= kBound &&
+               std::abs(m_bulge) >= 1.0 / kBound && std::abs(m_bulge) <= kBound;
     }
     // A plain arc whose sagitta taken on its longer leg is not flat: surely an arc, as its chord
     // is never shorter than that leg.
