@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -316,23 +317,29 @@ private:
     std::unique_ptr<int[]> m_next;
 };
 
-bool ShareAnEnd(std::span<const CInsectItem> a, std::span<const CInsectItem> b) {
+constexpr std::size_t kNoneShared = static_cast<std::size_t>(-1);
+
+// The index of an item of b with an end code that a holds as well, or none.
+std::size_t SharedEnd(std::span<const CInsectItem> a, std::span<const CInsectItem> b) {
     for (const CInsectItem& x : a) {
         if (!IsEndCode(x.code)) continue;
-        for (const CInsectItem& y : b)
-            if (y.code == x.code && y.id == x.id) return true;
+        for (std::size_t k = 0; k < b.size(); ++k)
+            if (b[k].code == x.code && b[k].id == x.id) return k;
     }
-    return false;
+    return kNoneShared;
 }
 
 // Sets up to this size are merged by testing each two of their nodes; larger ones go through
 // the index.
 constexpr std::size_t kMostTested = 32;
 
+// The nodes sets of pairs leave, each with the index of its pair.
+using LeftNodes = std::vector<std::pair<int, CInsectImpGroup*>>;
+
 // The merge of one set of pairs (their indices, ascending) as MergeSharedEnds sweeps it, each
 // two nodes tested: a pair's node is made only when it takes another or is left. The nodes
-// left are put at their pairs' places.
-void MergeTested(std::span<const CInsectItemPair> pairs, std::span<const int> set, std::span<CInsectImpGroup*> placed) {
+// left are appended in their pairs' order.
+void MergeTested(std::span<const CInsectItemPair> pairs, std::span<const int> set, LeftNodes& kept) {
     const std::size_t count = set.size();
     // Per member its node once made, null while it holds its pair's items; taken members are
     // dropped.
@@ -350,12 +357,19 @@ void MergeTested(std::span<const CInsectItemPair> pairs, std::span<const int> se
         for (std::size_t a = 0; a < count; ++a) {
             if (!live[a]) continue;
             for (std::size_t b = a + 1; b < count; ++b) {
-                if (!live[b] || !ShareAnEnd(items(a), items(b))) continue;
+                if (!live[b]) continue;
+                const std::size_t shared = SharedEnd(items(a), items(b));
+                if (shared == kNoneShared) continue;
                 if (made[a] == nullptr) {
                     const CInsectItemPair& own = pairs[static_cast<std::size_t>(set[a])];
                     made[a] = new CInsectImpGroup(own[0], own[1]);
                 }
-                made[a]->Merge(items(b));
+                // The item of a pair that node a holds already, with the same end code, leaves
+                // it as it is; the pair's other item is of another wall.
+                if (made[b] == nullptr)
+                    made[a]->Merge(std::span(&pairs[static_cast<std::size_t>(set[b])][1 - shared], 1));
+                else
+                    made[a]->Merge(items(b));
                 delete made[b];
                 made[b] = nullptr;
                 live[b] = false;
@@ -367,13 +381,12 @@ void MergeTested(std::span<const CInsectItemPair> pairs, std::span<const int> se
     for (std::size_t m = 0; m < count; ++m) {
         if (!live[m]) continue;
         const CInsectItemPair& own = pairs[static_cast<std::size_t>(set[m])];
-        placed[static_cast<std::size_t>(set[m])] = made[m] != nullptr ? made[m] : new CInsectImpGroup(own[0], own[1]);
+        kept.emplace_back(set[m], made[m] != nullptr ? made[m] : new CInsectImpGroup(own[0], own[1]));
     }
 }
 
 // The same for a set too large to test each two: its nodes are made and merged through the index.
-void MergeIndexed(std::span<const CInsectItemPair> pairs, std::span<const int> set,
-                  std::span<CInsectImpGroup*> placed) {
+void MergeIndexed(std::span<const CInsectItemPair> pairs, std::span<const int> set, LeftNodes& left) {
     std::vector<CInsectImpGroup*> nodes;
     nodes.reserve(set.size());
     for (const int n : set) {
@@ -381,7 +394,8 @@ void MergeIndexed(std::span<const CInsectItemPair> pairs, std::span<const int> s
         nodes.push_back(new CInsectImpGroup(own[0], own[1]));
     }
     MergeInPlace(nodes);
-    for (std::size_t m = 0; m < set.size(); ++m) placed[static_cast<std::size_t>(set[m])] = nodes[m];
+    for (std::size_t m = 0; m < set.size(); ++m)
+        if (nodes[m] != nullptr) left.emplace_back(set[m], nodes[m]);
 }
 
 }  // namespace
@@ -396,19 +410,22 @@ void MergeSharedEnds(CArray<CInsectImpGroup*>& nodes) {
 
 void MergePairs(std::span<const CInsectItemPair> pairs, CArray<CInsectImpGroup*>& nodes) {
     const EndSets sets(pairs);
-    std::vector<CInsectImpGroup*> placed(pairs.size(), nullptr);
+    LeftNodes left;
     std::vector<int> set;
     for (int first = 0; first < static_cast<int>(pairs.size()); ++first) {
         if (!sets.IsFirst(first)) continue;
         set.clear();
         for (int n = first; n != EndSets::kNone; n = sets.Next(n)) set.push_back(n);
         if (set.size() <= kMostTested)
-            MergeTested(pairs, set, placed);
+            MergeTested(pairs, set, left);
         else
-            MergeIndexed(pairs, set, placed);
+            MergeIndexed(pairs, set, left);
     }
-    for (CInsectImpGroup* node : placed)
-        if (node != nullptr) nodes.Add(node);
+    // The sets come in the order of their first pairs, so the nodes left are in pair order
+    // unless a set left more than one.
+    const auto byPair = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(left.begin(), left.end(), byPair)) std::sort(left.begin(), left.end(), byPair);
+    for (const auto& [pair, node] : left) nodes.Add(node);
 }
 
 void Compact(CArray<CInsectImpGroup*>& nodes) {
