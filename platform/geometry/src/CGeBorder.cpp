@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "BorderTrack.h"
 
@@ -113,10 +114,12 @@ int CGeBorder::Extend(int atBegin, const AcGePoint3d& p) {
     if (m_bulge != 0.0) return extendOnCircle(*this, atBegin, q);
     if (IsNull() || !gek::isFinite(q)) return 0;
     const AcGePoint2d foot = gek::footOnLine(m_begin, m_end, EXTEND_BOTH, q);
-    // The kept end is finite, the border being not null, so a finite foot a leg of the null length
-    // away from it makes a plain line, which adopt takes as it is.
+    // The kept end is finite, the border being not null, so a foot whose legs from it have a finite
+    // sum of three null lengths is finite and a leg longer than the null length away from it, and
+    // makes a plain line, which adopt takes as it is.
     const AcGePoint2d& kept = atBegin ? m_end : m_begin;
-    if (gek::isFinite(foot) && std::max(std::abs(foot.x - kept.x), std::abs(foot.y - kept.y)) >= kNullLength) {
+    const double legs = std::abs(foot.x - kept.x) + std::abs(foot.y - kept.y);
+    if (legs >= 3.0 * kNullLength && legs <= std::numeric_limits<double>::max()) {
         (atBegin ? m_begin : m_end) = foot;
         m_bulge = 0.0;  // as adopt sets it, a zero of either sign becoming +0
         return 1;

@@ -62,12 +62,6 @@ struct StraightExtension {
     }
 }
 
-// As gek::usable of its track, finite with two distinct points, for an extension of a border
-// that is not null, whose start, an end of the border, is finite.
-[[gnu::always_inline]] inline bool usable(const StraightExtension& s) {
-    return gek::isFinite(s.e) && (s.b.x != s.e.x || s.b.y != s.e.y);
-}
-
 // Meetings of extensions of two borders of which one at least has a bulge, as
 // CGeBorder::IntersectExtensions. Out of line, so the straight pairs' calls do not carry its tracks.
 [[gnu::noinline]] int arcExtensionMeetings(const CGeBorder& first, const CGeBorder& second, int extFirst, int extSecond,
@@ -87,10 +81,11 @@ struct StraightExtension {
 int CGeBorder::IntersectExtensions(const CGeBorder& other, int extThis, int extOther, AcGePoint2d& p1,
                                    AcGePoint2d& p2) const {
     if (m_bulge != 0.0 || other.m_bulge != 0.0) return arcExtensionMeetings(*this, other, extThis, extOther, p1, p2);
-    // Two straight borders meet at most once, found without their tracks.
+    // Two straight borders meet at most once, found without their tracks. An extension the host
+    // curves could not use, with a second point that is not finite or is its start, needs no test
+    // of its own: the lines' parallel test or the crossing's finiteness test turns it down.
     if (IsNull() || other.IsNull()) return 0;
     const StraightExtension a = straightExtension(m_begin, m_end, extThis);
     const StraightExtension b = straightExtension(other.m_begin, other.m_end, extOther);
-    if (!usable(a) || !usable(b)) return 0;
     return gek::crossLines(a.b, a.e, a.ext, b.b, b.e, b.ext, AcGeContext::gTol.equalPoint(), p1) ? 1 : 0;
 }

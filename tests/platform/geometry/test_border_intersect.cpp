@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "geometry/AcGeCurve2d.h"
 #include "geometry/CGeBorder.h"
 
 namespace {
@@ -275,5 +277,48 @@ TEST(BorderIntersect, ToleranceNearTheRoundingOfFarCoordinatesKeepsTheEndsExact)
                     first.IntersectWith(across, count, p1, p2, 0, 0, tol);
                     EXPECT_EQ(count > 0, meeting.found) << "2^" << power << " angle " << angle << " tolerance "
                                                         << ofThreshold << " beyond " << meeting.beyondEnd;
+                }
+}
+
+namespace {
+
+// The host curve of a straight border's extension: 0 the piece, 1 the ray back through the begin,
+// 2 the ray on through the end, 3 the line.
+std::unique_ptr<AcGeCurve2d> ExtensionCurve(const CGeBorder& b, int extension) {
+    const AcGePoint2d begin = b.GetPointBegin().convert2d(), end = b.GetPointEnd().convert2d();
+    switch (extension) {
+        case 0: return std::make_unique<AcGeLineSeg2d>(begin, end);
+        case 1: return std::make_unique<AcGeRay2d>(end, begin - end);
+        case 2: return std::make_unique<AcGeRay2d>(begin, end - begin);
+        default: return std::make_unique<AcGeLine2d>(begin, end);
+    }
+}
+
+}  // namespace
+
+// Straight borders far out, where a ray's unit step is lost in the rounding, barely longer than
+// null, null or not finite meet as their extensions' host curves do, bit for bit.
+TEST(BorderIntersect, StraightExtensionsFarOutOrBarelyLongMeetAsTheirHostCurves) {
+    const double far = std::ldexp(1.0, 51), beyond = std::ldexp(1.0, 54), inf = HUGE_VAL;
+    const CGeBorder borders[] = {
+        CGeBorder(P(0, 0, 0), P(100, 0, 0)),           CGeBorder(P(30, -50, 0), P(33.7, 80.1, 0)),
+        CGeBorder(P(far, 5, 0), P(far + 64, 7, 0)),    CGeBorder(P(far + 16, -9, 0), P(far + 24, 40, 0)),
+        CGeBorder(P(beyond, 3, 0), P(beyond + 64, 3, 0)), CGeBorder(P(beyond + 32, -8, 0), P(beyond + 32, 8, 0)),
+        CGeBorder(P(50, -1e-6, 0), P(50, 1e-6, 0)),    CGeBorder(P(20, 0, 0), P(20, 5e-7, 0)),
+        CGeBorder(P(inf, 0, 0), P(5, 5, 0)),           CGeBorder(P(0, 2e-12, 0), P(100, 0, 0)),
+    };
+    for (const CGeBorder& first : borders)
+        for (const CGeBorder& second : borders)
+            for (int extFirst = 0; extFirst < 4; ++extFirst)
+                for (int extSecond = 0; extSecond < 4; ++extSecond) {
+                    AcGePoint2d expected[2], actual[2];
+                    const int count = first.IsNull() || second.IsNull()
+                                          ? 0
+                                          : ExtensionCurve(first, extFirst)->intersectWith(
+                                                *ExtensionCurve(second, extSecond), expected[0], expected[1]);
+                    ASSERT_EQ(first.IntersectExtensions(second, extFirst, extSecond, actual[0], actual[1]), count);
+                    if (count == 0) continue;
+                    EXPECT_EQ(actual[0].x, expected[0].x);
+                    EXPECT_EQ(actual[0].y, expected[0].y);
                 }
 }
