@@ -38,7 +38,7 @@ public:
     AcGePoint3d GetPointBegin() const { return {m_begin.x, m_begin.y, 0.0}; }
     AcGePoint3d GetPointEnd() const { return {m_end.x, m_end.y, 0.0}; }
     double GetBulge() const { return m_bulge; }
-    // A finite border whose longer leg and bulge leave no doubt (see IsPlainLine and
+    // A finite border whose legs and bulge leave no doubt (see IsPlainLine and
     // IsPlainArc) is answered inline; any other border by its track.
     bool IsNull() const { return !IsPlainLine() && (m_bulge == 0.0 || !IsPlainArc()) && IsNullByTrack(); }
     // A zero bulge is never an arc; a plain arc bowing off its longer leg (see IsBowedPlainArc)
