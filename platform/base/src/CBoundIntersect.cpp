@@ -29,9 +29,10 @@ void SortPositions(std::size_t* first, std::size_t* last) {
 
 }  // namespace
 
-// A uniform grid over the finite regions, cells about the mean region size, each region filed
-// in every cell it covers; a region covering very many cells is kept aside and met by every
-// search. Cells are numbered by a rounding that does not decrease along an axis, so two regions
+// A uniform grid over the finite regions, its cells about twice the mean region size, so that a
+// region is filed in and searched through fewer cells for a few more regions met in each. Each
+// region is filed in every cell it covers; a region covering very many cells is kept aside and
+// met by every search. Cells are numbered by a rounding that does not decrease along an axis, so two regions
 // that overlap share a cell. Each region's cells are worked out once, for filing and search.
 class CBoundIntersect::RegionGrid {
 public:
@@ -70,7 +71,10 @@ public:
             Span& s = m_spans[i];
             s = {Cell(r.minX, m_x0, m_sx, m_lastX), Cell(r.maxX, m_x0, m_sx, m_lastX),
                  Cell(r.minY, m_y0, m_sy, m_lastY), Cell(r.maxY, m_y0, m_sy, m_lastY)};
-            if (IsWide(s)) continue;
+            if (IsWide(s)) {
+                m_wide.push_back(static_cast<std::uint32_t>(i));
+                continue;
+            }
             for (std::size_t cy = s.y0; cy <= s.y1; ++cy)
                 for (std::size_t cx = s.x0; cx <= s.x1; ++cx) ++m_start[cy * m_nx + cx];
         }
@@ -84,20 +88,24 @@ public:
             for (std::size_t cy = s.y0; cy <= s.y1; ++cy)
                 for (std::size_t cx = s.x0; cx <= s.x1; ++cx) m_filed[--m_start[cy * m_nx + cx]] = static_cast<std::uint32_t>(i);
         }
-        for (std::size_t i = 0; i < regions.size(); ++i)
-            if (regions[i].finite && IsWide(m_spans[i])) m_wide.push_back(static_cast<std::uint32_t>(i));
     }
 
-    // Calls meet with every region filed in a cell the finite region i covers, and every wide
-    // region; a region may come more than once.
-    template <class F>
+    // Calls meet with every region filed in a cell the finite region i covers (only those after
+    // i when kLaterOnly), and every wide region; a region may come more than once. A cell lists
+    // its regions in order, so the later ones are read from its end back, up to i itself.
+    template <bool kLaterOnly, class F>
     void ForEachNear(std::size_t i, F&& meet) const {
         if (m_start.empty()) return;
         for (std::uint32_t j : m_wide) meet(j);
         const Span& s = m_spans[i];
         for (std::size_t cy = s.y0; cy <= s.y1; ++cy)
-            for (std::size_t c = cy * m_nx + s.x0, end = cy * m_nx + s.x1; c <= end; ++c)
-                for (std::size_t k = m_start[c]; k < m_start[c + 1]; ++k) meet(m_filed[k]);
+            for (std::size_t c = cy * m_nx + s.x0, end = cy * m_nx + s.x1; c <= end; ++c) {
+                if constexpr (kLaterOnly) {
+                    for (std::size_t k = m_start[c + 1]; k > m_start[c] && m_filed[k - 1] > i; --k) meet(m_filed[k - 1]);
+                } else {
+                    for (std::size_t k = m_start[c]; k < m_start[c + 1]; ++k) meet(m_filed[k]);
+                }
+            }
     }
 
 private:
@@ -109,9 +117,9 @@ private:
     static bool IsWide(const Span& s) {
         return std::size_t{s.x1 - s.x0 + 1} * std::size_t{s.y1 - s.y0 + 1} > kMaxCellsPerRegion;
     }
-    // Cells along an axis of the extent: about one per mean size, at most limit.
+    // Cells along an axis of the extent: about one per twice the mean size, at most limit.
     static std::size_t Cells(double extent, double mean, double limit) {
-        const double wanted = mean > 0.0 ? extent / mean : limit;
+        const double wanted = mean > 0.0 ? extent / (2.0 * mean) : limit;
         if (!(extent > 0.0) || !(wanted > 1.0)) return 1;  // also for a non-finite extent or mean
         return static_cast<std::size_t>(std::min(wanted, limit));
     }
@@ -152,7 +160,7 @@ void CBoundIntersect::Search(std::vector<std::size_t>& out, F&& found) const {
             continue;
         }
         const auto mark = static_cast<std::uint32_t>(i);
-        grid.ForEachNear(i, [&](std::uint32_t j) {
+        grid.ForEachNear<kLaterOnly>(i, [&](std::uint32_t j) {
             if ((kLaterOnly && j <= i) || seen[j] == mark) return;
             seen[j] = mark;
             if (Overlap(r, m_regions[j])) out.push_back(j);
