@@ -12,22 +12,6 @@
 
 namespace {
 
-// The outline as the entity's bound rectangle gives it taken as a plan polyline (left begin, left
-// end, right end, right begin), without building the polyline: the left side, the end cap, the
-// right side reversed and the begin cap, null ones dropped; none for a null centre line.
-void ReadOutline(const CQdAcTrimableEnt& ent, const CGeBorder& centre, CArray<CGeBorder>& outline) {
-    if (centre.IsNull()) return;
-    const CGeBorder l = ent.GetLeftBorder(), r = ent.GetRightBorder();
-    const AcGePoint2d lb = l.GetPointBegin().convert2d(), le = l.GetPointEnd().convert2d();
-    const AcGePoint2d re = r.GetPointEnd().convert2d(), rb = r.GetPointBegin().convert2d();
-    outline.SetSize(4);
-    int kept = 0;
-    for (const CGeBorder& side : {CGeBorder(lb, le, l.GetBulge()), CGeBorder(le, re), CGeBorder(re, rb, -r.GetBulge()),
-                                  CGeBorder(rb, lb)})
-        if (!side.IsNull()) outline[kept++] = side;
-    outline.SetSize(kept);
-}
-
 // The elevations of a wall open for read, as WallComn::GetBG reads them from its id: written only
 // when read.
 void TakeElevations(const CQdAcWall& wall, CGeWall& record) {
@@ -57,8 +41,7 @@ CGeWall::CGeWall(const AcDbObjectId& wallId, Elevations elevations) : id(wallId)
         cornerEnd = ent->GetCornerEnd();
         width = ent->GetWidth();
         leftWidth = ent->GetLeftWidth();
-        ReadOutline(*ent, lCent, edges);
-        area.Set(edges);
+        ReadOutline(*ent);
         const CQdAcWall* wall = CQdAcWall::cast(ent);
         // A map's record, which serves while its entity is unchanged, notes the lean for its
         // copies. A wall's elevations are read in this open; other entities read theirs by id.
@@ -68,11 +51,36 @@ CGeWall::CGeWall(const AcDbObjectId& wallId, Elevations elevations) : id(wallId)
             elevationsRead = true;
         }
     }
-    if (edges.GetSize() == 4) {
-        edges[2].Reverse();
-        edges[3].Reverse();
-    }
     if (!elevationsRead) ReadElevations();
+}
+
+// The outline as the entity's bound rectangle gives it taken as a plan polyline (left begin, left
+// end, right end, right begin), without building the polyline: the left side, the end cap, the
+// right side reversed and the begin cap, null ones dropped; none for a null centre line. The area
+// and the edges take that loop, but edges of all four sides run in edge-code order, the right side
+// and the begin cap taken reversed at once (as CGeBorder::Reverse would: the right side as the
+// entity has it, the begin cap with the bulge -0). Four straight sides give the pair shape from
+// their corners at once.
+void CGeWall::ReadOutline(const CQdAcTrimableEnt& ent) {
+    if (lCent.IsNull()) return;
+    const CGeBorder& l = ent.LeftBorder();
+    const CGeBorder& r = ent.RightBorder();
+    const AcGePoint2d lb = l.GetPointBegin().convert2d(), le = l.GetPointEnd().convert2d();
+    const AcGePoint2d re = r.GetPointEnd().convert2d(), rb = r.GetPointBegin().convert2d();
+    const CGeBorder loop[4] = {CGeBorder(lb, le, l.GetBulge()), CGeBorder(le, re), CGeBorder(re, rb, -r.GetBulge()),
+                               CGeBorder(rb, lb)};
+    bool kept[4];
+    int count = 0;
+    for (int k = 0; k < 4; ++k) count += (kept[k] = !loop[k].IsNull()) ? 1 : 0;
+    edges.SetSize(count);
+    CGeBorder* edge = edges.GetData();
+    for (int k = 0; k < 4; ++k)
+        if (kept[k]) *edge++ = loop[k];
+    area.Set(edges);
+    if (count != 4) return;
+    edges.GetData()[2] = CGeBorder(rb, re, r.GetBulge());
+    edges.GetData()[3] = CGeBorder(lb, rb, -0.0);
+    if (l.GetBulge() == 0.0 && r.GetBulge() == 0.0) FillRectPairShape(lb, le, re, rb);
 }
 
 CGeWall* CGeWall::Create(const AcDbObjectId& wallId) {

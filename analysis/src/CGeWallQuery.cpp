@@ -127,6 +127,29 @@ void CGeWall::FillPairShape() const {
     m_shapeFilled = true;
 }
 
+// The area's borders are the loop through the corners, so its box is theirs and holds the edges'
+// boxes: the outline's box is the area's. The area is boxed when the sum of its begins'
+// differences is finite, so every coordinate is finite and min and max take any order. A zero
+// may come out of another sign, which no test of the boxes tells apart.
+void CGeWall::FillRectPairShape(const AcGePoint2d& lb, const AcGePoint2d& le, const AcGePoint2d& re,
+                                const AcGePoint2d& rb) const {
+    const double sum = (lb.x - lb.y) + (le.x - le.y) + (re.x - re.y) + (rb.x - rb.y);
+    if (!std::isfinite(sum)) return;
+    m_shape = PairShape();
+    m_shape.areaBoxed = true;
+    const Box box{std::min({lb.x, le.x, re.x, rb.x}), std::max({lb.x, le.x, re.x, rb.x}),
+                  std::min({lb.y, le.y, re.y, rb.y}), std::max({lb.y, le.y, re.y, rb.y})};
+    m_shape.area = box;
+    m_shape.outline = box;
+    const AcGePoint3d begin = lCent.GetPointBegin(), end = lCent.GetPointEnd();
+    m_shape.endCap = WithPoint(EdgeBox(CGeBorder(le, re)), end);
+    m_shape.beginCap = WithPoint(EdgeBox(CGeBorder(lb, rb)), begin);
+    m_shape.outlineScale = std::max({std::abs(box.loX), std::abs(box.hiX), std::abs(box.loY), std::abs(box.hiY)});
+    m_shape.edgesBoxed = !std::isnan(begin.x + begin.y + end.x + end.y);
+    TakeChord(lCent, m_shape);
+    m_shapeFilled = true;
+}
+
 // The chords are taken as the pair shape takes them. A chord of a finite squared length has
 // finite ends, so with a leg of at least the null length (1e-6) and bulge 0 its border is a plain
 // line, not null: ChordsLie tells the lengths. A straight centre line is never parallel to an arc,

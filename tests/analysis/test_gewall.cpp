@@ -536,6 +536,26 @@ TEST_F(GeWallTest, PairShapeBoxesTheRecordAndFollowsEveryEdit) {
     }
 }
 
+// A record read from its entity holds the shape a fresh fill gives: straight walls skewed or
+// eccentric, with an open end or a bowed side, arcs, and a wall so far out that its area's sums
+// overflow.
+TEST_F(GeWallTest, PairShapeAsReadIsTheFreshOne) {
+    const auto ids = Build({{304, 120, 37.5, {-12.25, 7, 0}, {3987.75, 131, 0}},
+                            {302, 200, 170, {10, 20, 0}, {1010.5, -480.25, 0}},
+                            {302, 200, 100, {0, 0, 0}, {900, 0, 0}},
+                            {302, 200, 100, {0, 500, 0}, {900, 500, 0}},
+                            {501, 1000, 300, {0, 0, 0}, {1000, 0, 0}, -1.0},
+                            {302, 1e300, 5e299, {5e307, -5e307, 0}, {6e307, -5e307, 0}}});
+    Change(ids[2], [](CQdAcTrimableEnt& e) { e.SetEndClose(0); });
+    Change(ids[3], [](CQdAcTrimableEnt& e) {
+        e.SetLeftBorder(CGeBorder(AcGePoint3d(0, 600, 0), AcGePoint3d(900, 600, 0), 0.1));
+    });
+    for (const AcDbObjectId& id : ids) {
+        const CGeWall wall(id);
+        EXPECT_TRUE(ShapeIsFresh(wall));
+    }
+}
+
 TEST_F(GeWallTest, SidesTakeTheEntityEndsOnlyAtOpenEndsWithoutMask) {
     const AcDbObjectId id = One({302, 200, 100, {0, 0, 0}, {1000, 0, 0}});
     Change(id, [](CQdAcTrimableEnt& e) {

@@ -77,9 +77,10 @@ public:
         bool straight = false;
         double chordX = 0.0, chordY = 0.0, chordLength2 = 0.0;
     };
-    // Filled at the first call after the record was made or its geometry last changed by the
-    // edits below. Whoever writes lCent, edges or area directly drops it; the pair classification
-    // that reads it runs before any solver writes a record.
+    // Filled as a record of four straight sides is read from its entity, else at the first call
+    // after the record was made or its geometry last changed by the edits below. Whoever writes
+    // lCent, edges or area directly drops it; the pair classification that reads it runs before
+    // any solver writes a record.
     // Inline: every pair asks both records.
     const PairShape& GetPairShape() const {
         if (!m_shapeFilled) FillPairShape();
@@ -203,7 +204,15 @@ public:
 private:
     friend class CWallAnalyse;
 
+    // The edges and the area from the entity's sides, as a plan polyline of its bound rectangle
+    // gives them.
+    void ReadOutline(const CQdAcTrimableEnt& ent);
     void FillPairShape() const;
+    // FillPairShape of a record just read whose edges are the four straight sides of the outline
+    // through these corners (left begin, left end, right end, right begin), from the corners at
+    // hand; left to that first call when a coordinate is not finite.
+    void FillRectPairShape(const AcGePoint2d& lb, const AcGePoint2d& le, const AcGePoint2d& re,
+                           const AcGePoint2d& rb) const;
 
     mutable PairShape m_shape;
     mutable bool m_shapeFilled = false;
