@@ -7,6 +7,7 @@
 #include "analysis/NodeMerge.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -317,16 +318,32 @@ private:
     std::unique_ptr<int[]> m_next;
 };
 
-constexpr std::size_t kNoneShared = static_cast<std::size_t>(-1);
-
-// The index of an item of b with an end code that a holds as well, or none.
-std::size_t SharedEnd(std::span<const CInsectItem> a, std::span<const CInsectItem> b) {
+// Whether b holds an item with an end code that a holds as well.
+bool SharesEnd(std::span<const CInsectItem> a, std::span<const CInsectItem> b) {
     for (const CInsectItem& x : a) {
         if (!IsEndCode(x.code)) continue;
-        for (std::size_t k = 0; k < b.size(); ++k)
-            if (b[k].code == x.code && b[k].id == x.id) return k;
+        for (const CInsectItem& y : b)
+            if (y.code == x.code && y.id == x.id) return true;
     }
-    return kNoneShared;
+    return false;
+}
+
+// The indices of the items of the pair's two walls among a node's items, -1 for a wall it does
+// not hold: a node holds each wall once, and a pair's items are of two walls.
+std::array<int, 2> WallsHeld(std::span<const CInsectItem> node, const CInsectItemPair& pair) {
+    std::array<int, 2> held{-1, -1};
+    for (std::size_t k = 0; k < node.size(); ++k) {
+        if (node[k].id == pair[0].id)
+            held[0] = static_cast<int>(k);
+        else if (node[k].id == pair[1].id)
+            held[1] = static_cast<int>(k);
+    }
+    return held;
+}
+
+// Whether the node's item at index held, of the item's wall, holds the item's end.
+bool HoldsEndAt(std::span<const CInsectItem> node, int held, const CInsectItem& item) {
+    return held >= 0 && IsEndCode(item.code) && node[static_cast<std::size_t>(held)].code == item.code;
 }
 
 // Sets up to this size are merged by testing each two of their nodes; larger ones go through
@@ -335,6 +352,14 @@ constexpr std::size_t kMostTested = 32;
 
 // The nodes sets of pairs leave, each with the index of its pair.
 using LeftNodes = std::vector<std::pair<int, CInsectImpGroup*>>;
+
+// The node of member m of a set, made from its pair if it is not yet.
+void MadeOf(std::span<const CInsectItemPair> pairs, std::span<const int> set, std::size_t m,
+            std::span<CInsectImpGroup*> made) {
+    if (made[m] != nullptr) return;
+    const CInsectItemPair& own = pairs[static_cast<std::size_t>(set[m])];
+    made[m] = new CInsectImpGroup(own[0], own[1]);
+}
 
 // The merge of one set of pairs (their indices, ascending) as MergeSharedEnds sweeps it, each
 // two nodes tested: a pair's node is made only when it takes another or is left. The nodes
@@ -358,18 +383,23 @@ void MergeTested(std::span<const CInsectItemPair> pairs, std::span<const int> se
             if (!live[a]) continue;
             for (std::size_t b = a + 1; b < count; ++b) {
                 if (!live[b]) continue;
-                const std::size_t shared = SharedEnd(items(a), items(b));
-                if (shared == kNoneShared) continue;
-                if (made[a] == nullptr) {
-                    const CInsectItemPair& own = pairs[static_cast<std::size_t>(set[a])];
-                    made[a] = new CInsectImpGroup(own[0], own[1]);
-                }
-                // The item of a pair that node a holds already, with the same end code, leaves
-                // it as it is; the pair's other item is of another wall.
-                if (made[b] == nullptr)
-                    made[a]->Merge(std::span(&pairs[static_cast<std::size_t>(set[b])][1 - shared], 1));
-                else
+                if (made[b] == nullptr) {
+                    // One pass over node a's items finds both of the pair's walls: whether it
+                    // shares an end and, if so, where its other item goes. The item node a holds
+                    // with the same end code leaves it as it is, and so do both when both match.
+                    const CInsectItemPair& pair = pairs[static_cast<std::size_t>(set[b])];
+                    const std::span<const CInsectItem> own = items(a);
+                    const std::array<int, 2> held = WallsHeld(own, pair);
+                    const bool first = HoldsEndAt(own, held[0], pair[0]);
+                    const bool second = HoldsEndAt(own, held[1], pair[1]);
+                    if (!first && !second) continue;
+                    MadeOf(pairs, set, a, made);
+                    if (first != second) made[a]->Merge(pair[first ? 1 : 0], held[first ? 1 : 0]);
+                } else {
+                    if (!SharesEnd(items(a), items(b))) continue;
+                    MadeOf(pairs, set, a, made);
                     made[a]->Merge(items(b));
+                }
                 delete made[b];
                 made[b] = nullptr;
                 live[b] = false;

@@ -74,6 +74,14 @@ public:
     void Merge(const CInsectImpGroup* other);
     // The same with the items of a node that is not made (none of this node's own).
     void Merge(std::span<const CInsectItem> items);
+    // The same with one item, present the index of this node's item of the item's wall or -1
+    // when it holds none, as the caller found it.
+    void Merge(const CInsectItem& item, int present) {
+        if (present < 0)
+            m_items.push_back(item);
+        else
+            Refuse(m_items[static_cast<std::size_t>(present)], item);
+    }
     // Orders the items by the direction in which their walls leave the node, ascending angle;
     // equal angles keep their order. The centre lines are read from the drawing.
     void SortByAngle();
