@@ -197,18 +197,13 @@ private:
     template <typename T>
     void put(Tag tag, const T& value) {
         std::uint8_t* out = append(1 + sizeof(T));
-        *out = static_cast<std::uint8_t>(tag);
-        std::memcpy(out + 1, &value, sizeof(T));
+        placeTagged(out, tag, value);
     }
     // Each value tagged as put() would tag it, the room for all of them made once.
     template <int N>
     void putDoubles(const double (&v)[N]) {
         std::uint8_t* out = append(N * (1 + sizeof(double)));
-        for (int i = 0; i < N; ++i) {
-            *out++ = static_cast<std::uint8_t>(Tag::kDouble);
-            std::memcpy(out, &v[i], sizeof(double));
-            out += sizeof(double);
-        }
+        for (const double d : v) placeTagged(out, Tag::kDouble, d);
     }
     // The room and the placing of each value of a run, the end moved past it.
     static constexpr size_t placedSize(bool) { return 1 + sizeof(std::uint8_t); }
