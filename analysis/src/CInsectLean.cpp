@@ -47,14 +47,18 @@ bool FaceLean(AcGeVector3d& d, const AcGeVector3d& lean) {
     return true;
 }
 
-// The lean angle at the end of a wall entity open for read or write, which it opens for write
-// first; an entity that cannot be opened for write keeps its angle.
-void WriteLeanAng(CQdAcWall& wall, int atBegin, double angle) {
-    if (wall.upgradeOpen() != AcDb::eOk) return;
+// The lean angle at the end, on a wall open for write.
+void SetLeanAng(CQdAcWall& wall, int atBegin, double angle) {
     if (atBegin)
         wall.SetLeanAngBegin(angle);
     else
         wall.SetLeanAngEnd(angle);
+}
+
+// The lean angle at the end of a wall entity open for read or write, which it opens for write
+// first; an entity that cannot be opened for write keeps its angle.
+void WriteLeanAng(CQdAcWall& wall, int atBegin, double angle) {
+    if (wall.upgradeOpen() == AcDb::eOk) SetLeanAng(wall, atBegin, angle);
 }
 
 // The butting wall's lean angle at its end against the host, given the butting wall's lean;
@@ -88,12 +92,7 @@ void BordersAndLeanButt(CGeWall* host, CGeWall* butting, CQdAcWall& wall, int at
     if (!wall.IsXQiang()) {
         wall.SetBordersForLean(wall.LeftBorder(), wall.RightBorder());
         if (host == nullptr || host->IsArc() || butting->IsArc()) return;
-        LeanButt(*host, *butting, Lean{false}, atBegin, [&](double angle) {
-            if (atBegin)
-                wall.SetLeanAngBegin(angle);
-            else
-                wall.SetLeanAngEnd(angle);
-        });
+        LeanButt(*host, *butting, Lean{false}, atBegin, [&](double angle) { SetLeanAng(wall, atBegin, angle); });
         return;
     }
     CGeBorder left, right;
