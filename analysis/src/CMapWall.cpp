@@ -184,10 +184,9 @@ void CMapWall::BuildMap(double reach) {
 
 void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& others, CWallTouchMap& out) const {
     // Per record: bit 1 a key, bit 2 one of the others; walls without a record take no part.
-    // Bit 4 once the wall is known to be valid, bit 8 once known not to be: nothing is written
-    // here, so each wall is asked once.
-    constexpr unsigned char kKey = 1, kOther = 2, kValid = 4, kInvalid = 8;
-    std::vector<unsigned char> roles(m_records.size(), 0);
+    constexpr unsigned char kKey = 1, kOther = 2;
+    const std::size_t count = m_records.size();
+    std::vector<unsigned char> roles(count, 0);
     // The ids mostly come in the order the walls were added: each is first looked for just after
     // the last one found.
     const auto mark = [this, &roles](const AcDbObjectIdArray& ids, unsigned char role) {
@@ -203,81 +202,80 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
     };
     mark(keys, kKey);
     mark(others, kOther);
-    const auto valid = [this, &roles](std::size_t at) {
-        unsigned char& role = roles[at];
-        if (!(role & (kValid | kInvalid)))
-            role |= QdFun::ent::IsObjectValid(m_ids[at]) ? kValid : kInvalid;
-        return (role & kValid) != 0;
+    // What the pairs read of a record, in one place: its legs, null for a record taking no part
+    // (not marked, or its wall not valid), and for a valid key where the next place of its list
+    // goes, null for any other record. Each wall is asked once whether it is valid.
+    struct Part {
+        const Legs* legs = nullptr;
+        std::uint32_t* next = nullptr;
     };
-    const auto takesPart = [&roles, &valid](std::size_t at) { return (roles[at] & (kKey | kOther)) && valid(at); };
-    // Each candidate pair is met once, from its first record; a key's list takes its candidates
-    // in order, the earlier ones written from their own turns. Every list has room for all of
-    // the key's candidates and lives in one block, made with room for one per key, that they
-    // share.
-    const std::size_t count = m_records.size();
-    std::vector<int> candidates(count, 0);
-    for (std::size_t i = 0; i < count; ++i) {
-        candidates[i] += static_cast<int>(m_near.start[i + 1] - m_near.start[i]);
-        for (std::size_t k = m_near.start[i]; k < m_near.start[i + 1]; ++k) ++candidates[m_near.regions[k]];
-    }
-    const auto lists = boost::make_shared<std::vector<AcDbObjectIdArray>>();
-    const auto isKey = [](unsigned char role) { return (role & kKey) != 0; };
-    lists->reserve(static_cast<std::size_t>(std::count_if(roles.begin(), roles.end(), isKey)));
-    std::vector<AcDbObjectIdArray*> listOf(count, nullptr);  // null for a record that is no valid key
-    // Each list's places are noted beside it, in room for all of the key's candidates, at the
-    // key's next place.
-    std::size_t room = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        if (roles[i] & kKey) room += static_cast<std::size_t>(candidates[i]);
-    m_places = std::make_unique_for_overwrite<std::uint32_t[]>(room);
-    std::vector<std::uint32_t*> nextPlace(count, nullptr);
-    room = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!(roles[i] & kKey) || !valid(i)) continue;
-        listOf[i] = &lists->emplace_back();
-        listOf[i]->setPhysicalLength(candidates[i]);
-        nextPlace[i] = m_places.get() + room;
-        room += static_cast<std::size_t>(candidates[i]);
-    }
-    const auto note = [this, &listOf, &nextPlace](std::size_t key, std::size_t place) {
-        *nextPlace[key]++ = static_cast<std::uint32_t>(place);
-        listOf[key]->append(m_ids[place]);
-    };
+    std::vector<Part> parts(count);
     // The legs the records were made with serve this call, which frees them when done, so that
     // what follows reuses their room; a later call makes its own, for the walls taking part.
     std::vector<Legs> legs = std::exchange(m_legs, {});
     const bool byPosition = !legs.empty();
     if (!byPosition)
         legs.reserve(static_cast<std::size_t>(std::count_if(roles.begin(), roles.end(), [](unsigned char role) { return role != 0; })));
-    const auto legsAt = std::make_unique_for_overwrite<std::uint32_t[]>(count);  // set for the walls taking part
+    std::size_t keyCount = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (!takesPart(i)) continue;
-        legsAt[i] = static_cast<std::uint32_t>(byPosition ? i : legs.size());
+        if (roles[i] == 0 || !QdFun::ent::IsObjectValid(m_ids[i])) continue;
         if (!byPosition) legs.emplace_back(m_records[i].ExtEdges());
+        parts[i].legs = byPosition ? &legs[i] : &legs.back();
+        keyCount += roles[i] & kKey;
     }
+    // Each candidate pair is met once, from its first record. A key's list can take all of its
+    // candidates, the later ones and those listing it: its places get room for them all, at the
+    // key's next place, in one block for all lists.
+    std::vector<std::uint32_t> candidates(count, 0);
     for (std::size_t i = 0; i < count; ++i) {
-        if (!takesPart(i)) continue;
-        AcDbObjectIdArray* const mine = listOf[i];
-        const Legs& myLegs = legs[legsAt[i]];
+        candidates[i] += static_cast<std::uint32_t>(m_near.start[i + 1] - m_near.start[i]);
+        for (std::size_t k = m_near.start[i]; k < m_near.start[i + 1]; ++k) ++candidates[m_near.regions[k]];
+    }
+    std::size_t room = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if ((roles[i] & kKey) && parts[i].legs != nullptr) room += candidates[i];
+    m_places = std::make_unique_for_overwrite<std::uint32_t[]>(room);
+    room = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!(roles[i] & kKey) || parts[i].legs == nullptr) continue;
+        parts[i].next = m_places.get() + room;
+        room += candidates[i];
+    }
+    // A key's list takes its candidates in order, the earlier ones noted from their own turns.
+    for (std::size_t i = 0; i < count; ++i) {
+        const Part mine = parts[i];
+        if (mine.legs == nullptr) continue;
+        std::uint32_t*& myNext = parts[i].next;
         for (std::size_t k = m_near.start[i]; k < m_near.start[i + 1]; ++k) {
             const std::size_t j = m_near.regions[k];
-            AcDbObjectIdArray* const theirs = listOf[j];
-            if ((mine == nullptr && theirs == nullptr) || !takesPart(j)) continue;
+            Part& theirs = parts[j];
+            if (theirs.legs == nullptr || (mine.next == nullptr && theirs.next == nullptr)) continue;
             // Most touching walls have a pair of straight edges plainly across each other,
             // which needs no crossing point and no look at the records, and holds both ways.
-            const bool sure = myLegs.SurelyMeet(legs[legsAt[j]]);
-            if (mine != nullptr && (sure || Touch(m_records[i], m_records[j]))) note(i, j);
-            if (theirs != nullptr && (sure || Touch(m_records[j], m_records[i]))) note(j, i);
+            const bool sure = mine.legs->SurelyMeet(*theirs.legs);
+            if (mine.next != nullptr && (sure || Touch(m_records[i], m_records[j]))) *myNext++ = static_cast<std::uint32_t>(j);
+            if (theirs.next != nullptr && (sure || Touch(m_records[j], m_records[i]))) *theirs.next++ = static_cast<std::uint32_t>(i);
         }
     }
+    // The lists are made from their places, each at its length, in one block they share that has
+    // one list per valid key.
+    const auto lists = boost::make_shared<std::vector<AcDbObjectIdArray>>(keyCount);
     m_lists = lists->data();
     m_listPlaces.clear();
-    m_listPlaces.reserve(lists->size());
+    m_listPlaces.reserve(keyCount);
+    AcDbObjectIdArray* list = lists->data();
+    room = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (listOf[i] == nullptr) continue;
-        out.Add(m_ids[i], boost::shared_ptr<AcDbObjectIdArray>(lists, listOf[i]));
-        const auto placed = static_cast<std::uint32_t>(listOf[i]->length());
-        m_listPlaces.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(nextPlace[i] - m_places.get()) - placed, placed});
+        if (parts[i].next == nullptr) continue;
+        const std::uint32_t* const from = m_places.get() + room;
+        const auto placed = static_cast<std::uint32_t>(parts[i].next - from);
+        list->setLogicalLength(static_cast<int>(placed));
+        AcDbObjectId* const ids = list->asArrayPtr();
+        for (std::uint32_t k = 0; k < placed; ++k) ids[k] = m_ids[from[k]];
+        out.Add(m_ids[i], boost::shared_ptr<AcDbObjectIdArray>(lists, list));
+        m_listPlaces.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(room), placed});
+        room += candidates[i];
+        ++list;
     }
 }
 
