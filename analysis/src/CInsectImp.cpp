@@ -55,9 +55,7 @@ bool WithinReach(const CGeBorder& b, int ext, const AcGePoint3d& pt, double reac
 }  // namespace
 
 int CInsectImp::CalcInsect() {
-    armed = wallA != nullptr && wallB != nullptr;
-    known = 0;
-    counted = 0;
+    ResetCounts();
     return 1;
 }
 

@@ -62,9 +62,7 @@ struct Lie {
 // CGeWall::ChordsLie), whose sense of parallel chords is the one IsSameDirc takes from the unit
 // directions. A straight centre line is never parallel to an arc, which that test tells first. Any
 // other pair is asked.
-Lie LieOf(const CGeWall& a, const CGeWall& b) {
-    const CGeWall::PairShape& sa = a.GetPairShape();
-    const CGeWall::PairShape& sb = b.GetPairShape();
+Lie LieOf(const CGeWall& a, const CGeWall::PairShape& sa, const CGeWall& b, const CGeWall::PairShape& sb) {
     if (sa.straight && sb.straight) {
         const int lie = CGeWall::ChordsLie(sa.chordX, sa.chordY, sa.chordLength2, sb.chordX, sb.chordY, sb.chordLength2);
         if (lie >= 0) return {lie != 0, lie == 0 ? -1 : lie == 1 ? 1 : 0};
@@ -86,10 +84,8 @@ bool IsApart(const CGeWall::Box& a, const CGeWall::Box& b, double margin) {
 // care: its edge is null and meets nothing, and the outline box still bounds the finite edges or
 // is infinite and so tells nothing apart. Walls other than of four edges get no bits. Keys 12, 4,
 // 3 and 1 are set only by A's begin cap, A's end cap, B's begin cap and B's end cap.
-unsigned ApartPairs(const CGeWall& a, const CGeWall& b) {
+unsigned ApartPairs(const CGeWall::PairShape& boxA, const CGeWall::PairShape& boxB) {
     constexpr double kTol = 1.0;  // the edge pairs' crossing tolerance
-    const CGeWall::PairShape& boxA = a.GetPairShape();
-    const CGeWall::PairShape& boxB = b.GetPairShape();
     if (!boxA.edgesBoxed || !boxB.edgesBoxed) return 0;
     const double margin = 2.0 * kTol + 1e-8 * (1.0 + std::max(boxA.outlineScale, boxB.outlineScale));
     unsigned bits = 0;
@@ -195,26 +191,6 @@ void AppendArcNodes(const CInsectImpComplex::PairRelation& pair, bool (&done)[4]
 
 }  // namespace
 
-int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) {
-    wallA = a;
-    wallB = b;
-    relBeginA = relEndA = relBeginB = relEndB = 0;
-    apart = 0;
-    straightPair = false;
-    if (a == nullptr || b == nullptr) return 0;
-    straightPair = a->GetPairShape().straight && b->GetPairShape().straight;
-    CalcInsect();
-    // Parallel walls read only the pairs where they may continue each other; crossing walls the
-    // pairs at both ends of each, where the far ones mostly lie clearly apart.
-    const Lie lie = LieOf(*a, *b);
-    if (!lie.parallel) apart = ApartPairs(*a, *b);
-    if (!MeetsAny(lie.parallel ? kParallelOrder : kCornerOrder)) return 1;
-    if (lie.parallel) return InitParallel(a->lCent, b->lCent, lie.same);
-    InitCorners();
-    InitButts();
-    return 1;
-}
-
 bool CInsectImpComplex::MeetsAny(const int (&order)[kEdgePairs]) const {
     for (int key : order)
         if (MeetsKey(key)) return true;
@@ -223,7 +199,8 @@ bool CInsectImpComplex::MeetsAny(const int (&order)[kEdgePairs]) const {
 
 // Parallel walls: only a collinear continuation counts. The first pair of edges that meet
 // decides. Centre lines told the same way or not from their chords are straight and finite.
-int CInsectImpComplex::InitParallel(const CGeBorder& ca, const CGeBorder& cb, int knownSame) {
+[[gnu::always_inline]] inline int CInsectImpComplex::InitParallel(const CGeBorder& ca, const CGeBorder& cb,
+                                                                 int knownSame) {
     const bool straight = knownSame >= 0;
     const bool same = straight ? knownSame == 1 : ca.IsSameDirc(cb);
     if (Meets(0, 3) || Meets(2, 3)) {
@@ -273,7 +250,7 @@ int CInsectImpComplex::InitParallel(const CGeBorder& ca, const CGeBorder& cb, in
 }
 
 // Corners: caps that cross, then a cap inside the other wall next to one of its ends.
-void CInsectImpComplex::InitCorners() {
+[[gnu::always_inline]] inline void CInsectImpComplex::InitCorners() {
     const CGeBorder& ca = wallA->lCent;
     const CGeBorder& cb = wallB->lCent;
     if (Meets(3, 1)) {
@@ -341,7 +318,7 @@ void CInsectImpComplex::InitCorners() {
 // beyond that wall's area box too, as the cap's box holds the end and the outline's box the area's,
 // by ApartPairs' margin, which is above IsPtInWall's margin and rounding: where that wall has the
 // box, its point test would find the end out, so it is not asked.
-void CInsectImpComplex::InitButts() {
+[[gnu::always_inline]] inline void CInsectImpComplex::InitButts() {
     const CGeBorder& ca = wallA->lCent;
     const CGeBorder& cb = wallB->lCent;
     const bool boxedA = wallA->GetPairShape().areaBoxed, boxedB = wallB->GetPairShape().areaBoxed;
@@ -367,6 +344,29 @@ void CInsectImpComplex::InitButts() {
     buttOfA(relEndA, 4, ca.GetPointEnd());
     buttOfB(relBeginB, 3, cb.GetPointBegin());
     buttOfB(relEndB, 1, cb.GetPointEnd());
+}
+
+// The classification steps run inline in Init, so that a pair takes one call for them.
+int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) {
+    wallA = a;
+    wallB = b;
+    relBeginA = relEndA = relBeginB = relEndB = 0;
+    apart = 0;
+    straightPair = false;
+    if (a == nullptr || b == nullptr) return 0;
+    const CGeWall::PairShape& sa = a->GetPairShape();
+    const CGeWall::PairShape& sb = b->GetPairShape();
+    straightPair = sa.straight && sb.straight;
+    ResetCounts();
+    // Parallel walls read only the pairs where they may continue each other; crossing walls the
+    // pairs at both ends of each, where the far ones mostly lie clearly apart.
+    const Lie lie = LieOf(*a, sa, *b, sb);
+    if (!lie.parallel) apart = ApartPairs(sa, sb);
+    if (!MeetsAny(lie.parallel ? kParallelOrder : kCornerOrder)) return 1;
+    if (lie.parallel) return InitParallel(a->lCent, b->lCent, lie.same);
+    InitCorners();
+    InitButts();
+    return 1;
 }
 
 CInsectImpComplex::PairRelation CInsectImpComplex::GetRelation() const {

@@ -127,6 +127,12 @@ public:
     CInsectPriority priority{15};
 
 protected:
+    // CalcInsect of this base, without a virtual call.
+    void ResetCounts() {
+        armed = wallA != nullptr && wallB != nullptr;
+        known = 0;
+        counted = 0;
+    }
     // GetPtNum of this base for a key of the edge pairs, without a virtual call.
     int CountOf(int key) const {
         if ((counted & (1u << key)) == 0) CountPair(key);
