@@ -130,8 +130,8 @@ void AppendNode(std::vector<CInsectItemPair>& groups, const CInsectImpComplex::P
 // The one node of a straight pair of walls a and b with centre lines, from the relation codes
 // (begin A, end A, begin B, end B): a butting end first, else the first related end of each wall.
 // Wall A's item comes first and is of wall A, so AppendNode's test is told from the walls at once.
-void AppendLineNode(const AcDbObjectId& a, const AcDbObjectId& b, const int (&relations)[4],
-                    std::vector<CInsectItemPair>& groups) {
+[[gnu::always_inline]] inline void AppendLineNode(const AcDbObjectId& a, const AcDbObjectId& b,
+                                                  const int (&relations)[4], std::vector<CInsectItemPair>& groups) {
     if (a == b) return;
     for (int k = 0; k < 4; ++k) {
         if (relations[k] != 3 && relations[k] != 4) continue;

@@ -34,11 +34,6 @@ void Release(std::vector<T>& v) {
     std::vector<T>().swap(v);
 }
 
-bool HeightsOverlap(const CGeWall& a, const CGeWall& b) {
-    return qdcommon::IsRangeInsect(std::min(a.bottomBegin, a.bottomEnd), std::max(a.topBegin, a.topEnd),
-                                   std::min(b.bottomBegin, b.bottomEnd), std::max(b.topBegin, b.topEnd), 0, 1.0);
-}
-
 }  // namespace
 
 CWallAnalyse::~CWallAnalyse() { FreeAll(); }
@@ -204,6 +199,10 @@ bool CWallAnalyse::FindNearWall(const AcDbObjectId& id, const IdSet& unrecorded,
     return true;
 }
 
+CWallAnalyse::Heights CWallAnalyse::HeightsOf(const CGeWall& wall) {
+    return {std::min(wall.bottomBegin, wall.bottomEnd), std::max(wall.topBegin, wall.topEnd)};
+}
+
 // The others never hold a key handled before (DoAnalyse drops them), so a pair examined before is
 // one the key itself made when it came earlier in the touch lists. One solver serves every
 // pair: Init sets up all that its relation reads. A key without a record pairs with nothing, at
@@ -213,16 +212,19 @@ void CWallAnalyse::BuildInsects(CGeWall* keyWall, const AcDbObjectIdArray& other
     const std::size_t from = links.size();
     const Relation earlier{keyWall->m_linksFrom, keyWall->m_linksTo};  // a new key's is empty
     CInsectImpComplex solver;
+    const Heights keyHeights = HeightsOf(*keyWall);
     for (int i = 0; i < others.length(); ++i)
-        BuildInsect(*keyWall, others[i], near[static_cast<std::size_t>(i)], earlier, solver, from);
+        BuildInsect(*keyWall, keyHeights, others[i], near[static_cast<std::size_t>(i)], earlier, solver, from);
     keyWall->m_linksFrom = from;
     keyWall->m_linksTo = links.size();
 }
 
 // A relation's node items are all the node stage reads of it, so they are taken at once.
-void CWallAnalyse::BuildInsect(CGeWall& keyWall, const AcDbObjectId& other, CGeWall* otherWall,
-                               const Relation& earlier, CInsectImpComplex& solver, std::size_t from) {
-    if (otherWall == nullptr || !HeightsOverlap(keyWall, *otherWall)) return;
+void CWallAnalyse::BuildInsect(CGeWall& keyWall, const Heights& keyHeights, const AcDbObjectId& other,
+                               CGeWall* otherWall, const Relation& earlier, CInsectImpComplex& solver, std::size_t from) {
+    if (otherWall == nullptr) return;
+    const Heights heights = HeightsOf(*otherWall);
+    if (!qdcommon::IsRangeInsect(keyHeights.low, keyHeights.high, heights.low, heights.high, 0, 1.0)) return;
     if (!Links(earlier, other)) {
         if (!solver.Init(&keyWall, otherWall)) return;
         solver.AppendNodeItems(items);

@@ -63,11 +63,16 @@ private:
     // For a wall of a key's list found by its id: false when it drops out; else true with its
     // record in walls (null when it has none), made when it is still missing.
     bool FindNearWall(const AcDbObjectId& id, const IdSet& unrecorded, CGeWall*& wall);
+    // The lowest bottom and highest top of a wall: a pair's ranges must overlap by more than 1.0.
+    struct Heights {
+        double low, high;
+    };
+    static Heights HeightsOf(const CGeWall& wall);
     void BuildInsects(CGeWall* keyWall, const AcDbObjectIdArray& others, const std::vector<CGeWall*>& near);
     // earlier: the key's relation from an earlier entry of the touch lists (empty if none); the
     // relation being made runs from the given start to the end of links.
-    void BuildInsect(CGeWall& keyWall, const AcDbObjectId& other, CGeWall* otherWall, const Relation& earlier,
-                     CInsectImpComplex& solver, std::size_t from);
+    void BuildInsect(CGeWall& keyWall, const Heights& keyHeights, const AcDbObjectId& other, CGeWall* otherWall,
+                     const Relation& earlier, CInsectImpComplex& solver, std::size_t from);
     void BuildGroups();
     void DoRules();
     void FreeAll();
