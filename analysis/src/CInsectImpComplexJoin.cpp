@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -74,44 +75,75 @@ bool EndsApart(const CGeBorder& a, const CGeBorder& b) {
 // asks a little more of a candidate to be clear.
 class RunLine {
 public:
-    RunLine(const CGeBorder& run, double tol)
-        : straight(run.GetBulge() == 0.0), b(run.GetPointBegin()), dx(run.GetPointEnd().x - b.x),
-          dy(run.GetPointEnd().y - b.y),
-          limit(straight ? (2.0 * tol + kMargin) * (std::abs(dx) + std::abs(dy)) : 0.0) {}
+    RunLine(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge, double tol)
+        : straight(bulge == 0.0), b(begin.convert2d()), e(end.convert2d()), dx(e.x - b.x), dy(e.y - b.y),
+          sum(std::abs(dx) + std::abs(dy)), limit(straight ? (2.0 * tol + kMargin) * sum : 0.0) {}
 
-    bool IsClear(const CGeBorder& candidate) const {
+    // Whether the candidate is clear of the line; side takes the side of its begin when both are
+    // straight.
+    bool IsClear(const CGeBorder& candidate, double& side) const {
         if (!straight || candidate.GetBulge() != 0.0) return false;
         const double s0 = Side(candidate.GetPointBegin());
+        side = s0;
         if (s0 > limit) return Side(candidate.GetPointEnd()) > limit;
         return s0 < -limit && Side(candidate.GetPointEnd()) < -limit;
     }
+    bool IsClear(const CGeBorder& candidate) const {
+        double side = 0.0;
+        return IsClear(candidate, side);
+    }
 
-    // A straight candidate whose chord has a cross product of exactly 0 with the run's: the
-    // crossing of two straight borders takes such lines for parallel and finds no point.
-    bool IsParallel(const CGeBorder& candidate) const {
-        if (!straight || candidate.GetBulge() != 0.0) return false;
+    // The cross product of a straight candidate's chord with the run's. At exactly 0 the crossing of
+    // two straight borders takes the lines for parallel and finds no point.
+    double Cross(const CGeBorder& candidate) const {
         const AcGePoint3d c0 = candidate.GetPointBegin(), c1 = candidate.GetPointEnd();
-        return dx * (c1.y - c0.y) - dy * (c1.x - c0.x) == 0.0;
+        return dx * (c1.y - c0.y) - dy * (c1.x - c0.x);
+    }
+    bool IsParallel(const CGeBorder& candidate) const {
+        return straight && candidate.GetBulge() == 0.0 && Cross(candidate) == 0.0;
+    }
+
+    // CInsectImp::SurelyCrosses(run, candidate, EXTEND_BOTH) of a straight candidate that is not
+    // clear, from its begin's side and the chords' cross product: the parameter on the candidate,
+    // (w x d) / cross with w the run's begin to the candidate's and d the run's chord, is the side
+    // negated over the cross product, in the same bits but a zero's sign.
+    bool SurelyCrosses(const CGeBorder& candidate, double side, double cross) const {
+        const AcGePoint3d c0 = candidate.GetPointBegin(), c1 = candidate.GetPointEnd();
+        const double reach = std::max({std::abs(b.x), std::abs(b.y), std::abs(e.x), std::abs(e.y), std::abs(c0.x),
+                                       std::abs(c0.y), std::abs(c1.x), std::abs(c1.y)});
+        if (!(reach <= kFar)) return false;
+        const double cx = c1.x - c0.x, cy = c1.y - c0.y;
+        if (std::max(std::abs(dx), std::abs(dy)) < kLeg || std::max(std::abs(cx), std::abs(cy)) < kLeg) return false;
+        if (!(std::abs(cross) >= 0.25 * sum * (std::abs(cx) + std::abs(cy)))) return false;
+        const double u = -side / cross;
+        return u >= 0.0 && u <= 1.0;
     }
 
 private:
     static constexpr double kMargin = 1.0;
+    // SurelyCrosses' bounds: a leg of at least kLeg, every end within kFar of the origin.
+    static constexpr double kLeg = 1e-3, kFar = 1e7;
     double Side(const AcGePoint3d& p) const { return dx * (p.y - b.y) - dy * (p.x - b.x); }
 
     bool straight;
-    AcGePoint3d b;
-    double dx, dy, limit;
+    AcGePoint2d b, e;
+    double dx, dy, sum, limit;
 };
 
-// X run towards the node end e, searched for the candidate it meets first.
+// X run towards the node end e, searched for the candidate it meets first. The run is x reversed
+// for e == 1; its line is taken from x's ends in that order, and the reversed border itself made
+// only for the searches that ask for it.
 class RunToNode {
 public:
-    RunToNode(const CGeBorder& x, int e) : run(Towards(x, e)), line(run, 1.0) {}
+    RunToNode(const CGeBorder& x, int e)
+        : x(x), e(e), line(e == 1 ? x.GetPointEnd() : x.GetPointBegin(), e == 1 ? x.GetPointBegin() : x.GetPointEnd(),
+                           x.GetBulge(), 1.0) {}
 
     // Whether the search surely passes the candidate over: it lies wholly on one side of the run's
-    // line, or runs exactly parallel to it with no end near the run's.
+    // line, or runs exactly parallel to it with no end near the run's (EndsApart reads both ends
+    // alike, so x stands for the run).
     bool SurelyMissed(const CGeBorder& candidate) const {
-        return line.IsClear(candidate) || (EndsApart(run, candidate) && line.IsParallel(candidate));
+        return line.IsClear(candidate) || (EndsApart(x, candidate) && line.IsParallel(candidate));
     }
 
     // The index of the candidate met first (the earliest point along the run; of equal ones the
@@ -119,13 +151,14 @@ public:
     int FirstMet(const CutCandidates& candidates) const;
 
 private:
-    static CGeBorder Towards(const CGeBorder& x, int e) {
+    CGeBorder Run() const {
         CGeBorder run = x;
         if (e == 1) run.Reverse();
         return run;
     }
 
-    CGeBorder run;
+    const CGeBorder& x;
+    int e;
     RunLine line;
 };
 
@@ -138,8 +171,13 @@ int RunToNode::FirstMet(const CutCandidates& candidates) const {
     AcGePoint3d firstPt;
     double firstParam = 0.0;
     bool placed = false;
-    const auto crossing = [this](const CGeBorder& candidate, int& count, AcGePoint3d& p1, AcGePoint3d& p2) {
-        run.IntersectWith(candidate, count, p1, p2, CGeBorder::EXTEND_BOTH, CGeBorder::EXTEND_NONE, 1.0);
+    std::optional<CGeBorder> run;
+    const auto theRun = [&]() -> const CGeBorder& {
+        if (!run) run = Run();
+        return *run;
+    };
+    const auto crossing = [&](const CGeBorder& candidate, int& count, AcGePoint3d& p1, AcGePoint3d& p2) {
+        theRun().IntersectWith(candidate, count, p1, p2, CGeBorder::EXTEND_BOTH, CGeBorder::EXTEND_NONE, 1.0);
     };
     const auto offer = [&](const AcGePoint3d& p, int k) {
         if (first < 0) {
@@ -156,10 +194,10 @@ int RunToNode::FirstMet(const CutCandidates& candidates) const {
         }
         if (SameBits(p, firstPt)) return;
         if (!placed) {
-            firstParam = run.GetSortParamAtPoint(firstPt);
+            firstParam = theRun().GetSortParamAtPoint(firstPt);
             placed = true;
         }
-        const double param = run.GetSortParamAtPoint(p);
+        const double param = theRun().GetSortParamAtPoint(p);
         if (param < firstParam) {
             first = k;
             firstPt = p;
@@ -167,23 +205,27 @@ int RunToNode::FirstMet(const CutCandidates& candidates) const {
         }
     };
     for (int k = 0; k < 3; ++k) {
-        if (line.IsClear(*candidates[k])) continue;
-        if (!EndsApart(run, *candidates[k])) {
+        const CGeBorder& candidate = *candidates[k];
+        double side = 0.0;
+        if (line.IsClear(candidate, side)) continue;
+        if (!EndsApart(x, candidate)) {
             AcGePoint3dArray joints;
-            if (run.IsJoinWith(*candidates[k], kJointTol, joints) && !joints.isEmpty()) {
+            if (theRun().IsJoinWith(candidate, kJointTol, joints) && !joints.isEmpty()) {
                 for (const AcGePoint3d& p : joints) offer(p, k);
                 continue;
             }
         }
         // The run's full line against the candidate as it is, as IntersectExtend(…, 1, 0, …).
-        if (line.IsParallel(*candidates[k])) continue;
-        if (first < 0 && CInsectImp::SurelyCrosses(run, *candidates[k], CGeBorder::EXTEND_BOTH)) {
+        const bool straight = x.GetBulge() == 0.0 && candidate.GetBulge() == 0.0;
+        const double cross = straight ? line.Cross(candidate) : 1.0;
+        if (straight && cross == 0.0) continue;
+        if (first < 0 && straight && line.SurelyCrosses(candidate, side, cross)) {
             first = k;  // one point, worked out when a later meeting asks for it
             continue;
         }
         int count = 0;
         AcGePoint3d p1, p2;
-        crossing(*candidates[k], count, p1, p2);
+        crossing(candidate, count, p1, p2);
         if (count > 0) offer(p1, k);
         if (count > 1) offer(p2, k);
     }
@@ -289,7 +331,8 @@ static int CutCentreToFirstMet(Between& b, CGeBorder& c) {
     return CInsectImp::ExtendSideTo(b.w, c, IsPrevMetFirst(c, b.e, b.sp, b.sn) ? b.p->lCent : b.n->lCent, b.e, 0);
 }
 
-static int JoinBetween(const CInsectPriority& priority, Between& b) {
+// Out of line: a node without a closed cap is rare.
+[[gnu::noinline]] static int JoinBetween(const CInsectPriority& priority, Between& b) {
     if (!b.w->changed || !b.w->IsBGInsect(b.p) || !b.w->IsBGInsect(b.n) || !IsEndCode(b.item->code)) return 0;
     CGeBorder c = b.w->GetLCent();
     int sides = 0, centre = 0;

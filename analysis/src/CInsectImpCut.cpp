@@ -47,8 +47,9 @@ int ChooseAmong(const CGeBorder& x, int extX, const CGeBorder& y, int extY, cons
 }
 
 // The (at most two) points WallComn::GetBorderInsectPts gives, without filling an array for
-// borders that surely are not parallel; the count is the result.
-int Meetings(const CGeBorder& x, int extX, const CGeBorder& y, int extY, AcGePoint3d (&pts)[2]) {
+// borders that surely are not parallel; the count is the result. Inlined into the cuts.
+[[gnu::always_inline]] inline int Meetings(const CGeBorder& x, int extX, const CGeBorder& y, int extY,
+                                           AcGePoint3d (&pts)[2]) {
     if (SurelyAcross(x, y)) {
         AcGePoint2d p1, p2;
         const int count = std::min(x.IntersectExtensions(y, extX, extY, p1, p2), 2);
@@ -129,6 +130,13 @@ bool ArcLengthBounds(const CGeBorder& b, double& lo, double& hi) {
     return std::abs(LengthOf(border) - LengthOf(wall.lCent)) < limit ? 1 : 0;
 }
 
+// CInsectImp::CheckLen, inlined into the cuts of this file.
+[[gnu::always_inline]] inline int LengthFits(const CGeWall* wall, const CGeBorder& border) {
+    if (wall == nullptr) return 0;
+    if (border.GetBulge() != 0.0 || wall->lCent.GetBulge() != 0.0) return CheckLenOfArcs(*wall, border);
+    return std::abs(LengthOf(border) - LengthOf(wall->lCent)) < 10.0 * wall->width ? 1 : 0;
+}
+
 // WallComn::ExtendBothToSide(a, b, endA == 2, endB == 2) with its meeting found ahead.
 bool ExtendBothTo(CGeBorder& a, CGeBorder& b, int endA, int endB, const CInsectImp::Crossing& meeting) {
     if (!meeting.found) return false;
@@ -173,11 +181,7 @@ bool CInsectImp::CutKeepsSide(const CGeBorder& side, int extSide, std::initializ
     return true;
 }
 
-int CInsectImp::CheckLen(const CGeWall* wall, const CGeBorder& border) {
-    if (wall == nullptr) return 0;
-    if (border.GetBulge() != 0.0 || wall->lCent.GetBulge() != 0.0) return CheckLenOfArcs(*wall, border);
-    return std::abs(LengthOf(border) - LengthOf(wall->lCent)) < 10.0 * wall->width ? 1 : 0;
-}
+int CInsectImp::CheckLen(const CGeWall* wall, const CGeBorder& border) { return LengthFits(wall, border); }
 
 int CInsectImp::JoinSides(CGeWall* a, CGeWall* b, CGeBorder& sideA, CGeBorder& sideB, int extA, int extB) {
     CGeBorder copyA = sideA, copyB = sideB;
@@ -195,12 +199,12 @@ int CInsectImp::JoinSides(CGeWall* a, CGeWall* b, CGeBorder& sideA, CGeBorder& s
 }
 
 int CInsectImp::ExtendSideTo(CGeWall* wall, CGeBorder& side, const CGeBorder& target, int extSide, int extTarget) {
-    CGeBorder copy = side;
     AcGePoint3d pt;
     bool moves = false;
-    if (!MeetingOf(copy, extSide, target, extTarget, pt, moves)) return 0;
+    if (!MeetingOf(side, extSide, target, extTarget, pt, moves)) return 0;
+    CGeBorder copy = side;
     if (moves) MoveEnd(copy, pt, extSide);
-    if (!CheckLen(wall, copy)) return 0;
+    if (!LengthFits(wall, copy)) return 0;
     side = copy;
     return 1;
 }
