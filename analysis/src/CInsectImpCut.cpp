@@ -10,6 +10,7 @@
 
 #include "analysis/CInsectImp.h"
 #include "base/qdcommon.h"
+#include "geometry/BorderMeeting.h"
 #include "kernel/CGeLineOpr.h"
 #include "records/WallComnBorder.h"
 #include "records/WallComnLine.h"
@@ -199,11 +200,17 @@ int CInsectImp::JoinSides(CGeWall* a, CGeWall* b, CGeBorder& sideA, CGeBorder& s
 }
 
 int CInsectImp::ExtendSideTo(CGeWall* wall, CGeBorder& side, const CGeBorder& target, int extSide, int extTarget) {
-    AcGePoint3d pt;
-    bool moves = false;
-    if (!MeetingOf(side, extSide, target, extTarget, pt, moves)) return 0;
     CGeBorder copy = side;
-    if (moves) MoveEnd(copy, pt, extSide);
+    if ((extSide == 1 || extSide == 2) && side.GetBulge() == 0.0 && target.GetBulge() == 0.0 &&
+        SurelyAcross(side, target)) {
+        // Two straight borders meet once at most, and the end moves to that meeting.
+        if (!BorderMeeting::ExtendToStraightMeeting(copy, target, extSide, extTarget, extSide == 1 ? 1 : 0)) return 0;
+    } else {
+        AcGePoint3d pt;
+        bool moves = false;
+        if (!MeetingOf(copy, extSide, target, extTarget, pt, moves)) return 0;
+        if (moves) MoveEnd(copy, pt, extSide);
+    }
     if (!LengthFits(wall, copy)) return 0;
     side = copy;
     return 1;

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "BorderTrack.h"
+#include "StraightExtend.h"
 
+using gek::adopt;
 using gek::to3d;
 using gek::Track;
 
@@ -74,13 +75,6 @@ AcGeVector3d CGeBorder::GetLeftVector() const {
 }
 
 namespace {
-// Accepts the new geometry only when it makes a usable border.
-[[gnu::always_inline]] inline int adopt(CGeBorder& border, const AcGePoint2d& b, const AcGePoint2d& e, double bulge) {
-    if (CGeBorder(b, e, bulge).IsNull()) return 0;
-    border.Set(to3d(b), to3d(e), bulge);
-    return 1;
-}
-
 // Extend(atBegin, q) of a border with a bulge. Out of line, so the straight borders' calls do not
 // carry its circle. It works on the circle alone, as the tracks would give it: the sweep, and so
 // its arc tangent, is never read beyond its sign, which is the bulge's.
@@ -113,18 +107,7 @@ int CGeBorder::Extend(int atBegin, const AcGePoint3d& p) {
     const AcGePoint2d q = p.convert2d();
     if (m_bulge != 0.0) return extendOnCircle(*this, atBegin, q);
     if (IsNull() || !gek::isFinite(q)) return 0;
-    const AcGePoint2d foot = gek::footOnLine(m_begin, m_end, EXTEND_BOTH, q);
-    // The kept end is finite, the border being not null, so a foot whose legs from it have a finite
-    // sum of three null lengths is finite and a leg longer than the null length away from it, and
-    // makes a plain line, which adopt takes as it is.
-    const AcGePoint2d& kept = atBegin ? m_end : m_begin;
-    const double legs = std::abs(foot.x - kept.x) + std::abs(foot.y - kept.y);
-    if (legs >= 3.0 * kNullLength && legs <= std::numeric_limits<double>::max()) {
-        (atBegin ? m_begin : m_end) = foot;
-        m_bulge = 0.0;  // as adopt sets it, a zero of either sign becoming +0
-        return 1;
-    }
-    return atBegin ? adopt(*this, foot, m_end, 0.0) : adopt(*this, m_begin, foot, 0.0);
+    return gek::extendStraight(*this, atBegin, q);
 }
 
 int CGeBorder::Extend(double len, int atBegin, AcGePoint3d& out) {

@@ -4,7 +4,9 @@
 
 #include "BorderTrack.h"
 #include "CurveTrack.h"
+#include "StraightExtend.h"
 #include "geometry/AcGeCurve2d.h"
+#include "geometry/BorderMeeting.h"
 #include "geometry/CGeBorder.h"
 
 namespace {
@@ -88,4 +90,19 @@ int CGeBorder::IntersectExtensions(const CGeBorder& other, int extThis, int extO
     const StraightExtension a = straightExtension(m_begin, m_end, extThis);
     const StraightExtension b = straightExtension(other.m_begin, other.m_end, extOther);
     return gek::crossLines(a.b, a.e, a.ext, b.b, b.e, b.ext, AcGeContext::gTol.equalPoint(), p1) ? 1 : 0;
+}
+
+int BorderMeeting::ExtendToStraightMeeting(CGeBorder& border, const CGeBorder& other, int extThis, int extOther,
+                                           int atBegin) {
+    // IntersectExtensions' straight crossing; the border it leaves not null and the point it finds
+    // finite are what Extend tests before it moves a straight end.
+    if (border.IsNull() || other.IsNull()) return 0;
+    const StraightExtension a =
+        straightExtension(border.GetPointBegin().convert2d(), border.GetPointEnd().convert2d(), extThis);
+    const StraightExtension b =
+        straightExtension(other.GetPointBegin().convert2d(), other.GetPointEnd().convert2d(), extOther);
+    AcGePoint2d p;
+    if (!gek::crossLines(a.b, a.e, a.ext, b.b, b.e, b.ext, AcGeContext::gTol.equalPoint(), p)) return 0;
+    gek::extendStraight(border, atBegin, p);
+    return 1;
 }

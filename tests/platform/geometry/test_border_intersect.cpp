@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "geometry/AcGeCurve2d.h"
+#include "geometry/BorderMeeting.h"
 #include "geometry/CGeBorder.h"
 
 namespace {
@@ -294,19 +298,26 @@ std::unique_ptr<AcGeCurve2d> ExtensionCurve(const CGeBorder& b, int extension) {
     }
 }
 
-}  // namespace
-
 // Straight borders far out, where a ray's unit step is lost in the rounding, barely longer than
-// null, null or not finite meet as their extensions' host curves do, bit for bit.
-TEST(BorderIntersect, StraightExtensionsFarOutOrBarelyLongMeetAsTheirHostCurves) {
+// null, null or not finite.
+std::vector<CGeBorder> ExtensionSamples() {
     const double far = std::ldexp(1.0, 51), beyond = std::ldexp(1.0, 54), inf = HUGE_VAL;
-    const CGeBorder borders[] = {
+    return {
         CGeBorder(P(0, 0, 0), P(100, 0, 0)),           CGeBorder(P(30, -50, 0), P(33.7, 80.1, 0)),
         CGeBorder(P(far, 5, 0), P(far + 64, 7, 0)),    CGeBorder(P(far + 16, -9, 0), P(far + 24, 40, 0)),
         CGeBorder(P(beyond, 3, 0), P(beyond + 64, 3, 0)), CGeBorder(P(beyond + 32, -8, 0), P(beyond + 32, 8, 0)),
         CGeBorder(P(50, -1e-6, 0), P(50, 1e-6, 0)),    CGeBorder(P(20, 0, 0), P(20, 5e-7, 0)),
         CGeBorder(P(inf, 0, 0), P(5, 5, 0)),           CGeBorder(P(0, 2e-12, 0), P(100, 0, 0)),
     };
+}
+
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+}  // namespace
+
+// Such borders meet as their extensions' host curves do, bit for bit.
+TEST(BorderIntersect, StraightExtensionsFarOutOrBarelyLongMeetAsTheirHostCurves) {
+    const std::vector<CGeBorder> borders = ExtensionSamples();
     for (const CGeBorder& first : borders)
         for (const CGeBorder& second : borders)
             for (int extFirst = 0; extFirst < 4; ++extFirst)
@@ -321,4 +332,29 @@ TEST(BorderIntersect, StraightExtensionsFarOutOrBarelyLongMeetAsTheirHostCurves)
                     EXPECT_EQ(actual[0].x, expected[0].x);
                     EXPECT_EQ(actual[0].y, expected[0].y);
                 }
+}
+
+// The move of an end to its extension's straight meeting leaves the border as the meeting and the
+// move one after the other do, bit for bit, and as it was where they do not meet.
+TEST(BorderIntersect, EndMovedToStraightMeetingAsMeetingThenExtend) {
+    const std::vector<CGeBorder> borders = ExtensionSamples();
+    for (const CGeBorder& first : borders)
+        for (const CGeBorder& second : borders)
+            for (int extFirst = 0; extFirst < 4; ++extFirst)
+                for (int extSecond = 0; extSecond < 4; ++extSecond)
+                    for (int atBegin = 0; atBegin < 2; ++atBegin) {
+                        CGeBorder expected = first, actual = first;
+                        AcGePoint2d p, unused;
+                        const int count = first.IntersectExtensions(second, extFirst, extSecond, p, unused);
+                        if (count == 1) expected.Extend(atBegin, P(p.x, p.y, 0));
+                        ASSERT_EQ(BorderMeeting::ExtendToStraightMeeting(actual, second, extFirst, extSecond, atBegin),
+                                  count);
+                        for (const auto& [want, got] :
+                             {std::pair{expected.GetPointBegin(), actual.GetPointBegin()},
+                              std::pair{expected.GetPointEnd(), actual.GetPointEnd()}}) {
+                            EXPECT_EQ(Bits(got.x), Bits(want.x));
+                            EXPECT_EQ(Bits(got.y), Bits(want.y));
+                        }
+                        EXPECT_EQ(Bits(actual.GetBulge()), Bits(expected.GetBulge()));
+                    }
 }
