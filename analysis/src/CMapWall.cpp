@@ -12,7 +12,6 @@
 #include <boost/make_shared.hpp>
 
 #include "base/qdcommon.h"
-#include "dbaccess/QdFun.h"
 #include "host/AcDbEntity.h"
 #include "kernel/CGjOp.h"
 #include "kernel/CRegistOpSingle.h"
@@ -29,12 +28,12 @@ void Widen(double& lo, double& hi, double reach) {
 }
 
 // A straight edge as the sure-crossing test reads it: its begin and its run; NaN for no edge,
-// which crosses nothing.
+// which crosses nothing. Plain numbers, so the legs of a record are written once, not cleared
+// first.
 struct Leg {
-    AcGePoint2d from;
-    AcGeVector2d run;
+    double x, y, runX, runY;
     // The sum of the run's absolute coordinates, never below its length.
-    double Size() const { return std::abs(run.x) + std::abs(run.y); }
+    double Size() const { return std::abs(runX) + std::abs(runY); }
 };
 
 // Whether the crossing test of the touch test (tolerance 1.0) is sure to find the two edges
@@ -43,11 +42,11 @@ struct Leg {
 // order's meeting point by less than 1e-4 for ends within 1e9 of the origin, which leaves it
 // well within the tolerance of both edges and their boxes not apart.
 bool SurelyCross(const Leg& a, const Leg& b) {
-    const double den = a.run.crossProduct(b.run);
+    const double den = a.runX * b.runY - a.runY * b.runX;
     const double aSize = a.Size(), bSize = b.Size();
     if (!(std::abs(den) * 16.0 >= aSize * bSize)) return false;
-    const AcGeVector2d gap = b.from - a.from;
-    const double t = gap.crossProduct(b.run) / den, s = gap.crossProduct(a.run) / den;
+    const double gapX = b.x - a.x, gapY = b.y - a.y;
+    const double t = (gapX * b.runY - gapY * b.runX) / den, s = (gapX * a.runY - gapY * a.runX) / den;
     constexpr double kReach = 0.25;
     const auto within = [](double at, double size) { return at * size >= -kReach && (at - 1.0) * size <= kReach; };
     return within(t, aSize) && within(s, bSize);
@@ -110,7 +109,7 @@ struct alignas(64) CMapWall::Legs {
         for (int code : {1, 3, 0, 2})
             if (code < size && Take(edge[code], legs[count])) ++count;
         constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-        for (; count < kMax; ++count) legs[count] = {{kNone, kNone}, {kNone, kNone}};
+        for (; count < kMax; ++count) legs[count] = {kNone, kNone, kNone, kNone};
     }
 
     // Whether a pair of the two records' legs surely crosses.
@@ -127,7 +126,7 @@ private:
         const AcGePoint3d p = edge.GetPointBegin(), q = edge.GetPointEnd();
         const auto near = [](double v) { return std::abs(v) <= 1e9; };  // false for NaN
         if (!near(p.x) || !near(p.y) || !near(q.x) || !near(q.y)) return false;
-        leg = {{p.x, p.y}, {q.x - p.x, q.y - p.y}};
+        leg = {p.x, p.y, q.x - p.x, q.y - p.y};
         return leg.Size() >= 1.0;
     }
 };
@@ -183,13 +182,23 @@ void CMapWall::BuildMap(double reach) {
 }
 
 void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& others, CWallTouchMap& out) const {
-    // Per record: bit 1 a key, bit 2 one of the others; walls without a record take no part.
+    // Per record what the call reads of it, in one place: whether its wall is a key (bit 1) or one
+    // of the others (bit 2), walls without a record taking no part; its legs, null for a record
+    // taking no part (not marked, or its wall not valid); for a valid key where the next place of
+    // its list goes, null for any other record; and how many earlier records list it as theirs.
+    // Each wall is asked once whether it is valid.
     constexpr unsigned char kKey = 1, kOther = 2;
+    struct Part {
+        const Legs* legs = nullptr;
+        std::uint32_t* next = nullptr;
+        std::uint32_t earlier = 0;
+        unsigned char role = 0;
+    };
     const std::size_t count = m_records.size();
-    std::vector<unsigned char> roles(count, 0);
+    std::vector<Part> parts(count);
     // The ids mostly come in the order the walls were added: each is first looked for just after
     // the last one found.
-    const auto mark = [this, &roles](const AcDbObjectIdArray& ids, unsigned char role) {
+    const auto mark = [this, &parts](const AcDbObjectIdArray& ids, unsigned char role) {
         std::size_t next = 0;
         for (const AcDbObjectId& id : ids) {
             if (next >= m_ids.size() || m_ids[next] != id) {
@@ -197,49 +206,37 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
                 if (at == nullptr) continue;
                 next = static_cast<std::size_t>(*at);
             }
-            roles[next++] |= role;
+            parts[next++].role |= role;
         }
     };
     mark(keys, kKey);
     mark(others, kOther);
-    // What the pairs read of a record, in one place: its legs, null for a record taking no part
-    // (not marked, or its wall not valid), and for a valid key where the next place of its list
-    // goes, null for any other record. Each wall is asked once whether it is valid.
-    struct Part {
-        const Legs* legs = nullptr;
-        std::uint32_t* next = nullptr;
-    };
-    std::vector<Part> parts(count);
     // The legs the records were made with serve this call, which frees them when done, so that
     // what follows reuses their room; a later call makes its own, for the walls taking part.
     std::vector<Legs> legs = std::exchange(m_legs, {});
     const bool byPosition = !legs.empty();
     if (!byPosition)
-        legs.reserve(static_cast<std::size_t>(std::count_if(roles.begin(), roles.end(), [](unsigned char role) { return role != 0; })));
-    std::size_t keyCount = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (roles[i] == 0 || !QdFun::ent::IsObjectValid(m_ids[i])) continue;
-        if (!byPosition) legs.emplace_back(m_records[i].ExtEdges());
-        parts[i].legs = byPosition ? &legs[i] : &legs.back();
-        keyCount += roles[i] & kKey;
-    }
+        legs.reserve(static_cast<std::size_t>(std::count_if(parts.begin(), parts.end(), [](const Part& part) { return part.role != 0; })));
     // Each candidate pair is met once, from its first record. A key's list can take all of its
-    // candidates, the later ones and those listing it: its places get room for them all, at the
-    // key's next place, in one block for all lists.
-    std::vector<std::uint32_t> candidates(count, 0);
+    // candidates, the later ones and the earlier ones listing it, which have all been counted
+    // when its turn comes: its places get room for them all, at the key's next place, in one
+    // block for all lists with room for every pair both ways. Each list's places are noted in
+    // the order of the keys.
+    m_places = std::make_unique_for_overwrite<std::uint32_t[]>(2 * m_near.regions.size());
+    m_listPlaces.clear();
+    m_listPlaces.reserve(count);
+    std::uint32_t room = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        candidates[i] += static_cast<std::uint32_t>(m_near.start[i + 1] - m_near.start[i]);
-        for (std::size_t k = m_near.start[i]; k < m_near.start[i + 1]; ++k) ++candidates[m_near.regions[k]];
-    }
-    std::size_t room = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        if ((roles[i] & kKey) && parts[i].legs != nullptr) room += candidates[i];
-    m_places = std::make_unique_for_overwrite<std::uint32_t[]>(room);
-    room = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!(roles[i] & kKey) || parts[i].legs == nullptr) continue;
-        parts[i].next = m_places.get() + room;
-        room += candidates[i];
+        const std::size_t later = m_near.start[i + 1] - m_near.start[i];
+        for (std::size_t k = m_near.start[i]; k < m_near.start[i + 1]; ++k) ++parts[m_near.regions[k]].earlier;
+        Part& part = parts[i];
+        if (part.role == 0 || !m_ids[i].isValidUnerased()) continue;
+        if (!byPosition) legs.emplace_back(m_records[i].ExtEdges());
+        part.legs = byPosition ? &legs[i] : &legs.back();
+        if (!(part.role & kKey)) continue;
+        part.next = m_places.get() + room;
+        m_listPlaces.push_back({static_cast<std::uint32_t>(i), room, 0});
+        room += part.earlier + static_cast<std::uint32_t>(later);
     }
     // A key's list takes its candidates in order, the earlier ones noted from their own turns.
     for (std::size_t i = 0; i < count; ++i) {
@@ -257,24 +254,17 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
             if (theirs.next != nullptr && (sure || Touch(m_records[j], m_records[i]))) *theirs.next++ = static_cast<std::uint32_t>(i);
         }
     }
-    // The lists are made from their places, each at its length, in one block they share that has
-    // one list per valid key.
-    const auto lists = boost::make_shared<std::vector<AcDbObjectIdArray>>(keyCount);
+    // The lists are made from their places, each at its length, in one block they share.
+    const auto lists = boost::make_shared<std::vector<AcDbObjectIdArray>>(m_listPlaces.size());
     m_lists = lists->data();
-    m_listPlaces.clear();
-    m_listPlaces.reserve(keyCount);
     AcDbObjectIdArray* list = lists->data();
-    room = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (parts[i].next == nullptr) continue;
-        const std::uint32_t* const from = m_places.get() + room;
-        const auto placed = static_cast<std::uint32_t>(parts[i].next - from);
-        list->setLogicalLength(static_cast<int>(placed));
+    for (ListPlaces& placed : m_listPlaces) {
+        const std::uint32_t* const from = m_places.get() + placed.from;
+        placed.count = static_cast<std::uint32_t>(parts[placed.key].next - from);
+        list->setLogicalLength(static_cast<int>(placed.count));
         AcDbObjectId* const ids = list->asArrayPtr();
-        for (std::uint32_t k = 0; k < placed; ++k) ids[k] = m_ids[from[k]];
-        out.Add(m_ids[i], boost::shared_ptr<AcDbObjectIdArray>(lists, list));
-        m_listPlaces.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(room), placed});
-        room += candidates[i];
+        for (std::uint32_t k = 0; k < placed.count; ++k) ids[k] = m_ids[from[k]];
+        out.Add(m_ids[placed.key], boost::shared_ptr<AcDbObjectIdArray>(lists, list));
         ++list;
     }
 }
@@ -318,15 +308,4 @@ bool CMapWall::ListsItsRecords(const AcDbObjectIdArray& ids) const {
     return static_cast<std::size_t>(ids.length()) == m_ids.size() &&
            std::equal(m_ids.begin(), m_ids.end(), ids.begin(),
                       [](const AcDbObjectId& mine, const AcDbObjectId& given) { return !mine.isNull() && mine == given; });
-}
-
-// A list is told by where it lies, compared as a number only: the lists themselves may be gone.
-bool CMapWall::PlacesOf(const AcDbObjectIdArray& list, TouchPlaces& places) const {
-    const auto at = reinterpret_cast<std::uintptr_t>(&list), first = reinterpret_cast<std::uintptr_t>(m_lists);
-    if (at < first || (at - first) % sizeof(AcDbObjectIdArray) != 0) return false;
-    const std::size_t k = (at - first) / sizeof(AcDbObjectIdArray);
-    if (k >= m_listPlaces.size()) return false;
-    const ListPlaces& placed = m_listPlaces[k];
-    places = {placed.key, {m_places.get() + placed.from, placed.count}};
-    return true;
 }

@@ -5,6 +5,7 @@
 // boundaries widened by a reach; a touch is then an edge of one record meeting an edge of the
 // other (the lengthened edges once ExtendWalls has run), or one outline covering the other.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -61,9 +62,18 @@ public:
         std::uint32_t key = 0;
         std::span<const std::uint32_t> walls;
     };
-    // The places of a list the last GetTouchWalls gave, told by where it lies; false for a list
-    // lying elsewhere.
-    bool PlacesOf(const AcDbObjectIdArray& list, TouchPlaces& places) const;
+    // The places of a list the last GetTouchWalls gave, told by where it lies, compared as a
+    // number only, as the lists themselves may be gone; false for a list lying elsewhere. Inline:
+    // the analysis asks it for every list.
+    bool PlacesOf(const AcDbObjectIdArray& list, TouchPlaces& places) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(&list), first = reinterpret_cast<std::uintptr_t>(m_lists);
+        if (at < first || (at - first) % sizeof(AcDbObjectIdArray) != 0) return false;
+        const std::size_t k = (at - first) / sizeof(AcDbObjectIdArray);
+        if (k >= m_listPlaces.size()) return false;
+        const ListPlaces& placed = m_listPlaces[k];
+        places = {placed.key, {m_places.get() + placed.from, placed.count}};
+        return true;
+    }
     // The record at a place (below the number of walls with records), taken or not.
     CGeWallExtend& RecordAt(std::uint32_t place) { return m_records[place]; }
     bool IsTaken(std::uint32_t place) const { return m_ids[place].isNull(); }
