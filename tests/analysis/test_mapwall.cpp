@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "analysis/CMapWall.h"
@@ -127,6 +128,39 @@ TEST_F(MapWallTest, AKeyListsTheSameWallsWithOrWithoutTheOtherKeys) {
     map.BuildMap(5.0);
     const CWallTouchMap again = Touches(map, all, AcDbObjectIdArray());
     for (int i = 0; i < 4; ++i) EXPECT_EQ(ListOf(again, ids[i]), expected[i]) << i;
+}
+
+// The places the last touch lists note hold, for each list, the records of its key and of each
+// of its walls in order, whether the keys are all of the map's walls or a few with others beside
+// them; a list the map did not give, or one of an earlier call, has no places.
+TEST_F(MapWallTest, TheListsPlacesNameTheRecordsOfTheirKeyAndWalls) {
+    // b crosses a; c crosses a and stands 10 off b; d meets c end to end.
+    const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}},
+                            {302, 200, 100, {500, -500, 0}, {500, 500, 0}},
+                            {302, 200, 100, {710, -500, 0}, {710, 500, 0}},
+                            {302, 200, 100, {710, 500, 0}, {710, 1500, 0}}});
+    const AcDbObjectIdArray all = Ids({ids[0], ids[1], ids[2], ids[3]});
+    CMapWall map;
+    map.AddWalls(all, AcDbObjectIdArray());
+    map.BuildMap(5.0);
+    const CWallTouchMap earlier = Touches(map, all, AcDbObjectIdArray());
+    for (const AcDbObjectIdArray& keys : {all, Ids({ids[2], ids[0]})}) {
+        const CWallTouchMap touches = Touches(map, keys, all);
+        ASSERT_EQ(touches.GetCount(), keys.length());
+        for (int i = 0; i < touches.GetCount(); ++i) {
+            SCOPED_TRACE(i);
+            const AcDbObjectIdArray& list = *touches.GetValueAt(i);
+            CMapWall::TouchPlaces places;
+            ASSERT_TRUE(map.PlacesOf(list, places));
+            EXPECT_EQ(map.RecordAt(places.key).id, touches.GetKeyAt(i));
+            ASSERT_EQ(places.walls.size(), static_cast<std::size_t>(list.length()));
+            for (int k = 0; k < list.length(); ++k) EXPECT_EQ(map.RecordAt(places.walls[k]).id, list[k]);
+        }
+        const AcDbObjectIdArray copy = *touches.GetValueAt(0);
+        CMapWall::TouchPlaces places;
+        EXPECT_FALSE(map.PlacesOf(copy, places));
+        EXPECT_FALSE(map.PlacesOf(*earlier.GetValueAt(0), places));
+    }
 }
 
 TEST_F(MapWallTest, ASlantedWallsBoxTakesInEachCornerOfItsOutline) {
