@@ -331,8 +331,7 @@ static int CutCentreToFirstMet(Between& b, CGeBorder& c) {
     return CInsectImp::ExtendSideTo(b.w, c, IsPrevMetFirst(c, b.e, b.sp, b.sn) ? b.p->lCent : b.n->lCent, b.e, 0);
 }
 
-// Out of line: a node without a closed cap is rare.
-[[gnu::noinline]] static int JoinBetween(const CInsectPriority& priority, Between& b) {
+static int JoinBetween(const CInsectPriority& priority, Between& b) {
     if (!b.w->changed || !b.w->IsBGInsect(b.p) || !b.w->IsBGInsect(b.n) || !IsEndCode(b.item->code)) return 0;
     CGeBorder c = b.w->GetLCent();
     int sides = 0, centre = 0;
