@@ -62,6 +62,7 @@ void TakeEdgeBoxes(const CArray<CGeBorder>& edges, const CGeBorder& centre, CGeW
         std::max({std::abs(outline.loX), std::abs(outline.hiX), std::abs(outline.loY), std::abs(outline.hiY)});
     shape.edgesBoxed = outline.loX <= outline.hiX && outline.loY <= outline.hiY &&
                        !std::isnan(begin.x + begin.y + end.x + end.y);
+    shape.edgesNear = shape.edgesBoxed && shape.outlineScale <= CGeWall::PairShape::kNearScale;
 }
 
 // A straight border adds its begin (its end is the next border's begin), an arc its chord's box
@@ -146,6 +147,7 @@ void CGeWall::FillRectPairShape(const AcGePoint2d& lb, const AcGePoint2d& le, co
     m_shape.beginCap = WithPoint(EdgeBox(CGeBorder(lb, rb)), begin);
     m_shape.outlineScale = std::max({std::abs(box.loX), std::abs(box.hiX), std::abs(box.loY), std::abs(box.hiY)});
     m_shape.edgesBoxed = !std::isnan(begin.x + begin.y + end.x + end.y);
+    m_shape.edgesNear = m_shape.edgesBoxed && m_shape.outlineScale <= PairShape::kNearScale;
     TakeChord(lCent, m_shape);
     m_shapeFilled = true;
 }

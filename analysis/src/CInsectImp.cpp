@@ -31,14 +31,18 @@ bool WithinReach(const CGeBorder& b, int ext, const AcGePoint3d& pt, double reac
 // on them and the distances to them stay within a few 1e-6 of it: far within the tolerance of 1.0,
 // whose box test (grown by it) passes too, and far above the rounding that the full line's own test
 // asks of the coordinates.
-[[gnu::always_inline]] inline bool SurelyCross(const CGeBorder& first, const CGeBorder& second, int extFirst) {
-    constexpr double kLeg = 1e-3, kFar = 1e7;
+// near: the coordinates are known to be within 1e7 in size, so they are not compared.
+[[gnu::always_inline]] inline bool SurelyCross(const CGeBorder& first, const CGeBorder& second, int extFirst,
+                                               bool near) {
+    constexpr double kLeg = 1e-3, kFar = CInsectImp::kSureReach;
     if (first.GetBulge() != 0.0 || second.GetBulge() != 0.0) return false;
     const AcGePoint3d a0 = first.GetPointBegin(), a1 = first.GetPointEnd();
     const AcGePoint3d b0 = second.GetPointBegin(), b1 = second.GetPointEnd();
-    const double reach = std::max({std::abs(a0.x), std::abs(a0.y), std::abs(a1.x), std::abs(a1.y), std::abs(b0.x),
-                                   std::abs(b0.y), std::abs(b1.x), std::abs(b1.y)});
-    if (!(reach <= kFar)) return false;
+    if (!near) {
+        const double reach = std::max({std::abs(a0.x), std::abs(a0.y), std::abs(a1.x), std::abs(a1.y),
+                                       std::abs(b0.x), std::abs(b0.y), std::abs(b1.x), std::abs(b1.y)});
+        if (!(reach <= kFar)) return false;
+    }
     const double dax = a1.x - a0.x, day = a1.y - a0.y, dbx = b1.x - b0.x, dby = b1.y - b0.y;
     const double sumA = std::abs(dax) + std::abs(day), sumB = std::abs(dbx) + std::abs(dby);
     if (std::max(std::abs(dax), std::abs(day)) < kLeg || std::max(std::abs(dbx), std::abs(dby)) < kLeg) return false;
@@ -93,8 +97,8 @@ const CInsectImp::EdgePoints* CInsectImp::PointsOf(int i, int j) const {
 
 void CInsectImp::CountPair(int key) const {
     const int i = key >> 2, j = key & 3;
-    if (armed && i < wallA->edges.GetSize() && j < wallB->edges.GetSize() &&
-        SurelyCross(wallB->edges.GetData()[j], wallA->edges.GetData()[i], CGeBorder::EXTEND_NONE)) {
+    if ((edgesNear || (armed && i < wallA->edges.GetSize() && j < wallB->edges.GetSize())) &&
+        SurelyCross(wallB->edges.GetData()[j], wallA->edges.GetData()[i], CGeBorder::EXTEND_NONE, edgesNear)) {
         counted |= 1u << key;
         points[key].count = 1;
         return;
@@ -184,7 +188,7 @@ int CInsectImp::NearestInsect(const CGeBorder& b1, const CGeBorder& b2, const Ac
 }
 
 bool CInsectImp::SurelyCrosses(const CGeBorder& first, const CGeBorder& second, int extFirst) {
-    return SurelyCross(first, second, extFirst);
+    return SurelyCross(first, second, extFirst, false);
 }
 
 bool CInsectImp::FirstSideCrossing(const CGeBorder& b1, const CGeBorder& b2, int ext1, int ext2, AcGePoint3d& pt) {

@@ -358,6 +358,10 @@ int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) {
     const CGeWall::PairShape& sb = b->GetPairShape();
     straightPair = sa.straight && sb.straight;
     ResetCounts();
+    // A record's edges are boxed only when it has four, and a boxed outline holds the box of every
+    // edge without a NaN coordinate, so its scale bounds those edges' coordinates; an edge with a
+    // NaN one is told not to cross by the later tests.
+    SetEdgesNear(sa.edgesNear & sb.edgesNear);
     // Parallel walls read only the pairs where they may continue each other; crossing walls the
     // pairs at both ends of each, where the far ones mostly lie clearly apart.
     const Lie lie = LieOf(*a, sa, *b, sb);

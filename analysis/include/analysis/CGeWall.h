@@ -66,6 +66,10 @@ public:
         // the record has four edges, the outline box is not NaN and the centre line's ends are
         // not NaN.
         bool edgesBoxed = false;
+        // edgesBoxed with an outlineScale of at most kNearScale, the largest coordinate size the
+        // pair classification's sure crossings take.
+        bool edgesNear = false;
+        static constexpr double kNearScale = 1e7;
         Box endCap{}, beginCap{}, outline{};
         double outlineScale = 0.0;  // the largest magnitude of the outline box's sides
         // The box of the outline as an area, only for a closed outline with finite coordinates:

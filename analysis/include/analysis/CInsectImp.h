@@ -28,6 +28,8 @@ public:
     virtual ~CInsectImp() = default;
 
     static constexpr int kEdgePairs = 16;
+    // The largest coordinate size of the borders SurelyCrosses tells.
+    static constexpr double kSureReach = CGeWall::PairShape::kNearScale;
 
     // Makes the points of every edge i of the first wall with every edge j of the second
     // (tolerance 1.0, at most two per pair, key i*4+j) available. Each pair is intersected when
@@ -127,12 +129,18 @@ public:
     CInsectPriority priority{15};
 
 protected:
-    // CalcInsect of this base, without a virtual call.
+    // CalcInsect of this base, without a virtual call; the edges are not known to be near.
     void ResetCounts() {
         armed = wallA != nullptr && wallB != nullptr;
         known = 0;
         counted = 0;
+        edgesNear = false;
     }
+    // After ResetCounts with both walls: says that both walls are known to have four edges, each
+    // coordinate within kSureReach in size, or not, for the counts asked before either wall
+    // changes (see CalcInsect) or the counts are reset. Their sure-crossing test then checks no
+    // edge index or coordinate for it.
+    void SetEdgesNear(bool near) { edgesNear = near; }
     // GetPtNum of this base for a key of the edge pairs, without a virtual call.
     int CountOf(int key) const {
         if ((counted & (1u << key)) == 0) CountPair(key);
@@ -158,6 +166,7 @@ private:
     mutable unsigned known = 0;             // bit k: the pair under key k is intersected
     mutable unsigned counted = 0;           // bit k: its count is set (every bit of known is here)
     bool armed = false;                     // CalcInsect ran with both walls
+    bool edgesNear = false;                 // see SetEdgesNear
 };
 
 namespace GeWall {
