@@ -20,7 +20,8 @@ bool Near(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) <
 // where p at an end in every bit gives t exactly 0 or 1, as the dot product and the squared length
 // take the same products: the foot is the begin itself or the end within four units of rounding
 // of the largest coordinate, which is near while the coordinates are within 1e15.
-bool FootNear(const CGeBorder& line, bool straight, const AcGePoint3d& p, const AcGePoint3d& end) {
+[[gnu::always_inline]] inline bool FootNear(const CGeBorder& line, bool straight, const AcGePoint3d& p,
+                                            const AcGePoint3d& end) {
     constexpr double kFar = 1e15;
     if (straight && p.x == end.x && p.y == end.y) {
         const AcGePoint3d b = line.GetPointBegin(), e = line.GetPointEnd();
@@ -72,13 +73,18 @@ Lie LieOf(const CGeWall& a, const CGeWall::PairShape& sa, const CGeWall& b, cons
     return {a.IsParallel(&b) != 0, -1};
 }
 
-bool IsApart(const CGeWall::Box& a, const CGeWall::Box& b, double margin) {
-    return a.loX > b.hiX + margin || b.loX > a.hiX + margin || a.loY > b.hiY + margin || b.loY > a.hiY + margin;
+// Whether box a lies beyond the other box, already grown by the margin.
+bool IsApart(const CGeWall::Box& a, const CGeWall::Box& grown) {
+    return a.loX > grown.hiX || grown.loX > a.hiX || a.loY > grown.hiY || grown.loY > a.hiY;
+}
+
+CGeWall::Box Grown(const CGeWall::Box& b, double margin) {
+    return {b.loX - margin, b.hiX + margin, b.loY - margin, b.hiY + margin};
 }
 
 // The edge pairs of two walls whose boxes lie so clearly apart that the crossing test of the pair
 // finds nothing (bit key i*4+j): each cap of one wall boxed against the other wall's whole
-// outline. An arc's box is grown at least a third more than the border's own box test grows it,
+// outline, each outline grown once by the margin. An arc's box is grown at least a third more than the border's own box test grows it,
 // and the margin is twice the crossing tolerance and far above the rounding margin that test
 // adds, so a pair told here is one that test tells apart too. Another non-finite value needs no
 // care: its edge is null and meets nothing, and the outline box still bounds the finite edges or
@@ -88,11 +94,12 @@ unsigned ApartPairs(const CGeWall::PairShape& boxA, const CGeWall::PairShape& bo
     constexpr double kTol = 1.0;  // the edge pairs' crossing tolerance
     if (!boxA.edgesBoxed || !boxB.edgesBoxed) return 0;
     const double margin = 2.0 * kTol + 1e-8 * (1.0 + std::max(boxA.outlineScale, boxB.outlineScale));
+    const CGeWall::Box outlineA = Grown(boxA.outline, margin), outlineB = Grown(boxB.outline, margin);
     unsigned bits = 0;
-    if (IsApart(boxA.endCap, boxB.outline, margin)) bits |= 0xFu << 4;
-    if (IsApart(boxA.beginCap, boxB.outline, margin)) bits |= 0xFu << 12;
-    if (IsApart(boxB.endCap, boxA.outline, margin)) bits |= 0x1111u << 1;
-    if (IsApart(boxB.beginCap, boxA.outline, margin)) bits |= 0x1111u << 3;
+    if (IsApart(boxA.endCap, outlineB)) bits |= 0xFu << 4;
+    if (IsApart(boxA.beginCap, outlineB)) bits |= 0xFu << 12;
+    if (IsApart(boxB.endCap, outlineA)) bits |= 0x1111u << 1;
+    if (IsApart(boxB.beginCap, outlineA)) bits |= 0x1111u << 3;
     return bits;
 }
 
@@ -318,32 +325,33 @@ bool CInsectImpComplex::MeetsAny(const int (&order)[kEdgePairs]) const {
 // beyond that wall's area box too, as the cap's box holds the end and the outline's box the area's,
 // by ApartPairs' margin, which is above IsPtInWall's margin and rounding: where that wall has the
 // box, its point test would find the end out, so it is not asked.
-[[gnu::always_inline]] inline void CInsectImpComplex::InitButts() {
+[[gnu::always_inline]] inline void CInsectImpComplex::InitButts(bool boxedA, bool boxedB) {
     const CGeBorder& ca = wallA->lCent;
     const CGeBorder& cb = wallB->lCent;
-    const bool boxedA = wallA->GetPairShape().areaBoxed, boxedB = wallB->GetPairShape().areaBoxed;
-    // capKey: a key of the edge pairs whose bit only that end's cap being apart sets.
-    auto out = [&](const CGeWall& other, bool boxed, int capKey, const AcGePoint3d& end) {
-        return (boxed && (apart >> capKey & 1u) != 0) || !IsPtInWall(other, end);
+    // capKey: a key of the edge pairs whose bit only that end's cap being apart sets. The end is
+    // read only for the point test.
+    auto out = [&](const CGeWall& other, bool boxed, int capKey, const CGeBorder& centre, bool atBegin) {
+        return (boxed && (apart >> capKey & 1u) != 0) ||
+               !IsPtInWall(other, atBegin ? centre.GetPointBegin() : centre.GetPointEnd());
     };
-    auto buttOfA = [&](int& relation, int capKey, const AcGePoint3d& end) {
-        if (relation != 0 || out(*wallB, boxedB, capKey, end)) return;
+    auto buttOfA = [&](int& relation, int capKey, bool atBegin) {
+        if (relation != 0 || out(*wallB, boxedB, capKey, ca, atBegin)) return;
         if (Meets(0, 0) || Meets(2, 0))
             relation = 3;
         else if (Meets(0, 2) || Meets(2, 2))
             relation = 4;
     };
-    auto buttOfB = [&](int& relation, int capKey, const AcGePoint3d& end) {
-        if (relation != 0 || out(*wallA, boxedA, capKey, end)) return;
+    auto buttOfB = [&](int& relation, int capKey, bool atBegin) {
+        if (relation != 0 || out(*wallA, boxedA, capKey, cb, atBegin)) return;
         if (Meets(0, 0) || Meets(0, 2))
             relation = 3;
         else if (Meets(2, 0) || Meets(2, 2))
             relation = 4;
     };
-    buttOfA(relBeginA, 12, ca.GetPointBegin());
-    buttOfA(relEndA, 4, ca.GetPointEnd());
-    buttOfB(relBeginB, 3, cb.GetPointBegin());
-    buttOfB(relEndB, 1, cb.GetPointEnd());
+    buttOfA(relBeginA, 12, true);
+    buttOfA(relEndA, 4, false);
+    buttOfB(relBeginB, 3, true);
+    buttOfB(relEndB, 1, false);
 }
 
 // The classification steps run inline in Init, so that a pair takes one call for them.
@@ -369,7 +377,7 @@ int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) {
     if (!MeetsAny(lie.parallel ? kParallelOrder : kCornerOrder)) return 1;
     if (lie.parallel) return InitParallel(a->lCent, b->lCent, lie.same);
     InitCorners();
-    InitButts();
+    InitButts(sa.areaBoxed, sb.areaBoxed);
     return 1;
 }
 

@@ -90,7 +90,8 @@ private:
     // knownSame: whether the centre lines run the same way (1) or not (0) when told, else -1.
     int InitParallel(const CGeBorder& ca, const CGeBorder& cb, int knownSame);
     void InitCorners();
-    void InitButts();
+    // boxedA, boxedB: whether the records' shapes have an area box.
+    void InitButts(bool boxedA, bool boxedB);
 
     unsigned apart = 0;  // bit key: Init found the edge pair clearly apart
     bool straightPair = false;  // Init had both walls, both with straight centre lines
