@@ -1,6 +1,8 @@
 #include "analysis/CInsectRule.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "analysis/CInsectImp2.h"
@@ -70,6 +72,139 @@ RecordList RecordsOf(const CRuleItemList& list) {
     return records;
 }
 
+// The label the grouping is timed under.
+const CTiming::Label& GroupingLabel() {
+    static const CTiming::Label label(L"CInsectRule::GroupByBG", L"CInsectRule");
+    return label;
+}
+
+// The two-wall solver that fits the pair.
+int SolvePairDirectly(CGeWall* a, int ca, CGeWall* b, int cb) {
+    if (a->IsArc() || b->IsArc()) {
+        CInsectImp2 solver;
+        solver.Init(a, ca, b, cb);
+        const int result = solver.DoInsect(a, ca, b, cb);
+        SolverWrite::SidesByCode(*a, ca);
+        SolverWrite::SidesByCode(*b, cb);
+        return result;
+    }
+    CInsectImpLine2 solver;
+    solver.Init(a, ca, b, cb);
+    return solver.DoInsect(a, ca, b, cb);
+}
+
+// The three-wall or many-wall solver on the items, records[k] the record of items[k].
+int SolveManyDirectly(CGeWallMap* walls, const CInsectItemList& items, std::span<CGeWall* const> records) {
+    if (items.GetSize() == 3) {
+        CInsectImp3 solver;
+        return solver.DoInsect(walls, items);
+    }
+    CInsectImp4 solver;
+    return solver.DoInsect(walls, items, records);
+}
+
+// Whether the set of items' bits holds exactly one.
+bool IsSingle(std::uint64_t set) { return set != 0 && (set & (set - 1)) == 0; }
+
+// A node of up to 64 items, each with a record and ending at the node, all at one elevation range
+// at their ends that overlaps itself: its one group is all its items in order, and the elevation
+// rule picks all or none of any list, either way handing the list on. The concrete and outer rules
+// then decide the chain's lists from the walls' types alone, as sets of the items' bits.
+class UniformNode {
+public:
+    UniformNode(CGeWallMap* walls, const CInsectItemList& items, std::span<CGeWall* const> records)
+        : walls(walls), items(items), records(records) {}
+
+    // Runs the chain as its rules would, false (with nothing done) for a node of another shape or
+    // a rule picking a single wall, which the chain joins to a partner.
+    bool Solve() {
+        std::uint64_t concreteList = 0, outerList = 0;
+        {
+            CTiming timing(GroupingLabel());
+            if (!ListsOfChain(concreteList, outerList)) return false;
+        }
+        // The elevation rule solves the outer rule's list, which solves it again when that fails,
+        // and then the concrete rule solves its own.
+        if (Direct(outerList) == 0 && Direct(outerList) == 0) Direct(concreteList);
+        Leftovers();
+        return true;
+    }
+
+private:
+    // The lists the concrete rule and the outer rule hand on.
+    bool ListsOfChain(std::uint64_t& concreteList, std::uint64_t& outerList) {
+        const int count = items.GetSize();
+        if (count < 2 || count > 64) return false;
+        std::uint64_t concrete = 0, outer = 0;
+        double bottom = 0.0, top = 0.0;
+        for (int k = 0; k < count; ++k) {
+            const CGeWall* wall = records[static_cast<std::size_t>(k)];
+            const int code = items[k]->code;
+            if (wall == nullptr || !IsEndCode(code)) return false;
+            double b = 0.0, t = 0.0;
+            EndRange(*wall, code, b, t);
+            if (k == 0) {
+                bottom = b;
+                top = t;
+            } else if (!(b == bottom && t == top)) {
+                return false;
+            }
+            const std::uint64_t bit = std::uint64_t{1} << k;
+            if (CRuleTZ::Picks(wall->comType)) concrete |= bit;
+            if (CRuleWN::Picks(wall->comType)) outer |= bit;
+        }
+        if (!qdcommon::IsRangeInsect(bottom, top, bottom, top, 0, 1.0)) return false;
+        all = count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+        if (IsSingle(concrete)) return false;
+        concreteList = concrete != 0 ? concrete : all;
+        const std::uint64_t outerPicked = outer & concreteList;
+        if (IsSingle(outerPicked)) return false;
+        outerList = outerPicked != 0 ? outerPicked : concreteList;
+        return true;
+    }
+
+    // The direct solve of the items in the set, noting them solved.
+    int Direct(std::uint64_t set) {
+        solved |= set;
+        const std::uint64_t second = set & (set - 1);  // the set without its first item
+        if (IsSingle(second)) return SolvePair(std::countr_zero(set), std::countr_zero(second));
+        if (set == all) return SolveManyDirectly(walls, items, records);
+        CInsectItemList& picked = Scratch(kDirectItems);
+        picked.RemoveAll();
+        RecordList pickedRecords;
+        for (int k = 0; k < items.GetSize(); ++k)
+            if ((set >> k & 1) != 0) {
+                picked.Add(items[k]);
+                pickedRecords.push_back(records[static_cast<std::size_t>(k)]);
+            }
+        return SolveManyDirectly(walls, picked, {pickedRecords.data(), pickedRecords.size()});
+    }
+
+    // The two-wall solver on the items at the two indices.
+    int SolvePair(int first, int second) const {
+        return SolvePairDirectly(records[static_cast<std::size_t>(first)], items[first]->code,
+                                 records[static_cast<std::size_t>(second)], items[second]->code);
+    }
+
+    // The items no direct solve took, fitted by the complex solver.
+    void Leftovers() const {
+        const std::uint64_t left = all & ~solved;
+        if (left == 0) return;
+        CInsectItemList& leftovers = Scratch(kLeftoverItems);
+        leftovers.RemoveAll();
+        for (int k = 0; k < items.GetSize(); ++k)
+            if ((left >> k & 1) != 0) leftovers.Add(items[k]);
+        CInsectImpComplex solver;
+        solver.DoInsect(walls, items, records, leftovers);
+    }
+
+    CGeWallMap* walls;
+    const CInsectItemList& items;
+    std::span<CGeWall* const> records;
+    std::uint64_t all = 0;  // the set of all the node's items
+    std::uint64_t solved = 0;
+};
+
 }  // namespace
 
 void CInsectRule::DoRule(CGeWallMap* walls, const CInsectItemList& items) {
@@ -78,6 +213,7 @@ void CInsectRule::DoRule(CGeWallMap* walls, const CInsectItemList& items) {
 }
 
 void CInsectRule::DoRule(CGeWallMap* walls, const CInsectItemList& items, std::span<CGeWall* const> records) {
+    if (UniformNode(walls, items, records).Solve()) return;
     CRuleItemList handled;
     CRuleTZ tz(walls, handled);
     CRuleWN wn(walls, handled);
@@ -96,8 +232,7 @@ CRuleGroups CInsectRule::GroupByBG(CGeWallMap* walls, const CInsectItemList& ite
 }
 
 CRuleGroups CInsectRule::GroupByBG(const CInsectItemList& items, std::span<CGeWall* const> records) {
-    static const CTiming::Label label(L"CInsectRule::GroupByBG", L"CInsectRule");
-    CTiming timing(label);
+    CTiming timing(GroupingLabel());
     struct Range {
         double low, high;
     };
@@ -191,27 +326,10 @@ int CInsectRule::DirectInsect(const CRuleItemList& items) {
     if (count < 2) return 0;
     int result = 0;
     if (count == 2) {
-        CGeWall* a = items[0].wall;
-        CGeWall* b = items[1].wall;
-        const int ca = items[0].item->code, cb = items[1].item->code;
-        if (a->IsArc() || b->IsArc()) {
-            CInsectImp2 solver;
-            solver.Init(a, ca, b, cb);
-            result = solver.DoInsect(a, ca, b, cb);
-            SolverWrite::SidesByCode(*a, ca);
-            SolverWrite::SidesByCode(*b, cb);
-        } else {
-            CInsectImpLine2 solver;
-            solver.Init(a, ca, b, cb);
-            result = solver.DoInsect(a, ca, b, cb);
-        }
-    } else if (count == 3) {
-        CInsectImp3 solver;
-        result = solver.DoInsect(walls, ItemsOf(items, kDirectItems));
+        result = SolvePairDirectly(items[0].wall, items[0].item->code, items[1].wall, items[1].item->code);
     } else {
-        CInsectImp4 solver;
         const RecordList records = RecordsOf(items);
-        result = solver.DoInsect(walls, ItemsOf(items, kDirectItems), {records.data(), records.size()});
+        result = SolveManyDirectly(walls, ItemsOf(items, kDirectItems), {records.data(), records.size()});
     }
     handled.insert(handled.end(), items.begin(), items.end());
     return result;

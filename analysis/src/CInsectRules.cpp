@@ -19,15 +19,11 @@ int PickByType(const CRuleItemList& items, CRuleItemList& picked, Pick pick) {
 
 }  // namespace
 
-int CRuleTZ::Select(const CRuleItemList& items, CRuleItemList& picked) {
-    return PickByType(items, picked, [](int type) { return type == 302 || type == 303 || type == 308; });
-}
+int CRuleTZ::Select(const CRuleItemList& items, CRuleItemList& picked) { return PickByType(items, picked, Picks); }
 
 int CRuleTZ::ApplyOne(const CRuleItem& picked, const CRuleItemList& items) { return JoinBest(picked, items, 2); }
 
-int CRuleWN::Select(const CRuleItemList& items, CRuleItemList& picked) {
-    return PickByType(items, picked, [](int type) { return type == 302 || type == 304; });
-}
+int CRuleWN::Select(const CRuleItemList& items, CRuleItemList& picked) { return PickByType(items, picked, Picks); }
 
 int CRuleWN::ApplyOne(const CRuleItem& picked, const CRuleItemList& items) { return JoinBest(picked, items, 4); }
 

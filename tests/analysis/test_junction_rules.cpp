@@ -85,6 +85,42 @@ TEST_F(RecordTest, ElevationGroupsGrowAndCarryTheSideItems) {
     }
 }
 
+TEST_F(RecordTest, BranchIsButtedOnlyInTheGroupOfTheRun) {
+    // The three walls form one group only when the branch's range overlaps the run's by more than
+    // the grouping's tolerance; else each range is a group of its own and the branch stays.
+    struct Case {
+        Range run, branch;
+        bool butted;
+    };
+    const std::vector<Case> cases = {
+        {{0, 3000}, {0, 3000}, true},
+        {{0, 3000}, {3000, 6000}, false},  // ranges that only touch
+        {{0, 0}, {0, 0}, false},           // a range of no height overlaps nothing, not even itself
+        {{0, 1}, {0, 1}, false},
+    };
+    double x = 0.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.branch.top);
+        const auto w =
+            Records({W(x, 0, x + 2000, 0), W(x, 0, x, 2000), W(x, 0, x - 2000, 0)}, {c.run, c.branch, c.run});
+        const CGeBorder before = w[1]->edges[0];
+        CInsectRule::DoRule(&m_map, Items(w, {3, 3, 3}));
+        EXPECT_EQ(!w[1]->edges[0].IsEqual(before, 1e-9), c.butted);
+        x += 10000.0;
+    }
+}
+
+TEST_F(RecordTest, SingleConcreteArmOfACrossIsJoinedToItsNearestTurn) {
+    // The concrete rule's one pick takes the first arm turning off its line as its partner and
+    // runs through it, instead of the four walls going to the cross solver.
+    const auto w = Records({W(0, 0, 2000, 0, 0, 303), W(0, 0, 0, 2000), W(0, 0, -2000, 0), W(0, 0, 0, -2000)});
+    CInsectRule::DoRule(&m_map, Items(w, {3, 3, 3, 3}));
+    for (int side : {0, 2}) {
+        SCOPED_TRACE(side);
+        EXPECT_DOUBLE_EQ(w[0]->edges[side].GetPointBegin().x, -100.0);  // the turning arm's far face
+    }
+}
+
 TEST_F(RecordTest, ElevationRulePicksTheWidestRange) {
     const auto w = Records({W(0, 0, 1000, 0), W(0, 0, 0, 1000), W(0, 0, -1000, 0)});
     struct Case {

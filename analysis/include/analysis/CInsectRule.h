@@ -77,6 +77,8 @@ protected:
 class CRuleTZ : public CInsectRule {
 public:
     using CInsectRule::CInsectRule;
+    // Whether the rule picks a wall of the type.
+    static bool Picks(int type) { return type == 302 || type == 303 || type == 308; }
     int Select(const CRuleItemList& items, CRuleItemList& picked) override;
     int ApplyOne(const CRuleItem& picked, const CRuleItemList& items) override;
 };
@@ -85,6 +87,7 @@ public:
 class CRuleWN : public CInsectRule {
 public:
     using CInsectRule::CInsectRule;
+    static bool Picks(int type) { return type == 302 || type == 304; }
     int Select(const CRuleItemList& items, CRuleItemList& picked) override;
     int ApplyOne(const CRuleItem& picked, const CRuleItemList& items) override;
 };
