@@ -88,6 +88,7 @@ int SolvePairDirectly(CGeWall* a, int ca, CGeWall* b, int cb) {
         SolverWrite::SidesByCode(*b, cb);
         return result;
     }
+    if (CInsectImpLine2::LeavesParallelPair(a, b)) return 1;
     CInsectImpLine2 solver;
     solver.Init(a, ca, b, cb);
     return solver.DoInsect(a, ca, b, cb);

@@ -12,6 +12,7 @@
 #include "analysis/CInsectImpComplex.h"
 #include "analysis/CInsectNode.h"
 #include "analysis/CInsectRule.h"
+#include "entities/CQdAcTrimableEnt.h"
 
 namespace {
 
@@ -118,6 +119,28 @@ TEST_F(RecordTest, SingleConcreteArmOfACrossIsJoinedToItsNearestTurn) {
     for (int side : {0, 2}) {
         SCOPED_TRACE(side);
         EXPECT_DOUBLE_EQ(w[0]->edges[side].GetPointBegin().x, -100.0);  // the turning arm's far face
+    }
+}
+
+TEST_F(RecordTest, StraightRunTakesItsSidesFromTheDrawingOnlyWhereNeitherWallChanged) {
+    // Two walls ending in line at open ends: unchanged, each takes its sides there from its
+    // entity, which marks them; with a change there is nothing to do.
+    for (int changed : {0, 1}) {
+        SCOPED_TRACE(changed);
+        const double x = 10000.0 * changed;
+        const auto w = Records({W(x, 0, x + 1000, 0), W(x + 2000, 0, x + 1000, 0)});
+        for (CGeWall* wall : w) {
+            wall->changed = changed;
+            CQdAcTrimableEnt* ent = nullptr;
+            ASSERT_EQ(acdbOpenObject(ent, wall->id, AcDb::kForWrite), AcDb::eOk);
+            ent->SetEndClose(0);
+            ent->close();
+        }
+        CInsectRule::DoRule(&m_map, Items(w, {1, 1}));
+        for (CGeWall* wall : w) {
+            EXPECT_EQ(wall->sideFlag0, changed ? 0 : 2);
+            EXPECT_EQ(wall->sideFlag2, changed ? 0 : 2);
+        }
     }
 }
 

@@ -27,6 +27,12 @@ public:
     virtual int Init(CGeWall* a, int codeA, CGeWall* b, int codeB);
     // 1 when solved or nothing is to be done, 0 when not solved (no junction, no pattern).
     int DoInsect(CGeWall* a, int codeA, CGeWall* b, int codeB);
+    // Whether Init and DoInsect surely leave the two walls as they are and answer 1, told without
+    // a solver: either changed and the two parallel. A pair Init refuses is left so as well, as
+    // its edges meet nowhere for DoInsect.
+    static bool LeavesParallelPair(const CGeWall* a, const CGeWall* b) {
+        return (a->changed != 0 || b->changed != 0) && a->IsParallel(b);
+    }
 
     // ---- derived values
     int NearEndA() const { return nearA == 1 ? 2 : 1; }  // end number at the node
