@@ -263,6 +263,14 @@ TEST_F(EntityFiling, MemoryFilerGetsTheBytesOfTheGeneralPath) {
         ASSERT_EQ(source->dwgOutFields(&general), AcDb::eOk);
         EXPECT_EQ(general.to.buffer(), Image(*source));
     }
+    // A name holding a null character is filed up to it either way.
+    CQdAcWall wall(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0), 0.0, 200.0);
+    wall.SetName(CString(std::wstring(L"Q1") + L'\0' + L"kept out"));
+    ForwardingFiler general;
+    ASSERT_EQ(wall.dwgOutFields(&general), AcDb::eOk);
+    EXPECT_EQ(general.to.buffer(), Image(wall));
+    wall.SetName(L"Q1");
+    EXPECT_EQ(general.to.buffer(), Image(wall));
 }
 
 // A filer failing within a class's section ends the filing with that section, as each class's

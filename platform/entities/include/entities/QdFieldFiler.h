@@ -5,8 +5,10 @@
 // that walk. The DXF section of a class is its own subclass marker (the class name) followed by
 // its fields in walk order, each with the group code of its kind; reading checks every code.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "corvane_export.h"
@@ -34,7 +36,11 @@ public:
         if (m_memoryOut) m_memoryOut->writePoint3d(v);
         else FilePoint(v);
     }
-    void String(CString& v) { FileString(v); }
+    // Filed up to the text's first null character.
+    void String(CString& v) {
+        if (m_memoryOut) m_memoryOut->writeText(ToFirstNull(v.str()));
+        else FileString(v);
+    }
     void Handle(AcDbHandle& v) {
         if (m_memoryOut) m_memoryOut->writeHandle(v);
         else FileHandle(v);
@@ -85,6 +91,10 @@ protected:
 private:
     static constexpr int kMaxCount = 1 << 20;
 
+    // The text up to its first null character, found inline: texts are short.
+    static std::wstring_view ToFirstNull(const std::wstring& text) {
+        return {text.data(), static_cast<size_t>(std::find(text.begin(), text.end(), L'\0') - text.begin())};
+    }
     void Field(int& v) { Int(v); }
     void Field(double& v) { Double(v); }
     void Field(AcGePoint3d& v) { Point(v); }

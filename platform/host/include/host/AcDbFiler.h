@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "corvane_export.h"
@@ -149,14 +150,18 @@ public:
         std::uint8_t* out = append((placedSize(values) + ...));
         (place(out, values), ...);
     }
-    // The length and the characters in one piece of room.
     AcDb::ErrorStatus writeString(const std::wstring& s) override {
+        writeText(s);
+        return AcDb::eOk;
+    }
+    // The text filed as writeString files a string of its characters: the length and the
+    // characters in one piece of room.
+    void writeText(std::wstring_view s) {
         const std::uint64_t n = s.size();
         std::uint8_t* out = append(1 + sizeof n + n * sizeof(wchar_t));
         *out = static_cast<std::uint8_t>(Tag::kString);
         std::memcpy(out + 1, &n, sizeof n);
         if (n != 0) std::memcpy(out + 1 + sizeof n, s.data(), n * sizeof(wchar_t));
-        return AcDb::eOk;
     }
     AcDb::ErrorStatus writeHandle(AcDbHandle h) override {
         const std::uint64_t v = h.value();
