@@ -57,26 +57,24 @@ CGeWall::CGeWall(const AcDbObjectId& wallId, Elevations elevations) : id(wallId)
 // The outline as the entity's bound rectangle gives it taken as a plan polyline (left begin, left
 // end, right end, right begin), without building the polyline: the left side, the end cap, the
 // right side reversed and the begin cap, null ones dropped; none for a null centre line. The area
-// and the edges take that loop, but edges of all four sides run in edge-code order, the right side
-// and the begin cap taken reversed at once (as CGeBorder::Reverse would: the right side as the
-// entity has it, the begin cap with the bulge -0). Four straight sides give the pair shape from
-// their corners at once.
+// and the edges take that loop straight from it, but edges of all four sides run in edge-code
+// order, the right side and the begin cap taken reversed at once (as CGeBorder::Reverse would: the
+// right side as the entity has it, the begin cap with the bulge -0). Four straight sides give the
+// pair shape from their corners at once.
 void CGeWall::ReadOutline(const CQdAcTrimableEnt& ent) {
     if (lCent.IsNull()) return;
     const CGeBorder& l = ent.LeftBorder();
     const CGeBorder& r = ent.RightBorder();
     const AcGePoint2d lb = l.GetPointBegin().convert2d(), le = l.GetPointEnd().convert2d();
     const AcGePoint2d re = r.GetPointEnd().convert2d(), rb = r.GetPointBegin().convert2d();
-    const CGeBorder loop[4] = {CGeBorder(lb, le, l.GetBulge()), CGeBorder(le, re), CGeBorder(re, rb, -r.GetBulge()),
-                               CGeBorder(rb, lb)};
-    bool kept[4];
+    CGeBorder loop[4] = {CGeBorder(lb, le, l.GetBulge()), CGeBorder(le, re), CGeBorder(re, rb, -r.GetBulge()),
+                         CGeBorder(rb, lb)};
+    // The kept borders move up in place; a border is tested before any other lands on it.
     int count = 0;
-    for (int k = 0; k < 4; ++k) count += (kept[k] = !loop[k].IsNull()) ? 1 : 0;
-    edges.SetSize(count);
-    CGeBorder* edge = edges.GetData();
     for (int k = 0; k < 4; ++k)
-        if (kept[k]) *edge++ = loop[k];
-    area.Set(edges);
+        if (!loop[k].IsNull()) loop[count++] = loop[k];
+    edges.SetFrom(loop, loop + count);
+    area.Set(loop, loop + count);
     if (count != 4) return;
     edges.GetData()[2] = CGeBorder(rb, re, r.GetBulge());
     edges.GetData()[3] = CGeBorder(lb, rb, -0.0);

@@ -17,6 +17,7 @@ public:
     // Answers the number of borders.
     int ResignFrom(const CGePolyline& poly);
     void Set(const CArray<CGeBorder>& borders);
+    void Set(const CGeBorder* first, const CGeBorder* last) { m_borders.SetFrom(first, last); }
     int Get(CArray<CGeBorder>& borders) const;  // in loop order
     const CArray<CGeBorder>& Borders() const { return m_borders; }
     int GetCount() const { return m_borders.GetSize(); }

@@ -41,6 +41,8 @@ public:
         return first;
     }
     void Copy(const CArray& other) { m_items = other.m_items; }
+    // The items from first up to last, in place of the array's own, taking room for them once.
+    void SetFrom(const T* first, const T* last) { m_items.assign(first, last); }
     void InsertAt(int i, ARG v, int count = 1) {
         if (i < 0 || count < 0) AfxThrowInvalidArgException();
         if (i > GetSize()) SetSize(i);
