@@ -156,15 +156,26 @@ int CWallGJData::ReadElevationsFromEnt(const AcDbObjectId& id) {
     return ReadComponentDefaults();
 }
 
+// The fields the elevation record would take, read from the wall at once: each face takes its
+// own values only where the mode keeps it.
 int CWallGJData::ReadElevationsOf(const CQdAcWall& wall, double& bottomStart, double& bottomEnd, double& topStart,
                                   double& topEnd) {
-    CWallData data;
-    data.ReadBGFrom(wall);
+    const int mode = CWallData::SwapModeBits(wall.GetBGMode());
     int kind = 0;
     double bottom = 0.0, top = 0.0;
     if (!ProjectDefaults(wall.GetComId(), kind, bottom, top)) return 0;
-    Bottom(data, bottom, bottomStart, bottomEnd);
-    Top(data, top, topStart, topEnd);
+    if ((mode & CWallData::kOwnBottom) != 0) {
+        bottomStart = wall.GetStartDibg();
+        bottomEnd = wall.GetEndDibg();
+    } else {
+        bottomStart = bottomEnd = bottom;
+    }
+    if ((mode & CWallData::kOwnTop) != 0) {
+        topStart = wall.GetStartDingbg();
+        topEnd = wall.GetEndDingbg();
+    } else {
+        topStart = topEnd = top;
+    }
     return 1;
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <type_traits>
+#include <vector>
 
+#include "entities/CQdAcWall.h"
 #include "records/GjData.h"
+#include "records/TQdAcDbOpenAcTion.h"
 #include "records/WallData.h"
 #include "support/Fixture.h"
 #include "Walls.h"
@@ -55,6 +58,14 @@ protected:
             EXPECT_EQ(lb.end, b.end);
             EXPECT_EQ(lt.start, t.start);
             EXPECT_EQ(lt.end, t.end);
+            // So does the read of the wall held open.
+            TQdAcDbOpenAcTion<CQdAcWall> guard;
+            CQdAcWall* wall = nullptr;
+            ASSERT_EQ(guard.Open(wall, id, AcDb::kForRead), AcDb::eOk);
+            Pair ob{}, ot{};
+            ASSERT_EQ(CWallGJData::ReadElevationsOf(*wall, ob.start, ob.end, ot.start, ot.end), 1);
+            EXPECT_EQ(std::vector<double>({ob.start, ob.end, ot.start, ot.end}),
+                      std::vector<double>({b.start, b.end, t.start, t.end}));
         }
     }
 };
