@@ -73,11 +73,15 @@ void CGeWall::ReadOutline(const CQdAcTrimableEnt& ent) {
     int count = 0;
     for (int k = 0; k < 4; ++k)
         if (!loop[k].IsNull()) loop[count++] = loop[k];
-    edges.SetFrom(loop, loop + count);
-    area.Set(loop, loop + count);
-    if (count != 4) return;
-    edges.GetData()[2] = CGeBorder(rb, re, r.GetBulge());
-    edges.GetData()[3] = CGeBorder(lb, rb, -0.0);
+    if (count != 4) {
+        edges.SetFrom(loop, loop + count);
+        area.Set(loop, loop + count);
+        return;
+    }
+    // All four, as most walls have them, are copied as a whole of a known size.
+    const CGeBorder sides[4] = {loop[0], loop[1], CGeBorder(rb, re, r.GetBulge()), CGeBorder(lb, rb, -0.0)};
+    edges.SetFrom(sides, sides + 4);
+    area.Set(loop, loop + 4);
     if (l.GetBulge() == 0.0 && r.GetBulge() == 0.0) FillRectPairShape(lb, le, re, rb);
 }
 
