@@ -11,7 +11,7 @@ namespace NodeMerge {
 // nothing merges; a taken node is deleted. The survivors keep their order.
 void MergeSharedEnds(CArray<CInsectImpGroup*>& nodes);
 // Appends to nodes those MergeSharedEnds leaves of nodes made of the item pairs in order, but
-// makes only the nodes that take another or are left.
+// makes no node for a pair that a node made before it takes.
 void MergePairs(std::span<const CInsectItemPair> pairs, CArray<CInsectImpGroup*>& nodes);
 // Removes the null entries, keeping the order of the others.
 void Compact(CArray<CInsectImpGroup*>& nodes);
