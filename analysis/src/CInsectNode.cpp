@@ -179,18 +179,27 @@ void CInsectImpGroup::SortByAngle() {
 }
 
 void CInsectImpGroup::SortByAngle(std::span<const CGeBorder* const> held, std::span<CGeWall*> along) {
-    const int count = GetCount();
+    const std::size_t count = m_items.size();
     // The memory of every held centre line is requested before any is read: the walls' records
     // lie apart, so their reads overlap.
-    const std::size_t items = m_items.size();
     for (const CGeBorder* centre : held) __builtin_prefetch(centre);
-    boost::container::small_vector<double, 8> angles(items);
-    for (std::size_t k = 0; k < items; ++k) angles[k] = LeavingAngle(m_items[k], held[k]);
-    for (int i = 0; i < count; ++i)
-        for (int j = 0; j + 1 < count - i; ++j)
-            if (angles[j] > angles[j + 1]) {
-                std::swap(angles[j], angles[j + 1]);
-                std::swap(m_items[j], m_items[j + 1]);
-                if (!along.empty()) std::swap(along[j], along[j + 1]);
-            }
+    boost::container::small_vector<double, 8> angles(count, boost::container::default_init);
+    for (std::size_t k = 0; k < count; ++k) angles[k] = LeavingAngle(m_items[k], held[k]);
+    // Insertion: an item moves before those of a greater angle only, so equal angles keep their
+    // order, and items in order already are compared once each.
+    for (std::size_t i = 1; i < count; ++i) {
+        const double angle = angles[i];
+        if (!(angles[i - 1] > angle)) continue;
+        const CInsectItem item = m_items[i];
+        CGeWall* const wall = along.empty() ? nullptr : along[i];
+        std::size_t j = i;
+        for (; j > 0 && angles[j - 1] > angle; --j) {
+            angles[j] = angles[j - 1];
+            m_items[j] = m_items[j - 1];
+            if (!along.empty()) along[j] = along[j - 1];
+        }
+        angles[j] = angle;
+        m_items[j] = item;
+        if (!along.empty()) along[j] = wall;
+    }
 }

@@ -34,21 +34,17 @@ bool IsParallel(const AcGeVector3d& u, const AcGeVector3d& v, double angTol) {
 
 namespace {
 // The angle of a vector on an axis, or of a zero one, is one of atan2's exact values, set by its
-// components' signs alone: worked out once here through the same call, for a vector of each kind.
-struct AxisAngles {
-    double right[2], left[2];  // y zero, x without and with its sign bit; by y's sign bit
-    double up, down;           // x zero, y nonzero
-};
-const AxisAngles kAxisAngles = {
-    {AcGeVector2d(1.0, 0.0).angle(), AcGeVector2d(1.0, -0.0).angle()},
-    {AcGeVector2d(-1.0, 0.0).angle(), AcGeVector2d(-1.0, -0.0).angle()},
-    AcGeVector2d(0.0, 1.0).angle(),
-    AcGeVector2d(0.0, -1.0).angle(),
+// components' signs alone: worked out once here through the same call, for a vector of each kind,
+// and picked by an index the signs give, with no branch on them.
+const double kAxisAngles[6] = {
+    AcGeVector2d(1.0, 0.0).angle(),  AcGeVector2d(1.0, -0.0).angle(),   // y zero: x without its sign bit,
+    AcGeVector2d(-1.0, 0.0).angle(), AcGeVector2d(-1.0, -0.0).angle(),  // then with it, by y's sign bit
+    AcGeVector2d(0.0, 1.0).angle(),  AcGeVector2d(0.0, -1.0).angle(),   // x zero, y nonzero
 };
 
 double axisAngle(double x, double y) {
-    if (y == 0.0) return (std::signbit(x) ? kAxisAngles.left : kAxisAngles.right)[std::signbit(y) ? 1 : 0];
-    return y > 0.0 ? kAxisAngles.up : kAxisAngles.down;
+    const std::size_t flat = 2 * static_cast<std::size_t>(std::signbit(x)) + static_cast<std::size_t>(std::signbit(y));
+    return kAxisAngles[y == 0.0 ? flat : 4 + static_cast<std::size_t>(y < 0.0)];
 }
 }  // namespace
 
