@@ -12,7 +12,7 @@ Track trackOf(const AcGeCircArc2d& arc) {
     t.c = arc.center();
     t.r = std::abs(arc.radius());
     t.setStartAngle(normAngle(arc.startAng()));
-    t.sweep = arc.sweep();
+    t.setSweep(arc.sweep());
     t.b = arc.startPoint();
     t.e = arc.endPoint();
     t.ext = arc.isClosed() ? 3 : 0;
@@ -33,7 +33,7 @@ Track circleTrack(const AcGePoint2d& centre, double radius) {
     t.c = centre;
     t.r = std::abs(radius);
     t.setStartAngle(normAngle(kUnitCircle.startAng()));
-    t.sweep = kUnitCircle.sweep();
+    t.setSweep(kUnitCircle.sweep());
     t.b = {centre.x + radius * 1.0, centre.y + radius * 0.0};
     t.e = {centre.x + radius * kTurnCos, centre.y + radius * kTurnSin};
     t.ext = 3;

@@ -59,9 +59,9 @@ std::optional<AcGePoint2d> touchingEnd(const Ahead& ahead, const Track& fixed) {
         return o1 <= o2 ? fixed.b : fixed.e;
     }
     // The fixed arc must not wrap back over the staying end.
-    const bool sameSense = (fixed.sweep > 0.0) == (ahead.track.sweep > 0.0);
+    const bool sameSense = (fixed.sweep() > 0.0) == (ahead.track.sweep() > 0.0);
     const double lo = sameSense ? o1 : o2;
-    if (lo <= eps || lo + std::abs(fixed.sweep) >= gek::kTwoPi - eps) return std::nullopt;
+    if (lo <= eps || lo + std::abs(fixed.sweep()) >= gek::kTwoPi - eps) return std::nullopt;
     return sameSense ? fixed.b : fixed.e;
 }
 
@@ -112,8 +112,8 @@ std::optional<CGeBorder> merged(const CGeBorder& a, const CGeBorder& b, double t
         m.SetPointEnd(b.GetPointEnd());
         return m;
     }
-    if ((ta.sweep > 0.0) != (tb.sweep > 0.0)) return std::nullopt;
-    const double sweep = ta.sweep + tb.sweep;
+    if ((ta.sweep() > 0.0) != (tb.sweep() > 0.0)) return std::nullopt;
+    const double sweep = ta.sweep() + tb.sweep();
     if (std::abs(sweep) >= gek::kTwoPi - 1e-9) return std::nullopt;
     CGeBorder m = a;
     m.Set(a.GetPointBegin(), b.GetPointEnd(), gek::bulgeOfSweep(sweep));

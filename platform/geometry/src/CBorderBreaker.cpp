@@ -27,7 +27,7 @@ Box boxOf(const CGeBorder& b, double tol) {
     if (t.isArc) {
         for (const AcGeVector2d& d : {AcGeVector2d(1, 0), AcGeVector2d(-1, 0), AcGeVector2d(0, 1), AcGeVector2d(0, -1)}) {
             const AcGePoint2d p = t.c + d * t.r;
-            if (t.arcOffset(p) > std::abs(t.sweep)) continue;
+            if (t.arcOffset(p) > std::abs(t.sweep())) continue;
             x0 = std::min(x0, p.x);
             x1 = std::max(x1, p.x);
             y0 = std::min(y0, p.y);

@@ -43,7 +43,7 @@ double CGeArea::GetArea() const {
         twice += p.x * q.y - q.x * p.y;
         if (b.IsArc()) {
             const gek::Track t = gek::trackOf(b);
-            twice += t.r * t.r * (t.sweep - std::sin(t.sweep));
+            twice += t.r * t.r * (t.sweep() - std::sin(t.sweep()));
         }
     }
     return twice / 2.0;
@@ -83,7 +83,7 @@ double windingAngle(const CGeBorder& b, const AcGePoint2d& p) {
     const AcGePoint2d mid = t.pointAtFraction(0.5);
     const AcGeVector2d chord = e - s;
     const bool sameSideAsArc = chord.crossProduct(p - s) * chord.crossProduct(mid - s) > 0.0;
-    if (p.distanceTo(t.c) < t.r && sameSideAsArc) angle += t.sweep > 0.0 ? gek::kTwoPi : -gek::kTwoPi;
+    if (p.distanceTo(t.c) < t.r && sameSideAsArc) angle += t.sweep() > 0.0 ? gek::kTwoPi : -gek::kTwoPi;
     return angle;
 }
 

@@ -120,7 +120,7 @@ int CGeBorder::Extend(double len, int atBegin, AcGePoint3d& out) {
         if (atBegin) trial.m_begin = m_begin - d * len;
         else trial.m_end = m_end + d * len;
     } else {
-        const double span = std::abs(t.sweep) + len / t.r;
+        const double span = std::abs(t.sweep()) + len / t.r;
         if (span <= 0.0 || span >= gek::kTwoPi) return 0;
         if (atBegin) trial.m_begin = gek::makeTrack(m_end, m_begin, -m_bulge).pointAtOffset(span);
         else trial.m_end = t.pointAtOffset(span);
@@ -141,7 +141,7 @@ int CGeBorder::ResignInTrack(const AcGePoint3d& p1, const AcGePoint3d& p2) {
     const Track arc = gek::trackOf(*this);
     const double u1 = arc.arcOffset(f1), u2 = arc.arcOffset(f2);
     const double angTol = 1e-6 / arc.r;
-    const double span = std::abs(arc.sweep) + angTol;
+    const double span = std::abs(arc.sweep()) + angTol;
     double sweep;  // of the new piece in the arc's sense
     if ((u1 <= span || u1 >= gek::kTwoPi - angTol) && (u2 <= span || u2 >= gek::kTwoPi - angTol)) {
         const double a1 = u1 > span ? 0.0 : u1, a2 = u2 > span ? 0.0 : u2;

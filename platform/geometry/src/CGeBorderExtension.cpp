@@ -29,7 +29,7 @@ bool extensionTrack(const CGeBorder& border, int extension, Track& t) {
         if (extension == 0) {
             const Track own = gek::trackOf(border);
             const double a0 = own.startAngle();
-            t = gek::trackOf(AcGeCircArc2d(own.c, own.r, a0, a0 + own.sweep, own.sweep < 0.0));
+            t = gek::trackOf(AcGeCircArc2d(own.c, own.r, a0, a0 + own.sweep(), own.sweep() < 0.0));
             return true;
         }
         const AcGePoint2d centre = gek::arcCentre(border.GetPointBegin().convert2d(), border.GetPointEnd().convert2d(),

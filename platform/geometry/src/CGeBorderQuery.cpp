@@ -238,7 +238,7 @@ bool CGeBorder::IsLeft(const AcGePoint3d& p) const {
         return d.crossProduct(q - t.b) > 1e-9;
     }
     const double toCentre = q.distanceTo(t.c) - t.r;  // negative inside the circle
-    return t.sweep > 0.0 ? toCentre < -1e-9 : toCentre > 1e-9;
+    return t.sweep() > 0.0 ? toCentre < -1e-9 : toCentre > 1e-9;
 }
 
 AcGePoint3d CGeBorder::GetClosestPoint(const AcGePoint3d& p, int flag) const {
@@ -440,5 +440,5 @@ AcGeCurve2d* CGeBorder::CreateGeCurve2D() const {
     const Track t = gek::trackOf(*this);
     if (!t.isArc) return new AcGeLineSeg2d(m_begin, m_end);
     const double a0 = t.startAngle();
-    return new AcGeCircArc2d(t.c, t.r, a0, a0 + t.sweep, t.sweep < 0.0);
+    return new AcGeCircArc2d(t.c, t.r, a0, a0 + t.sweep(), t.sweep() < 0.0);
 }

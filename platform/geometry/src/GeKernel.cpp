@@ -26,8 +26,6 @@ bool bowed(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, double& cho
     return !(std::abs(bulge) * chord / 2.0 < kFlatSagitta);
 }
 
-double sweepOf(double bulge) { return 4.0 * std::atan(bulge); }
-
 double radiusOf(double chord, double bulge) { return chord * (1.0 + bulge * bulge) / (4.0 * std::abs(bulge)); }
 
 // The centre of the bowed piece from b to e with the bulge, whose chord is that long.
@@ -62,7 +60,7 @@ Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ex
     if (!circleOf(b, e, bulge, t.c, t.r)) return t;
     t.isArc = true;
     t.deferStartAngle();
-    t.sweep = sweepOf(bulge);
+    t.deferSweep(bulge);
     return t;
 }
 
@@ -80,7 +78,7 @@ double lengthOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge) {
     return radiusOf(c, bulge) * std::abs(sweepOf(bulge));
 }
 
-double Track::length() const { return isArc ? r * std::abs(sweep) : b.distanceTo(e); }
+double Track::length() const { return isArc ? r * std::abs(sweep()) : b.distanceTo(e); }
 
 double Track::arcOffset(const AcGePoint2d& p) const {
     // A vector's length is 0 exactly when both its components are.
@@ -103,7 +101,7 @@ AcGePoint2d Track::pointAtOffset(double u) const {
 AcGePoint2d Track::pointAtFraction(double t) const {
     if (t <= 0.0) return b;
     if (t >= 1.0) return e;
-    if (isArc) return pointAtOffset(std::abs(sweep) * t);
+    if (isArc) return pointAtOffset(std::abs(sweep()) * t);
     return b + (e - b) * t;
 }
 
@@ -112,21 +110,22 @@ AcGeVector2d Track::tangentAt(const AcGePoint2d& p) const {
     AcGeVector2d radial = p - c;
     if (radial.x == 0.0 && radial.y == 0.0) radial = b - c;  // its length is 0
     const AcGeVector2d tan = radial.perpVector().normal();
-    return sweep > 0.0 ? tan : -tan;
+    // An arc's sweep is never zero, so its sign is told by the sense.
+    return sense() > 0.0 ? tan : -tan;
 }
 
 AcGePoint2d Track::closestOnCircle(const AcGePoint2d& p) const {
     const AcGeVector2d v = p - c;
     const double len = v.length();
     const AcGePoint2d onCircle = len > 0.0 ? c + v * (r / len) : b;
-    if (ext != 0 || arcOffset(onCircle) <= std::abs(sweep)) return onCircle;
+    if (ext != 0 || arcOffset(onCircle) <= std::abs(sweep())) return onCircle;
     return p.distanceTo(b) <= p.distanceTo(e) ? b : e;
 }
 
 double Track::sortParam(const AcGePoint2d& p) const {
     if (!isArc) return lineParam(b, e, p);
     const double u = arcOffset(p);
-    const double span = std::abs(sweep);
+    const double span = std::abs(sweep());
     if (u <= span || u - span < kTwoPi - u) return r * u;
     return -r * (kTwoPi - u);
 }

@@ -31,6 +31,8 @@ inline double strayFromChord(const AcGePoint2d& b, const AcGePoint2d& e, double 
     return k <= 1.0 ? sagitta : 1.5 * sagitta;
 }
 double normAngle(double a);  // into [0, 2pi)
+// The signed sweep of the arc with that bulge.
+inline double sweepOf(double bulge) { return 4.0 * std::atan(bulge); }
 // The offset of the direction v from the angle a0, in the sense (1 or -1), in [0, 2pi).
 inline double offsetOf(const AcGeVector2d& v, double a0, double sense) { return normAngle((v.angle() - a0) * sense); }
 
@@ -58,7 +60,6 @@ struct Track {
     AcGePoint2d b, e;  // ends in the running sense
     AcGePoint2d c;     // arc centre
     double r = 0.0;    // arc radius
-    double sweep = 0.0;  // signed: positive counterclockwise
     int ext = 0;  // 0 the piece, 1 also beyond b, 2 also beyond e, 3 both; on an arc nonzero is the circle
 
     // Provided, so members are set one by one: the implicit constructor lets the compiler clear
@@ -79,7 +80,27 @@ struct Track {
         startAngleDue = false;
     }
     void deferStartAngle() { startAngleDue = true; }
-    double sense() const { return sweep < 0.0 ? -1.0 : 1.0; }
+    // Signed: positive counterclockwise. An arc made from a bulge works it out when first asked
+    // for, as many uses of a track need only its sense, which is the bulge's.
+    double sweep() const {
+        if (sweepDue) {
+            sweepValue = sweepOf(bulge);
+            sweepDue = false;
+        }
+        return sweepValue;
+    }
+    void setSweep(double s) {
+        sweepValue = s;
+        sweepDue = false;
+    }
+    // The sweep of the given bulge, a finite nonzero one, taken when first asked for.
+    void deferSweep(double arcBulge) {
+        bulge = arcBulge;
+        sweepDue = true;
+    }
+    // The sweep's sign is the bulge's: the arc tangent keeps the sign of a nonzero value and four
+    // times it is never zero.
+    double sense() const { return (sweepDue ? bulge : sweepValue) < 0.0 ? -1.0 : 1.0; }
     double length() const;
     // Offset of p's direction from b, in the arc's sense, in [0, 2pi).
     double arcOffset(const AcGePoint2d& p) const;
@@ -99,7 +120,10 @@ private:
     AcGePoint2d closestOnCircle(const AcGePoint2d& p) const;  // closestPoint of an arc
 
     mutable double a0 = 0.0;
+    mutable double sweepValue = 0.0;
+    double bulge = 0.0;  // of an arc whose sweep is due
     mutable bool startAngleDue = false;
+    mutable bool sweepDue = false;
 };
 
 // The piece from b to e with the bulge; a bulge that is zero, or too small to leave the chord,

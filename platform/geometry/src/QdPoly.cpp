@@ -37,7 +37,7 @@ int GetFarPoint(const CGePolyline& poly, const AcGeVector3d& direction, AcGePoin
         if (!b.IsArc()) continue;
         const gek::Track t = gek::trackOf(b);
         const AcGePoint2d extreme = t.c + dir * t.r;
-        if (t.arcOffset(extreme) <= std::abs(t.sweep)) consider(extreme);
+        if (t.arcOffset(extreme) <= std::abs(t.sweep())) consider(extreme);
     }
     far = gek::to3d(best);
     return 1;
