@@ -9,7 +9,7 @@ CQD_DEFINE_ENTITY(CQdAcLineEnt, CQdAcEntity, L"QDACLINEENT")
 void CQdAcLineEnt::FileFields(CQdFieldFiler& io) {
     io.Fields(m_width, m_leftWidth);
     const int n = io.Count(static_cast<int>(m_verts.size()));
-    if (io.IsReading()) m_verts.assign(static_cast<size_t>(n), Vert{});
+    if (io.IsReading()) [[unlikely]] m_verts.assign(static_cast<size_t>(n), Vert{});
     for (Vert& v : m_verts) io.Fields(v.pt, v.bulge);
 }
 

@@ -154,6 +154,12 @@ void CQdFieldFiler::Border(CGeBorder& b) {
     if (IsReading()) b.Set(begin, end, bulge);
 }
 
+void CQdFieldFiler::IdsThroughCalls(AcDbObjectIdArray& list) {
+    const int n = Count(list.length());
+    if (IsReading()) list.setLogicalLength(n);
+    for (int i = 0; i < n; ++i) Id(list[i]);
+}
+
 void CQdFieldFiler::Borders(CArray<CGeBorder>& list) {
     const int n = Count(list.GetSize());
     if (IsReading()) list.SetSize(n);

@@ -9,6 +9,7 @@
 #include "entities/CQdAcDotEnt.h"
 #include "entities/CQdAcLineKinds.h"
 #include "entities/CQdAcWall.h"
+#include "host/AcDbDictionary.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -271,6 +272,23 @@ TEST_F(EntityFiling, MemoryFilerGetsTheBytesOfTheGeneralPath) {
     EXPECT_EQ(general.to.buffer(), Image(wall));
     wall.SetName(L"Q1");
     EXPECT_EQ(general.to.buffer(), Image(wall));
+
+    // Lists of ids, which the memory filer takes in a loop of its own, come out id by id in order.
+    AcDbObjectIdArray ids;
+    for (int i = 0; i < 3; ++i) {
+        auto* dict = new AcDbDictionary();
+        AcDbObjectId id;
+        ASSERT_EQ(db()->addAcDbObject(dict, id), AcDb::eOk);
+        dict->close();
+        ids.append(id);
+    }
+    CQdAcWall holder(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0), 0.0, 200.0);
+    holder.SetRelative(ids);
+    holder.AppendDWH(ids[2]);
+    holder.AppendDWH(ids[0]);
+    ForwardingFiler withIds;
+    ASSERT_EQ(holder.dwgOutFields(&withIds), AcDb::eOk);
+    EXPECT_EQ(withIds.to.buffer(), Image(holder));
 }
 
 // A filer failing within a class's section ends the filing with that section, as each class's

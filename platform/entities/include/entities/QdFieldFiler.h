@@ -25,28 +25,28 @@ public:
     bool IsReading() const { return m_reading; }
 
     void Int(int& v) {
-        if (m_memoryOut) m_memoryOut->writeInt32(v);
+        if (m_memoryOut) [[likely]] m_memoryOut->writeInt32(v);
         else FileInt(v);
     }
     void Double(double& v) {
-        if (m_memoryOut) m_memoryOut->writeDouble(v);
+        if (m_memoryOut) [[likely]] m_memoryOut->writeDouble(v);
         else FileDouble(v);
     }
     void Point(AcGePoint3d& v) {
-        if (m_memoryOut) m_memoryOut->writePoint3d(v);
+        if (m_memoryOut) [[likely]] m_memoryOut->writePoint3d(v);
         else FilePoint(v);
     }
     // Filed up to the text's first null character.
     void String(CString& v) {
-        if (m_memoryOut) m_memoryOut->writeText(ToFirstNull(v.str()));
+        if (m_memoryOut) [[likely]] m_memoryOut->writeText(ToFirstNull(v.str()));
         else FileString(v);
     }
     void Handle(AcDbHandle& v) {
-        if (m_memoryOut) m_memoryOut->writeHandle(v);
+        if (m_memoryOut) [[likely]] m_memoryOut->writeHandle(v);
         else FileHandle(v);
     }
     void Id(AcDbObjectId& v) {
-        if (m_memoryOut) m_memoryOut->writeObjectId(v);
+        if (m_memoryOut) [[likely]] m_memoryOut->writeObjectId(v);
         else FileId(v);
     }
 
@@ -56,20 +56,20 @@ public:
     // its own call files it: to the memory filer as one run with one check of the room.
     template <typename... T>
     void Fields(T&... fields) {
-        if (m_memoryOut) m_memoryOut->writeRun(Plain(fields)...);
-        else (Field(fields), ...);
+        if (m_memoryOut) [[likely]] m_memoryOut->writeRun(Plain(fields)...);
+        else FileEach(fields...);
     }
     void Borders(CArray<CGeBorder>& list);
     void Doubles(std::vector<double>& list);
     void Ids(AcDbObjectIdArray& list) {
+        if (!m_memoryOut) [[unlikely]] return IdsThroughCalls(list);
         const int n = Count(list.length());
-        if (IsReading()) list.setLogicalLength(n);
-        for (int i = 0; i < n; ++i) Id(list[i]);
+        for (int i = 0; i < n; ++i) m_memoryOut->writeObjectId(list[i]);
     }
     // A count read from a file: refused (reported, 0) when negative or absurdly large.
     int Count(int n) {
         Int(n);
-        if (n < 0 || n > kMaxCount) {
+        if (n < 0 || n > kMaxCount) [[unlikely]] {
             Fail();
             return 0;
         }
@@ -95,6 +95,11 @@ private:
     static std::wstring_view ToFirstNull(const std::wstring& text) {
         return {text.data(), static_cast<size_t>(std::find(text.begin(), text.end(), L'\0') - text.begin())};
     }
+    // The filings other than to memory, a call for each value, out of line: the code a walk
+    // runs for a snapshot holds only the memory filer's stores.
+    template <typename... T>
+    [[gnu::noinline]] void FileEach(T&... fields) { (Field(fields), ...); }
+    void IdsThroughCalls(AcDbObjectIdArray& list);
     void Field(int& v) { Int(v); }
     void Field(double& v) { Double(v); }
     void Field(AcGePoint3d& v) { Point(v); }
