@@ -114,11 +114,30 @@ AcGeVector2d Track::tangentAt(const AcGePoint2d& p) const {
     return sense() > 0.0 ? tan : -tan;
 }
 
+int Track::sideOfSpan(const AcGeVector2d& v) const {
+    const double k = std::abs(bulge);
+    if (!(k > 0.0 && k <= 1.0)) return 0;
+    // The rotation by the sweep, as twice the rotation by half of it, cos and sin of 2 atan k.
+    const double den = 1.0 + k * k, ch = (1.0 - k * k) / den, sh = 2.0 * k / den;
+    const double cs = ch * ch - sh * sh, sn = 2.0 * ch * sh;
+    const double s = sense();
+    const AcGeVector2d vb = b - c;
+    const AcGeVector2d ve(vb.x * cs - s * vb.y * sn, s * vb.x * sn + vb.y * cs);
+    const double m1 = 1e-8 * sumNorm(vb) * sumNorm(v), m2 = 1e-8 * sumNorm(v) * sumNorm(ve);
+    if (!(m1 >= 1e-280 && m2 >= 1e-280 && m1 <= 1e280 && m2 <= 1e280)) return 0;
+    const double fromBegin = s * vb.crossProduct(v), toEnd = s * v.crossProduct(ve);
+    if (fromBegin > m1 && toEnd > m2) return 1;
+    if (fromBegin < -m1 || toEnd < -m2) return -1;
+    return 0;
+}
+
 AcGePoint2d Track::closestOnCircle(const AcGePoint2d& p) const {
     const AcGeVector2d v = p - c;
     const double len = v.length();
     const AcGePoint2d onCircle = len > 0.0 ? c + v * (r / len) : b;
-    if (ext != 0 || arcOffset(onCircle) <= std::abs(sweep())) return onCircle;
+    if (ext != 0) return onCircle;
+    const int side = sideOfSpan(onCircle - c);
+    if (side > 0 || (side == 0 && arcOffset(onCircle) <= std::abs(sweep()))) return onCircle;
     return p.distanceTo(b) <= p.distanceTo(e) ? b : e;
 }
 

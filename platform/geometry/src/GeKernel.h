@@ -92,6 +92,7 @@ struct Track {
     void setSweep(double s) {
         sweepValue = s;
         sweepDue = false;
+        bulge = 0.0;
     }
     // The sweep of the given bulge, a finite nonzero one, taken when first asked for.
     void deferSweep(double arcBulge) {
@@ -118,10 +119,19 @@ struct Track {
 
 private:
     AcGePoint2d closestOnCircle(const AcGePoint2d& p) const;  // closestPoint of an arc
+    // Whether the direction v from the centre lies surely within (1) or surely beyond (-1) the
+    // span of an arc made from a bulge of at most 1, as arcOffset(c + v) <= |sweep()| tells it,
+    // without the angles; 0 when that is not sure. The sweep is then at most a half turn: v lies
+    // within when it is left of b - c and right of the end's direction (in the sense) by more
+    // than 1e-8 radians each, and beyond when right of the one or left of the other by as much.
+    // The end's direction is b - c turned by the rotation the bulge gives, within 1e-14 radians
+    // of the sweep; the margin is far above that, above the rounding of the cross products and
+    // of the arc offset and the sweep, and the bounds keep the products from overflow or underflow.
+    int sideOfSpan(const AcGeVector2d& v) const;
 
     mutable double a0 = 0.0;
     mutable double sweepValue = 0.0;
-    double bulge = 0.0;  // of an arc whose sweep is due
+    double bulge = 0.0;  // of an arc made from one, else 0
     mutable bool startAngleDue = false;
     mutable bool sweepDue = false;
 };

@@ -328,3 +328,34 @@ TEST(BorderArc, NearlyFlatBordersAreArcsByTheirSagittaOnTheChord) {
     };
     for (const auto& c : cases) EXPECT_EQ(c.border.IsArc(), c.arc) << c.name;
 }
+
+TEST(BorderArc, ClosestPointIsTheFootWithinTheSpanAndElseTheNearerEnd) {
+    // Arcs of each sense up to and past a half turn, one far from the origin, and points around
+    // their circles inside and outside them, away from the ends, where the foot and the end differ.
+    struct Case {
+        double cx, cy, r, startDeg, bulge;
+    };
+    const Case cases[] = {{0, 0, 10, 20, 0.2},    {0, 0, 10, 20, -0.2},       {3, -4, 5, 200, 1.0},
+                          {3, -4, 5, 200, -1.0},  {1e5, -3e4, 2, 95, 0.9},     {1e5, -3e4, 2, 95, -0.6},
+                          {0, 0, 10, -40, 3.0},   {0, 0, 10, -40, -3.0}};
+    for (const Case& c : cases) {
+        const double sweep = 4 * std::atan(c.bulge), a0 = c.startDeg * kPi / 180;
+        const auto at = [&](double a, double r) { return P(c.cx + r * std::cos(a), c.cy + r * std::sin(a), 0); };
+        const CGeBorder b(at(a0, c.r), at(a0 + sweep, c.r), c.bulge);
+        for (int deg = 1; deg < 360; deg += 5) {
+            const double off = deg * kPi / 180;  // from the begin, in the arc's sense
+            if (std::abs(off - std::abs(sweep)) < 0.02) continue;
+            const double a = a0 + (sweep < 0 ? -off : off);
+            for (const double k : {0.5, 1.7}) {
+                AcGePoint3d want = at(a, c.r);
+                if (off > std::abs(sweep)) {
+                    const P q = at(a, k * c.r);
+                    want = q.distanceTo(b.GetPointBegin()) <= q.distanceTo(b.GetPointEnd()) ? b.GetPointBegin()
+                                                                                           : b.GetPointEnd();
+                }
+                SCOPED_TRACE(testing::Message() << "bulge " << c.bulge << " offset " << deg << " at " << k);
+                expectPt(b.GetClosestPoint(at(a, k * c.r)), want.x, want.y, 1e-6);
+            }
+        }
+    }
+}
