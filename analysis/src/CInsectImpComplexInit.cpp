@@ -84,12 +84,13 @@ CGeWall::Box Grown(const CGeWall::Box& b, double margin) {
 
 // The edge pairs of two walls whose boxes lie so clearly apart that the crossing test of the pair
 // finds nothing (bit key i*4+j): each cap of one wall boxed against the other wall's whole
-// outline, each outline grown once by the margin. An arc's box is grown at least a third more than the border's own box test grows it,
-// and the margin is twice the crossing tolerance and far above the rounding margin that test
-// adds, so a pair told here is one that test tells apart too. Another non-finite value needs no
-// care: its edge is null and meets nothing, and the outline box still bounds the finite edges or
-// is infinite and so tells nothing apart. Walls other than of four edges get no bits. Keys 12, 4,
-// 3 and 1 are set only by A's begin cap, A's end cap, B's begin cap and B's end cap.
+// outline, each outline grown once by the margin. An arc's box is grown at least a third more
+// than the border's own box test grows it, and the margin is twice the crossing tolerance and far
+// above the rounding margin that test adds, so a pair told here is one that test tells apart
+// too. Another non-finite value needs no care: its edge is null and meets nothing, and the
+// outline box still bounds the finite edges or is infinite and so tells nothing apart. Walls
+// other than of four edges get no bits. Keys 12, 4, 3 and 1 are set only by A's begin cap, A's
+// end cap, B's begin cap and B's end cap.
 unsigned ApartPairs(const CGeWall::PairShape& boxA, const CGeWall::PairShape& boxB) {
     constexpr double kTol = 1.0;  // the edge pairs' crossing tolerance
     if (!boxA.edgesBoxed || !boxB.edgesBoxed) return 0;

@@ -121,8 +121,9 @@ public:
 
 private:
     static constexpr double kMargin = 1.0;
-    // SurelyCrosses' bounds: a leg of at least kLeg, every end within kFar of the origin.
-    static constexpr double kLeg = 1e-3, kFar = 1e7;
+    // SurelyCrosses' bounds, CInsectImp::SurelyCrosses' own: a leg of at least kLeg, every end
+    // within kFar of the origin.
+    static constexpr double kLeg = 1e-3, kFar = CInsectImp::kSureReach;
     double Side(const AcGePoint3d& p) const { return dx * (p.y - b.y) - dy * (p.x - b.x); }
 
     bool straight;
