@@ -308,6 +308,9 @@ void CWallAnalyse::DoRules() {
         CInsectRule::DoRule(&walls, list, {records.data(), records.size()});
         for (CGeWall* wall : records)
             if (wall != nullptr) MarkRuled(*wall);
+        // Nothing reads a node after its rules: it is freed while it is still in the cache.
+        delete node;
+        nodes[n] = nullptr;
     }
 }
 
