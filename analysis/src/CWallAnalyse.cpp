@@ -236,7 +236,8 @@ namespace {
 
 // Two walls that end at the two faces of one wall do not meet each other, even when their pair
 // solver saw their ends within reach across that wall: the node of their items is dropped.
-void DropOpposites(std::vector<CInsectItemPair>& nodes) {
+// Whether any was.
+bool DropOpposites(std::vector<CInsectItemPair>& nodes) {
     struct Abuts {
         AcDbObjectIdArray left, right;
     };
@@ -263,17 +264,22 @@ void DropOpposites(std::vector<CInsectItemPair>& nodes) {
         const auto found = opposites.find(x);
         return found != opposites.end() && Holds(found->second, y);
     };
-    std::erase_if(nodes, [&](const CInsectItemPair& node) {
-        return opposite(node[0].id, node[1].id) || opposite(node[1].id, node[0].id);
-    });
+    return std::erase_if(nodes, [&](const CInsectItemPair& node) {
+               return opposite(node[0].id, node[1].id) || opposite(node[1].id, node[0].id);
+           }) != 0;
 }
 
 }  // namespace
 
-// Only the nodes that take others or are left are made, from the pairs' items.
+// Only the nodes that take others or are left are made, from the pairs' items. Opposite pairs
+// come only of walls ending at another's sides: a floor whose pairs hold no side item, as where
+// walls meet end to end only, needs no search for them, and the nodes are made again only when
+// some pair was dropped.
 void CWallAnalyse::BuildGroups() {
-    DropOpposites(items);
-    NodeMerge::MergePairs(items, nodes);
+    if (NodeMerge::MergePairs(items, nodes) && DropOpposites(items)) {
+        FreeNodes();
+        NodeMerge::MergePairs(items, nodes);
+    }
     Release(items);
 }
 
@@ -314,9 +320,13 @@ void CWallAnalyse::DoRules() {
     }
 }
 
-void CWallAnalyse::FreeAll() {
+void CWallAnalyse::FreeNodes() {
     for (CInsectImpGroup* node : nodes) delete node;
     nodes.RemoveAll();
+}
+
+void CWallAnalyse::FreeAll() {
+    FreeNodes();
     links.clear();
     items.clear();
     made.clear();

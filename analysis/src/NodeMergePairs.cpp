@@ -236,13 +236,18 @@ public:
     LeftNodes& Made() { return m_made; }
     // The pairs that shared ends with two nodes, ascending.
     std::span<const int> Tangled() const { return m_tangled; }
+    // Whether a pair holds an item without an end code.
+    bool AnySide() const { return m_anySide; }
 
 private:
     static constexpr int kNone = -1;
 
     // The run of an item's end, none for a side; a new end is held by no node.
     int RunOf(const CInsectItem& item) {
-        if (!IsEndCode(item.code)) return kNone;
+        if (!IsEndCode(item.code)) {
+            m_anySide = true;
+            return kNone;
+        }
         const int run = m_runs.Insert(KeyOf(item.id, item.code));
         if (run == m_known) m_holder[static_cast<std::size_t>(m_known++)] = kNone;
         return run;
@@ -278,6 +283,7 @@ private:
     int m_known = 0;                  // runs met
     LeftNodes m_made;
     std::vector<int> m_tangled;
+    bool m_anySide = false;
 };
 
 // The merge of the sets of the tangled pairs, which the pass's nodes of those sets leave to it:
@@ -310,11 +316,12 @@ void MergeTangled(std::span<const CInsectItemPair> pairs, std::span<const int> t
 
 namespace NodeMerge {
 
-void MergePairs(std::span<const CInsectItemPair> pairs, CArray<CInsectImpGroup*>& nodes) {
+bool MergePairs(std::span<const CInsectItemPair> pairs, CArray<CInsectImpGroup*>& nodes) {
     PairPass pass(pairs);
     LeftNodes& made = pass.Made();
     if (!pass.Tangled().empty()) MergeTangled(pairs, pass.Tangled(), made);
     for (const auto& [pair, node] : made) nodes.Add(node);
+    return pass.AnySide();
 }
 
 }  // namespace NodeMerge

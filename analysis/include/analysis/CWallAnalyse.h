@@ -75,6 +75,7 @@ private:
                      const Relation& earlier, CInsectImpComplex& solver, std::size_t from);
     void BuildGroups();
     void DoRules();
+    void FreeNodes();
     void FreeAll();
 
     CGeWall* GetWall(const AcDbObjectId& id) const;

@@ -11,8 +11,9 @@ namespace NodeMerge {
 // nothing merges; a taken node is deleted. The survivors keep their order.
 void MergeSharedEnds(CArray<CInsectImpGroup*>& nodes);
 // Appends to nodes those MergeSharedEnds leaves of nodes made of the item pairs in order, but
-// makes no node for a pair that a node made before it takes.
-void MergePairs(std::span<const CInsectItemPair> pairs, CArray<CInsectImpGroup*>& nodes);
+// makes no node for a pair that a node made before it takes. True when a pair holds an item
+// without an end code (1 or 3).
+bool MergePairs(std::span<const CInsectItemPair> pairs, CArray<CInsectImpGroup*>& nodes);
 // Removes the null entries, keeping the order of the others.
 void Compact(CArray<CInsectImpGroup*>& nodes);
 }  // namespace NodeMerge
