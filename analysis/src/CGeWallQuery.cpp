@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "analysis/CGeWall.h"
@@ -45,6 +47,7 @@ void TakeEdgeBoxes(const CArray<CGeBorder>& edges, const CGeBorder& centre, CGeW
     edge[3] = WithPoint(edge[3], begin);
     shape.endCap = edge[1];
     shape.beginCap = edge[3];
+    const CGeWall::Box outlineOfArea = shape.outline;
     CGeWall::Box& outline = shape.outline;
     outline = edge[0];
     for (int k = 1; k < 4; ++k) {
@@ -54,9 +57,12 @@ void TakeEdgeBoxes(const CArray<CGeBorder>& edges, const CGeBorder& centre, CGeW
         outline.hiY = std::max(outline.hiY, edge[k].hiY);
     }
     if (shape.areaBoxed) {
-        const CGeWall::Box& area = shape.area;
+        const CGeWall::Box& area = outlineOfArea;
         outline = {std::min(outline.loX, area.loX), std::max(outline.hiX, area.hiX), std::min(outline.loY, area.loY),
                    std::max(outline.hiY, area.hiY)};
+        // The point test takes the outline's box for the area's only where it holds it on every
+        // side.
+        if (std::isnan(outline.loX + outline.hiX + outline.loY + outline.hiY)) shape.areaBoxed = false;
     }
     shape.outlineScale =
         std::max({std::abs(outline.loX), std::abs(outline.hiX), std::abs(outline.loY), std::abs(outline.hiY)});
@@ -106,7 +112,7 @@ void TakeAreaBox(const CGeArea& area, CGeWall::PairShape& shape) {
         const double grow = 2e-9 * strayMost + 1e-12 * (1.0 + side);
         box = {box.loX - grow, box.hiX + grow, box.loY - grow, box.hiY + grow};
     }
-    shape.area = box;
+    shape.outline = box;
 }
 
 void TakeChord(const CGeBorder& centre, CGeWall::PairShape& shape) {
@@ -115,7 +121,30 @@ void TakeChord(const CGeBorder& centre, CGeWall::PairShape& shape) {
     shape.straight = true;
     shape.chordX = u.x;
     shape.chordY = u.y;
-    shape.chordLength2 = u.x * u.x + u.y * u.y;
+}
+
+bool SameBits(const AcGePoint3d& a, const AcGePoint3d& b) {
+    return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
+           std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y);
+}
+
+// The corners of four straight edges near enough for the pair classification that run through
+// them as a record's read makes them.
+void TakeCorners(const CArray<CGeBorder>& edges, CGeWall::PairShape& shape) {
+    if (!shape.edgesNear) return;
+    const CGeBorder* e = edges.GetData();
+    for (int k = 0; k < 4; ++k)
+        if (e[k].GetBulge() != 0.0) return;
+    const AcGePoint3d lb = e[0].GetPointBegin(), le = e[0].GetPointEnd(), re = e[1].GetPointEnd(),
+                      rb = e[2].GetPointBegin();
+    if (!SameBits(e[1].GetPointBegin(), le) || !SameBits(e[2].GetPointEnd(), re) ||
+        !SameBits(e[3].GetPointBegin(), lb) || !SameBits(e[3].GetPointEnd(), rb))
+        return;
+    shape.edgesHeld = true;
+    shape.corners[0] = lb.convert2d();
+    shape.corners[1] = le.convert2d();
+    shape.corners[2] = re.convert2d();
+    shape.corners[3] = rb.convert2d();
 }
 
 }  // namespace
@@ -125,6 +154,7 @@ void CGeWall::FillPairShape() const {
     TakeAreaBox(area, m_shape);
     TakeEdgeBoxes(edges, lCent, m_shape);
     TakeChord(lCent, m_shape);
+    TakeCorners(edges, m_shape);
     m_shapeFilled = true;
 }
 
@@ -140,7 +170,6 @@ void CGeWall::FillRectPairShape(const AcGePoint2d& lb, const AcGePoint2d& le, co
     m_shape.areaBoxed = true;
     const Box box{std::min({lb.x, le.x, re.x, rb.x}), std::max({lb.x, le.x, re.x, rb.x}),
                   std::min({lb.y, le.y, re.y, rb.y}), std::max({lb.y, le.y, re.y, rb.y})};
-    m_shape.area = box;
     m_shape.outline = box;
     const AcGePoint3d begin = lCent.GetPointBegin(), end = lCent.GetPointEnd();
     m_shape.endCap = WithPoint(EdgeBox(CGeBorder(le, re)), end);
@@ -149,6 +178,11 @@ void CGeWall::FillRectPairShape(const AcGePoint2d& lb, const AcGePoint2d& le, co
     m_shape.edgesBoxed = !std::isnan(begin.x + begin.y + end.x + end.y);
     m_shape.edgesNear = m_shape.edgesBoxed && m_shape.outlineScale <= PairShape::kNearScale;
     TakeChord(lCent, m_shape);
+    m_shape.edgesHeld = m_shape.edgesNear;
+    m_shape.corners[0] = lb;
+    m_shape.corners[1] = le;
+    m_shape.corners[2] = re;
+    m_shape.corners[3] = rb;
     m_shapeFilled = true;
 }
 

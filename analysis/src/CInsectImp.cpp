@@ -32,12 +32,11 @@ bool WithinReach(const CGeBorder& b, int ext, const AcGePoint3d& pt, double reac
 // whose box test (grown by it) passes too, and far above the rounding that the full line's own test
 // asks of the coordinates.
 // near: the coordinates are known to be within 1e7 in size, so they are not compared.
-[[gnu::always_inline]] inline bool SurelyCross(const CGeBorder& first, const CGeBorder& second, int extFirst,
-                                               bool near) {
+// The test of straight borders from their ends (a the first's, b the second's).
+template <class Point>
+[[gnu::always_inline]] inline bool SurelyCrossLines(const Point& a0, const Point& a1, const Point& b0, const Point& b1,
+                                                    int extFirst, bool near) {
     constexpr double kLeg = 1e-3, kFar = CInsectImp::kSureReach;
-    if (first.GetBulge() != 0.0 || second.GetBulge() != 0.0) return false;
-    const AcGePoint3d a0 = first.GetPointBegin(), a1 = first.GetPointEnd();
-    const AcGePoint3d b0 = second.GetPointBegin(), b1 = second.GetPointEnd();
     if (!near) {
         const double reach = std::max({std::abs(a0.x), std::abs(a0.y), std::abs(a1.x), std::abs(a1.y),
                                        std::abs(b0.x), std::abs(b0.y), std::abs(b1.x), std::abs(b1.y)});
@@ -55,6 +54,17 @@ bool WithinReach(const CGeBorder& b, int ext, const AcGePoint3d& pt, double reac
     const double t = (wx * dby - wy * dbx) / den;
     return t >= 0.0 && t <= 1.0;
 }
+
+[[gnu::always_inline]] inline bool SurelyCross(const CGeBorder& first, const CGeBorder& second, int extFirst,
+                                               bool near) {
+    if (first.GetBulge() != 0.0 || second.GetBulge() != 0.0) return false;
+    return SurelyCrossLines(first.GetPointBegin(), first.GetPointEnd(), second.GetPointBegin(), second.GetPointEnd(),
+                            extFirst, near);
+}
+
+// The corners (of a pair shape's) each edge runs from and to, by edge code.
+constexpr int kEdgeFrom[4] = {0, 1, 3, 0};
+constexpr int kEdgeTo[4] = {1, 2, 2, 3};
 
 }  // namespace
 
@@ -97,8 +107,13 @@ const CInsectImp::EdgePoints* CInsectImp::PointsOf(int i, int j) const {
 
 void CInsectImp::CountPair(int key) const {
     const int i = key >> 2, j = key & 3;
-    if ((edgesNear || (armed && i < wallA->edges.GetSize() && j < wallB->edges.GetSize())) &&
-        SurelyCross(wallB->edges.GetData()[j], wallA->edges.GetData()[i], CGeBorder::EXTEND_NONE, edgesNear)) {
+    const bool sure =
+        heldA != nullptr
+            ? SurelyCrossLines(heldB[kEdgeFrom[j]], heldB[kEdgeTo[j]], heldA[kEdgeFrom[i]], heldA[kEdgeTo[i]],
+                               CGeBorder::EXTEND_NONE, true)
+            : (edgesNear || (armed && i < wallA->edges.GetSize() && j < wallB->edges.GetSize())) &&
+                  SurelyCross(wallB->edges.GetData()[j], wallA->edges.GetData()[i], CGeBorder::EXTEND_NONE, edgesNear);
+    if (sure) {
         counted |= 1u << key;
         points[key].count = 1;
         return;

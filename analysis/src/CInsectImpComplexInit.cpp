@@ -65,7 +65,8 @@ struct Lie {
 // other pair is asked.
 Lie LieOf(const CGeWall& a, const CGeWall::PairShape& sa, const CGeWall& b, const CGeWall::PairShape& sb) {
     if (sa.straight && sb.straight) {
-        const int lie = CGeWall::ChordsLie(sa.chordX, sa.chordY, sa.chordLength2, sb.chordX, sb.chordY, sb.chordLength2);
+        const int lie =
+            CGeWall::ChordsLie(sa.chordX, sa.chordY, sa.ChordLength2(), sb.chordX, sb.chordY, sb.ChordLength2());
         if (lie >= 0) return {lie != 0, lie == 0 ? -1 : lie == 1 ? 1 : 0};
     } else if (sa.straight || sb.straight) {
         if ((sa.straight ? b : a).lCent.IsArc()) return {false, -1};
@@ -104,14 +105,15 @@ unsigned ApartPairs(const CGeWall::PairShape& boxA, const CGeWall::PairShape& bo
     return bits;
 }
 
-// The point-in-outline test of a wall, told from the box of its outline as an area where the
-// record has one: a point beyond the box by more than the tolerance and a rounding margin is not
-// in the wall. Any other point, and every point of a wall without the box, is tested.
+// The point-in-outline test of a wall, told from the box of its outline where the record has the
+// box of its outline as an area, which that box holds: a point beyond the box by more than the
+// tolerance and a rounding margin is not in the wall, as the margin grows with the box. Any other
+// point, and every point of a wall without the area's box, is tested.
 bool IsPtInWall(const CGeWall& wall, const AcGePoint3d& p) {
     constexpr double kTol = 1.0;  // the wall's own
     const CGeWall::PairShape& shape = wall.GetPairShape();
     if (shape.areaBoxed) {
-        const CGeWall::Box& box = shape.area;
+        const CGeWall::Box& box = shape.outline;
         const double scale = std::max(
             {std::abs(box.loX), std::abs(box.hiX), std::abs(box.loY), std::abs(box.hiY), std::abs(p.x), std::abs(p.y)});
         const double margin = kTol + 1e-9 * (1.0 + scale);
@@ -323,9 +325,9 @@ bool CInsectImpComplex::MeetsAny(const int (&order)[kEdgePairs]) const {
 
 // Butts of the ends still unrelated: an end inside the other wall, by the side of the other wall
 // that its long sides cross. An end whose cap Init told apart from the other wall's outline lies
-// beyond that wall's area box too, as the cap's box holds the end and the outline's box the area's,
-// by ApartPairs' margin, which is above IsPtInWall's margin and rounding: where that wall has the
-// box, its point test would find the end out, so it is not asked.
+// beyond that wall's outline box, as the cap's box holds the end, by ApartPairs' margin, which is
+// above IsPtInWall's margin and rounding: where that wall has the area's box, its point test would
+// find the end out, so it is not asked.
 [[gnu::always_inline]] inline void CInsectImpComplex::InitButts(bool boxedA, bool boxedB) {
     const CGeBorder& ca = wallA->lCent;
     const CGeBorder& cb = wallB->lCent;
@@ -371,6 +373,7 @@ int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) {
     // edge without a NaN coordinate, so its scale bounds those edges' coordinates; an edge with a
     // NaN one is told not to cross by the later tests.
     SetEdgesNear(sa.edgesNear & sb.edgesNear);
+    if (sa.edgesHeld & sb.edgesHeld) SetHeldCorners(sa.corners, sb.corners);
     // Parallel walls read only the pairs where they may continue each other; crossing walls the
     // pairs at both ends of each, where the far ones mostly lie clearly apart.
     const Lie lie = LieOf(*a, sa, *b, sb);

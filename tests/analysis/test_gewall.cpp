@@ -487,12 +487,14 @@ bool SameBox(const CGeWall::Box& a, const CGeWall::Box& b) {
     CGeWall copy = wall;
     copy.DropPairShape();
     const CGeWall::PairShape &held = wall.GetPairShape(), &fresh = copy.GetPairShape();
-    const bool same = held.edgesBoxed == fresh.edgesBoxed && SameBox(held.endCap, fresh.endCap) &&
-                      SameBox(held.beginCap, fresh.beginCap) && SameBox(held.outline, fresh.outline) &&
-                      held.outlineScale == fresh.outlineScale && held.areaBoxed == fresh.areaBoxed &&
-                      SameBox(held.area, fresh.area) && held.straight == fresh.straight &&
-                      held.chordX == fresh.chordX && held.chordY == fresh.chordY &&
-                      held.chordLength2 == fresh.chordLength2;
+    bool same = held.edgesBoxed == fresh.edgesBoxed && SameBox(held.endCap, fresh.endCap) &&
+                SameBox(held.beginCap, fresh.beginCap) && SameBox(held.outline, fresh.outline) &&
+                held.outlineScale == fresh.outlineScale && held.areaBoxed == fresh.areaBoxed &&
+                held.straight == fresh.straight && held.chordX == fresh.chordX && held.chordY == fresh.chordY &&
+                held.edgesHeld == fresh.edgesHeld;
+    for (int k = 0; same && held.edgesHeld && k < 4; ++k)
+        same = std::bit_cast<std::uint64_t>(held.corners[k].x) == std::bit_cast<std::uint64_t>(fresh.corners[k].x) &&
+               std::bit_cast<std::uint64_t>(held.corners[k].y) == std::bit_cast<std::uint64_t>(fresh.corners[k].y);
     return same ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "stale pair shape";
 }
 
@@ -505,11 +507,13 @@ TEST_F(GeWallTest, PairShapeBoxesTheRecordAndFollowsEveryEdit) {
         const CGeWall::PairShape& shape = a.GetPairShape();
         EXPECT_TRUE(shape.edgesBoxed && shape.areaBoxed && shape.straight);
         EXPECT_TRUE(SameBox(shape.outline, {0, 900, -100, 100}));
-        EXPECT_TRUE(SameBox(shape.area, {0, 900, -100, 100}));
         EXPECT_TRUE(SameBox(shape.endCap, {900, 900, -100, 100}));
         EXPECT_TRUE(SameBox(shape.beginCap, {0, 0, -100, 100}));
         EXPECT_EQ(shape.outlineScale, 900);
-        EXPECT_EQ(shape.chordLength2, 810000);
+        EXPECT_EQ(shape.ChordLength2(), 810000);
+        EXPECT_TRUE(shape.edgesHeld);
+        EXPECT_EQ(shape.corners[1].x, 900);
+        EXPECT_EQ(shape.corners[3].y, -100);
     }
     const struct {
         const char* what;

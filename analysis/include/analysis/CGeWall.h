@@ -62,24 +62,31 @@ public:
     };
     struct PairShape {
         // The boxes of the caps (edge codes 1 and 3), each with the centre line's end there, and
-        // of all four edges with the box of the area when it has one; edgesBoxed is false unless
-        // the record has four edges, the outline box is not NaN and the centre line's ends are
-        // not NaN.
+        // of the outline; edgesBoxed is false unless the record has four edges, the outline box
+        // is not NaN and the centre line's ends are not NaN.
         bool edgesBoxed = false;
         // edgesBoxed with an outlineScale of at most kNearScale, the largest coordinate size the
         // pair classification's sure crossings take.
         bool edgesNear = false;
-        static constexpr double kNearScale = 1e7;
-        Box endCap{}, beginCap{}, outline{};
-        double outlineScale = 0.0;  // the largest magnitude of the outline box's sides
-        // The box of the outline as an area, only for a closed outline with finite coordinates:
-        // its borders' begins, and each arc's chord box grown beyond the arc's stray and a
-        // rounding margin.
+        // The outline's box is the box of the outline as an area, only for a closed outline with
+        // finite coordinates: its borders' begins, and each arc's chord box grown beyond the arc's
+        // stray and a rounding margin.
         bool areaBoxed = false;
-        Box area{};
         // The centre line's chord, only for a centre line of bulge 0 that is not null.
         bool straight = false;
-        double chordX = 0.0, chordY = 0.0, chordLength2 = 0.0;
+        // edgesNear with four straight edges that run through the corners, in every bit: the
+        // left side from corner 0 to 1, the end cap from 1 to 2, the right side from 3 to 2 and
+        // the begin cap from 0 to 3.
+        bool edgesHeld = false;
+        static constexpr double kNearScale = 1e7;
+        // The outline's box holds the box of all four edges, when the record has them, and the
+        // area's box when areaBoxed.
+        Box endCap{}, beginCap{}, outline{};
+        double outlineScale = 0.0;  // the largest magnitude of the outline box's sides
+        double chordX = 0.0, chordY = 0.0;
+        AcGePoint2d corners[4];  // left begin, left end, right end, right begin; see edgesHeld
+        // The squared length of the chord.
+        double ChordLength2() const { return chordX * chordX + chordY * chordY; }
     };
     // Filled as a record of four straight sides is read from its entity, else at the first call
     // after the record was made or its geometry last changed by the edits below. Whoever writes
@@ -187,6 +194,12 @@ public:
     int UpdateSideToEnt(int side, int endFlags);
 
     int changed = 0;
+
+private:
+    // Beside changed, in the line that every pair reads first.
+    mutable bool m_shapeFilled = false;
+
+public:
     AcDbObjectId id;
     int comId = -1;
     int comType = -1;
@@ -219,7 +232,6 @@ private:
                            const AcGePoint2d& rb) const;
 
     mutable PairShape m_shape;
-    mutable bool m_shapeFilled = false;
     // Where the wall's relation as a key lies in the links of the analysis run that made the
     // record.
     std::size_t m_linksFrom = 0, m_linksTo = 0;

@@ -135,12 +135,20 @@ protected:
         known = 0;
         counted = 0;
         edgesNear = false;
+        heldA = heldB = nullptr;
     }
     // After ResetCounts with both walls: says that both walls are known to have four edges, each
     // coordinate within kSureReach in size, or not, for the counts asked before either wall
     // changes (see CalcInsect) or the counts are reset. Their sure-crossing test then checks no
     // edge index or coordinate for it.
     void SetEdgesNear(bool near) { edgesNear = near; }
+    // After SetEdgesNear(true), for the same counts: the corners each wall's pair shape holds for
+    // its four edges (see PairShape::edgesHeld), which the sure-crossing test then reads instead
+    // of the edges.
+    void SetHeldCorners(const AcGePoint2d* a, const AcGePoint2d* b) {
+        heldA = a;
+        heldB = b;
+    }
     // GetPtNum of this base for a key of the edge pairs, without a virtual call.
     int CountOf(int key) const {
         if ((counted & (1u << key)) == 0) CountPair(key);
@@ -167,6 +175,8 @@ private:
     mutable unsigned counted = 0;           // bit k: its count is set (every bit of known is here)
     bool armed = false;                     // CalcInsect ran with both walls
     bool edgesNear = false;                 // see SetEdgesNear
+    const AcGePoint2d* heldA = nullptr;     // see SetHeldCorners
+    const AcGePoint2d* heldB = nullptr;
 };
 
 namespace GeWall {
