@@ -152,6 +152,16 @@ public:
     int FirstMet(const CutCandidates& candidates) const;
 
 private:
+    // Whether each candidate is clear of the run's line, with the side of its begin.
+    struct Clearance {
+        bool clear[3];
+        double sides[3];
+    };
+    // Whether the run and the candidate are both straight.
+    bool Straight(const CGeBorder& candidate) const { return x.GetBulge() == 0.0 && candidate.GetBulge() == 0.0; }
+    // FirstMet from the candidate `from` on, the first that is not clear, none met before it.
+    [[gnu::noinline]] int FirstMetFrom(const CutCandidates& candidates, const Clearance& clearance, int from) const;
+
     CGeBorder Run() const {
         CGeBorder run = x;
         if (e == 1) run.Reverse();
@@ -164,6 +174,25 @@ private:
 };
 
 int RunToNode::FirstMet(const CutCandidates& candidates) const {
+    // The candidates clear of the run's line are told first: a candidate met before any other that
+    // surely crosses the line, with every later one clear, is the one met first whether or not an
+    // end of it joins one of the run's, so neither its joints nor its point are sought.
+    Clearance clearance;
+    for (int k = 0; k < 3; ++k) {
+        clearance.sides[k] = 0.0;
+        clearance.clear[k] = line.IsClear(*candidates[k], clearance.sides[k]);
+    }
+    int from = 0;
+    while (from < 3 && clearance.clear[from]) ++from;
+    if (from == 3) return -1;
+    const CGeBorder& candidate = *candidates[from];
+    if (std::all_of(clearance.clear + from + 1, clearance.clear + 3, [](bool c) { return c; }) &&
+        Straight(candidate) && line.SurelyCrosses(candidate, clearance.sides[from], line.Cross(candidate)))
+        return from;
+    return FirstMetFrom(candidates, clearance, from);
+}
+
+int RunToNode::FirstMetFrom(const CutCandidates& candidates, const Clearance& clearance, int from) const {
     // A lone meeting needs no place along the run: the first point's is found only when a second
     // one is to be compared with it, and none when the second is the same point, which lies no
     // earlier. A first candidate that surely crosses the run's line is not even crossed until then.
@@ -205,10 +234,9 @@ int RunToNode::FirstMet(const CutCandidates& candidates) const {
             firstParam = param;
         }
     };
-    for (int k = 0; k < 3; ++k) {
+    for (int k = from; k < 3; ++k) {
+        if (clearance.clear[k]) continue;
         const CGeBorder& candidate = *candidates[k];
-        double side = 0.0;
-        if (line.IsClear(candidate, side)) continue;
         if (!EndsApart(x, candidate)) {
             AcGePoint3dArray joints;
             if (theRun().IsJoinWith(candidate, kJointTol, joints) && !joints.isEmpty()) {
@@ -217,10 +245,10 @@ int RunToNode::FirstMet(const CutCandidates& candidates) const {
             }
         }
         // The run's full line against the candidate as it is, as IntersectExtend(…, 1, 0, …).
-        const bool straight = x.GetBulge() == 0.0 && candidate.GetBulge() == 0.0;
+        const bool straight = Straight(candidate);
         const double cross = straight ? line.Cross(candidate) : 1.0;
         if (straight && cross == 0.0) continue;
-        if (first < 0 && straight && line.SurelyCrosses(candidate, side, cross)) {
+        if (first < 0 && straight && line.SurelyCrosses(candidate, clearance.sides[k], cross)) {
             first = k;  // one point, worked out when a later meeting asks for it
             continue;
         }
