@@ -26,32 +26,44 @@ void TakeElevations(const CQdAcWall& wall, CGeWall& record) {
 }  // namespace
 
 CGeWall::CGeWall(const AcDbObjectId& wallId, Elevations elevations) : id(wallId) {
-    bool elevationsRead = elevations == Elevations::kSkip;
+    bool elevationsRead = elevations == Elevations::kKeepWalls;
     {
         TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
         CQdAcTrimableEnt* ent = nullptr;
         if (guard.Open(ent, wallId, AcDb::kForRead) != AcDb::eOk) return;
-        comId = ent->GetComId();
-        comType = ent->GetComtype();
-        if (comType <= 0) comType = CNQComponentManager::Instance()->GetComType(comId);
-        lCent = ent->GetLCent();
-        beginClose = ent->IsBeginClose();
-        endClose = ent->IsEndClose();
-        cornerBegin = ent->GetCornerBegin();
-        cornerEnd = ent->GetCornerEnd();
-        width = ent->GetWidth();
-        leftWidth = ent->GetLeftWidth();
-        ReadOutline(*ent);
-        const CQdAcWall* wall = CQdAcWall::cast(ent);
-        // A map's record, which serves while its entity is unchanged, notes the lean for its
-        // copies. A wall's elevations are read in this open; other entities read theirs by id.
-        if (elevations == Elevations::kSkip) knownUpright = wall == nullptr || wall->IsXQiang() == 0;
-        if (wall != nullptr && !elevationsRead) {
-            TakeElevations(*wall, *this);
-            elevationsRead = true;
-        }
+        if (Read(*ent, elevations)) elevationsRead = true;
     }
     if (!elevationsRead) ReadElevations();
+}
+
+// The open of the id would refuse an erased object and any but a trimmable entity.
+CGeWall::CGeWall(const AcDbObject& open) : id(open.objectId()) {
+    const CQdAcTrimableEnt* ent = open.isErased() ? nullptr : CQdAcTrimableEnt::cast(&open);
+    if (ent != nullptr) Read(*ent, Elevations::kKeepWalls);
+}
+
+bool CGeWall::Read(const CQdAcTrimableEnt& ent, Elevations elevations) {
+    comId = ent.GetComId();
+    comType = ent.GetComtype();
+    if (comType <= 0) comType = CNQComponentManager::Instance()->GetComType(comId);
+    lCent = ent.GetLCent();
+    beginClose = ent.IsBeginClose();
+    endClose = ent.IsEndClose();
+    cornerBegin = ent.GetCornerBegin();
+    cornerEnd = ent.GetCornerEnd();
+    width = ent.GetWidth();
+    leftWidth = ent.GetLeftWidth();
+    ReadOutline(ent);
+    const CQdAcWall* wall = CQdAcWall::cast(&ent);
+    // A map's record, which serves while its entity is unchanged, notes the lean and keeps a
+    // wall's elevations for its copies. A wall's elevations are read in this open; other
+    // entities read theirs by id, but for a map's record.
+    const bool keep = elevations == Elevations::kKeepWalls;
+    if (keep) knownUpright = wall == nullptr || wall->IsXQiang() == 0;
+    if (wall == nullptr) return false;
+    TakeElevations(*wall, *this);
+    elevationsKept = keep;
+    return true;
 }
 
 // The outline as the entity's bound rectangle gives it taken as a plan polyline (left begin, left
@@ -97,7 +109,15 @@ CGeWall* CGeWall::Create(const AcDbObjectId& wallId) {
 void CGeWall::ReadElevations() { WallComn::GetBG(id, bottomBegin, bottomEnd, topBegin, topEnd); }
 
 // One open tells what IsObjectValid tells (live and not erased) and reads a wall's elevations.
-int CGeWall::ReadElevationsIfValid() {
+// For a wall unchanged since, kept elevations are what that open would read, and it would fail
+// only for an object IsObjectValid refuses, as none is open for write (that would be a change).
+// Kept elevations that may be stale go, as those of a record that has none.
+int CGeWall::ReadElevationsIfValid(bool unchanged) {
+    if (elevationsKept) {
+        if (unchanged) return QdFun::ent::IsObjectValid(id) ? 1 : 0;
+        elevationsKept = false;
+        topBegin = topEnd = bottomBegin = bottomEnd = 0.0;
+    }
     {
         CQdAcDbOpenAction action;
         AcDbObject* obj = nullptr;
@@ -121,7 +141,7 @@ void CGeWall::Reset() {
     width = leftWidth = 0.0;
     topBegin = topEnd = bottomBegin = bottomEnd = 0.0;
     beginClose = endClose = 1;
-    knownUpright = false;
+    knownUpright = elevationsKept = false;
 }
 
 int CGeWall::IsNull() const { return (QdFun::ent::IsObjectValid(id) && edges.GetSize() == 4) ? 0 : 1; }

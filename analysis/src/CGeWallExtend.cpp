@@ -1,6 +1,6 @@
 #include "analysis/CGeWall.h"
 
-CGeWallExtend::CGeWallExtend(const AcDbObjectId& wallId) : CGeWall(wallId, Elevations::kSkip) {}
+CGeWallExtend::CGeWallExtend(const AcDbObjectId& wallId) : CGeWall(wallId, Elevations::kKeepWalls) {}
 
 void CGeWallExtend::ExtendOutline(double distance) {
     if (edges.GetSize() != 4) return;

@@ -12,10 +12,14 @@
 #include <boost/make_shared.hpp>
 
 #include "base/qdcommon.h"
+#include "dbaccess/CQdAcDbOpenAction.h"
+#include "entities/CQdAcWall.h"
 #include "host/AcDbEntity.h"
+#include "host/AcDbObject.h"
 #include "kernel/CGjOp.h"
 #include "kernel/CRegistOpSingle.h"
 #include "kernel/NQPubFun.h"
+#include "projectdb/ProjectDb.h"
 
 namespace {
 
@@ -67,6 +71,13 @@ public:
         CRegistOpSingle::GetMe(CRegistOpSingle::kStripFooting, m_footings);
     }
     bool Holds(const CGjOp* op) const { return op == m_walls || op == m_footings; }
+    // Whether op takes the entity open as obj, as its IsMyEntity tells: these two take the
+    // entities of their class, which the open object tells without another open.
+    bool Takes(CGjOp* op, const AcDbObject& obj, const AcDbObjectId& id) const {
+        if (op == m_walls) return obj.isKindOf(CQdAcWall::desc());
+        if (op == m_footings) return obj.isKindOf(CQdAcTiaoJi::desc());
+        return op->IsMyEntity(id) != 0;
+    }
 
 private:
     CGjOp* m_walls = nullptr;
@@ -144,6 +155,8 @@ void CMapWall::AddWalls(AcDbObjectIdArray ids1, AcDbObjectIdArray ids2) {
 
 void CMapWall::BuildMap(double reach) {
     if (m_walls.isEmpty()) return;
+    m_writesRead = acdbObjectWrites();
+    m_revisionRead = CProjectDb::Revision();
     // A later call builds the map afresh.
     m_byId.Clear();
     m_indexed = false;
@@ -161,9 +174,16 @@ void CMapWall::BuildMap(double reach) {
     const OutlineOps outlineOps;
     CGjOp* op = NQPubFun::GetGJOpSuitable(m_walls[0]);
     for (const AcDbObjectId& wall : m_walls) {
-        if (op == nullptr || !op->IsMyEntity(wall)) op = NQPubFun::GetGJOpSuitable(wall);
+        // One open, erased objects included as the operation check takes them, serves that check
+        // and the record's read.
+        CQdAcDbOpenAction action;
+        AcDbObject* obj = nullptr;
+        const bool open = action.OpenObject(obj, wall, AcDb::kForRead, true) == AcDb::eOk;
+        if (op == nullptr || !(open ? outlineOps.Takes(op, *obj, wall) : op->IsMyEntity(wall) != 0))
+            op = NQPubFun::GetGJOpSuitable(wall);
         if (op == nullptr) continue;
-        const CGeWallExtend& record = m_records.emplace_back(wall);
+        const CGeWallExtend& record = open ? m_records.emplace_back(*obj) : m_records.emplace_back(wall);
+        action.CloseAction();
         AcDbExtents extents;
         if (!(outlineOps.Holds(op) && BoxOfStraightOutline(record, extents)) && !op->GetBoundaryBox(wall, extents)) {
             m_records.pop_back();
@@ -303,6 +323,8 @@ const IdTable<int>& CMapWall::ById() const {
     }
     return m_byId;
 }
+
+bool CMapWall::Unchanged() const { return acdbObjectWrites() == m_writesRead && CProjectDb::Revision() == m_revisionRead; }
 
 bool CMapWall::ListsItsRecords(const AcDbObjectIdArray& ids) const {
     return static_cast<std::size_t>(ids.length()) == m_ids.size() &&

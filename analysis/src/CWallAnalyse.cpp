@@ -106,7 +106,7 @@ CGeWall* CWallAnalyse::MakeWall(const AcDbObjectId& id, const CGeWallExtend* sou
         if (source->edges.GetSize() != 4) return nullptr;
         // The record is the taker's, which gives it const only as the lookups read it.
         CGeWallExtend& wall = const_cast<CGeWallExtend&>(*source);
-        if (!wall.ReadElevationsIfValid()) return nullptr;
+        if (!wall.ReadElevationsIfValid(taker->Unchanged())) return nullptr;
         return &taker->TakeRecord(wall);
     }
     if (made.empty() || made.back().size() == made.back().capacity()) made.emplace_back().reserve(kRecordBlock);

@@ -38,17 +38,27 @@ Defaults ReadDefaults(int comId) {
 }
 
 // The project's default bottom and top of the component as numbers; 0 when it has none. Every
-// wall record reads them, so they are kept per component while the project stays the same.
+// wall record reads them, so they are kept per component while the project stays the same, and
+// the last component's are at hand without a lookup, as walls of one component mostly come
+// together.
 int ProjectDefaults(int comId, int& kind, double& bottom, double& top) {
     thread_local std::unordered_map<int, Defaults> kept;
     thread_local std::optional<unsigned long long> keptRevision;
-    if (keptRevision != CProjectDb::Revision()) {
+    thread_local const Defaults* last = nullptr;  // an entry of kept, which never moves
+    thread_local int lastComId = 0;
+    const unsigned long long revision = CProjectDb::Revision();
+    if (keptRevision != revision) {
         kept.clear();
-        keptRevision = CProjectDb::Revision();
+        keptRevision = revision;
+        last = nullptr;
     }
-    auto it = kept.find(comId);
-    if (it == kept.end()) it = kept.emplace(comId, ReadDefaults(comId)).first;
-    const Defaults& d = it->second;
+    if (last == nullptr || lastComId != comId) {
+        auto it = kept.find(comId);
+        if (it == kept.end()) it = kept.emplace(comId, ReadDefaults(comId)).first;
+        last = &it->second;
+        lastComId = comId;
+    }
+    const Defaults& d = *last;
     kind = d.kind;
     if (!d.found) return 0;
     bottom = d.bottom;

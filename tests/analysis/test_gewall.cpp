@@ -97,16 +97,17 @@ TEST_F(GeWallTest, RecordReadsOwnElevationsAndResetKeepsGeometry) {
     EXPECT_FALSE(wall.GetLCent().IsNull());
 }
 
-// Every bit of a record copied from a map's record (lengthened outline, no elevations) is what
-// a record read afresh holds.
+// Every bit of a record copied from a map's record (lengthened outline, the wall's elevations
+// kept) is what a record read afresh holds.
 TEST_F(GeWallTest, RecordFromAMapRecordIsTheRecordReadAfresh) {
     const AcDbObjectId id =
         One({304, 120, 37.5, {-12.25, 7, 0}, {3987.75, 131, 0}, 0.05, cvt::OwnElevations{100, 200, 2800, 2900}});
-    CGeWallExtend unread(id);
-    unread.ExtendOutline(5.0);
-    EXPECT_DOUBLE_EQ(unread.topEnd, 0.0);
-    // As the analysis makes a record from a map's: a copy that then reads its elevations.
-    auto copy = std::make_unique<CGeWall>(static_cast<const CGeWall&>(unread));
+    CGeWallExtend mapped(id);
+    mapped.ExtendOutline(5.0);
+    EXPECT_TRUE(mapped.elevationsKept);
+    EXPECT_EQ(mapped.topEnd, 2900.0);
+    // As the analysis made a record from a map's: a copy that then reads its elevations.
+    auto copy = std::make_unique<CGeWall>(static_cast<const CGeWall&>(mapped));
     copy->ReadElevations();
     const CGeWall fresh(id);
     const auto bits = [](const CGeBorder& b) {
@@ -131,8 +132,9 @@ TEST_F(GeWallTest, RecordFromAMapRecordIsTheRecordReadAfresh) {
 }
 
 // A record read afresh and a map record's copy that reads its elevations in one open hold the
-// elevations WallComn::GetBG reads by id, for walls and strip footings alike; an erased or
-// missing object reads none and tells so.
+// elevations WallComn::GetBG reads by id, for walls and strip footings alike, and so does a
+// map's record taken unchanged, which keeps a wall's; an erased or missing object reads none and
+// tells so, a record kept from before its erasure too.
 TEST_F(GeWallTest, ElevationsReadInTheRecordsOpenAreThoseReadById) {
     const WallRow rows[] = {{304, 120, 60, {0, 0, 0}, {1000, 0, 0}, 0.0, cvt::OwnElevations{100, 200, 2800, 2900}},
                             {302, 200, 100, {0, 1000, 0}, {1000, 1000, 0}},
@@ -148,9 +150,14 @@ TEST_F(GeWallTest, ElevationsReadInTheRecordsOpenAreThoseReadById) {
         };
         EXPECT_EQ(elevations(CGeWall(id)), byId);
         CGeWall copy(static_cast<const CGeWall&>(CGeWallExtend(id)));
+        CGeWallExtend kept(id);
         ASSERT_EQ(copy.ReadElevationsIfValid(), 1);
         EXPECT_EQ(elevations(copy), byId);
+        ASSERT_EQ(kept.ReadElevationsIfValid(true), 1);
+        EXPECT_EQ(elevations(kept), byId);
+        CGeWallExtend beforeErase(id);
         ASSERT_EQ(QdFun::ent::Erase(id, true), 1);
+        EXPECT_EQ(beforeErase.ReadElevationsIfValid(true), 0);
         CGeWall gone(static_cast<const CGeWall&>(CGeWallExtend(id)));
         EXPECT_EQ(gone.ReadElevationsIfValid(), 0);
         EXPECT_EQ(elevations(gone), std::vector<double>(4, 0.0));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "base/CTiming.h"
 #include "dbaccess/QdFun.h"
 #include "host/AcDbDatabase.h"
+#include "records/WallComnBG.h"
 #include "records/WallComnLine.h"
 
 namespace {
@@ -48,6 +50,36 @@ void AnalyseThroughMap(const AcDbObjectIdArray& ids, const AcDbObjectIdArray& cu
     CWallTouchMap touch;
     map.GetTouchWalls(ids, ids, touch);
     CWallAnalyse().DoAnalyse(ids, AcDbObjectIdArray(), touch, map, current, CWallAnalyse::kTakeRecords);
+}
+
+// A record taken from the map holds its wall's elevations as the wall has them when the analysis
+// takes it: those the map read while nothing was written since, those read again after a write,
+// here one raising a wall of the corner after the map was built.
+TEST_F(JunctionTest, ATakenRecordHoldsItsWallsElevationsAsTheyAreWhenTaken) {
+    for (const bool raised : {false, true}) {
+        SCOPED_TRACE(raised);
+        const auto ids = Build({W(0, 0, 2000, 0), W(2000, 0, 2000, 2000), {501, 800, 400, {0, 0, 0}, {0, 2000, 0}}});
+        CMapWall map;
+        map.AddWalls(ids, AcDbObjectIdArray());
+        map.BuildMap(5.0);
+        CWallTouchMap touch;
+        map.GetTouchWalls(ids, ids, touch);
+        if (raised) {
+            ASSERT_EQ(WallComn::SetBG(ids[1], 0, 500, 600, 3500, 3600), 1);
+        }
+        EXPECT_EQ(map.Unchanged(), !raised);
+        CWallAnalyse().DoAnalyse(ids, AcDbObjectIdArray(), touch, map, ids, CWallAnalyse::kTakeRecords);
+        for (std::uint32_t place = 0; place < 3; ++place) {
+            SCOPED_TRACE(place);
+            ASSERT_TRUE(map.IsTaken(place));
+            const CGeWall& record = map.RecordAt(place);
+            double bb = -1, be = -1, tb = -1, te = -1;
+            ASSERT_EQ(WallComn::GetBG(ids[static_cast<int>(place)], bb, be, tb, te), 1);
+            EXPECT_EQ(std::vector<double>({record.bottomBegin, record.bottomEnd, record.topBegin, record.topEnd}),
+                      std::vector<double>({bb, be, tb, te}));
+        }
+        EXPECT_EQ(map.RecordAt(1).topEnd, raised ? 3600.0 : map.RecordAt(0).topEnd);
+    }
 }
 
 TEST_F(JunctionTest, StraightLTAndX) {

@@ -230,6 +230,25 @@ TEST_F(MapWallTest, MixedKindsAndErasedWalls) {
     const CWallTouchMap touches = Touches(map, Ids({ids[1], ids[3]}), Ids({ids[0], ids[2], ids[3]}));
     ASSERT_EQ(touches.GetCount(), 1);
     EXPECT_EQ(ListOf(touches, ids[1]), List({ids[0], ids[2]}));
+    // A map built anew holds for each wall the record read from its id: the footing's without
+    // elevations, a wall's with them kept, none with edges for the erased wall.
+    CMapWall again;
+    again.AddWalls(Ids({ids[0], ids[1], ids[2], ids[3]}), AcDbObjectIdArray());
+    again.BuildMap(5.0);
+    for (const AcDbObjectId& id : ids) {
+        const CGeWallExtend* record = again.GetRecord(id);
+        const CGeWallExtend read(id);
+        if (record == nullptr) {
+            EXPECT_TRUE(read.edges.IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(std::vector<double>({double(record->edges.GetSize()), double(record->elevationsKept), record->bottomBegin,
+                                       record->topEnd, record->width, record->lCent.GetPointEnd().x}),
+                  std::vector<double>({double(read.edges.GetSize()), double(read.elevationsKept), read.bottomBegin,
+                                       read.topEnd, read.width, read.lCent.GetPointEnd().x}));
+    }
+    EXPECT_EQ(again.GetRecord(ids[0])->elevationsKept, false);
+    EXPECT_EQ(again.GetRecord(ids[1])->elevationsKept, true);
 }
 
 TEST_F(MapWallTest, WallsWithoutOperationObjectOrBoundaryAreLeftOut) {

@@ -22,10 +22,16 @@
 #include "host/AcGe.h"
 #include "mfc/CArray.h"
 
+class AcDbObject;
 class CQdAcTrimableEnt;
 class CQdAcWall;
 
 class CGeWall {
+protected:
+    // Whether a record made from an entity reads its elevations, or keeps those of a wall it reads
+    // in its own open and leaves those of other entities at 0.
+    enum class Elevations { kRead, kKeepWalls };
+
 public:
     CGeWall() = default;
     // Filled from the entity; a record at its defaults (null) when the id is not a trimmable
@@ -34,12 +40,15 @@ public:
     // A new record owned by the caller, or null when the record would be null.
     static CGeWall* Create(const AcDbObjectId& wallId);
     // The elevations at both ends read from the entity, as a record made with them holds them; a
-    // copy of a record made without them (a map's, its entity unchanged since) that reads them
-    // is the record Create gives.
+    // copy of a map's record (its entity unchanged since) that reads them is the record Create
+    // gives.
     void ReadElevations();
     // For such a copy: 0 when the record's object is gone or erased (the record would be null by
-    // its object), else 1 with the elevations read as ReadElevations reads them, in one open.
-    int ReadElevationsIfValid();
+    // its object), else 1 with the elevations read as ReadElevations reads them, in one open. A
+    // record that keeps its wall's elevations (elevationsKept) takes them as they are when the
+    // caller knows that no object has changed since they were read (unchanged), and only asks
+    // whether its object is valid.
+    int ReadElevationsIfValid(bool unchanged = false);
 
     // Back to the defaults except the geometry (centre line, edges, corners, outline).
     void Reset();
@@ -213,14 +222,21 @@ public:
     AcGePoint3d cornerBegin, cornerEnd;
     int sideFlag0 = 0, sideFlag2 = 0;
     CGeArea area;
-    // A record read without elevations (a map's, and so its copies) notes that its entity was no
-    // inclined wall (an upright wall or another entity), so that GetSlopeAngle answers without
-    // opening it while the entity is unchanged since; false for any other record.
+    // A map's record (and so its copies) notes that its entity was no inclined wall (an upright
+    // wall or another entity), so that GetSlopeAngle answers without opening it while the entity
+    // is unchanged since; false for any other record.
     bool knownUpright = false;
+    // A map's record of a wall (and so its copies) holds the elevations read in its own open,
+    // which serve while the wall is unchanged since; false for any other record (a map's record
+    // of another entity holds 0).
+    bool elevationsKept = false;
 
 private:
     friend class CWallAnalyse;
 
+    // All the record takes from the entity, open; whether it read the elevations, as it does for
+    // a wall.
+    bool Read(const CQdAcTrimableEnt& ent, Elevations elevations);
     // The edges and the area from the entity's sides, as a plan polyline of its bound rectangle
     // gives them.
     void ReadOutline(const CQdAcTrimableEnt& ent);
@@ -237,17 +253,22 @@ private:
     std::size_t m_linksFrom = 0, m_linksTo = 0;
 
 protected:
-    // Whether a record made from an entity reads its elevations or leaves them at 0.
-    enum class Elevations { kRead, kSkip };
     CGeWall(const AcDbObjectId& wallId, Elevations elevations);
+    // The record CGeWall(its id, kKeepWalls) makes, from the object its caller holds open for
+    // read (erased or not).
+    explicit CGeWall(const AcDbObject& open);
 };
 
 // A record with a second set of outline edges that can be lengthened, for touch tests. Touch
-// tests need no elevations, so a record made from an entity leaves them at 0.
+// tests need no elevations: a record made from an entity keeps those of a wall, which its open
+// reads at little cost, for an analysis that takes it, and leaves those of other entities at 0.
 class CGeWallExtend : public CGeWall {
 public:
     CGeWallExtend() = default;
     explicit CGeWallExtend(const AcDbObjectId& wallId);
+    // The same record from the wall's object, which the caller holds open for read (erased or
+    // not), without another open.
+    explicit CGeWallExtend(const AcDbObject& open) : CGeWall(open) {}
 
     // Both long sides lengthened by distance at each end and the caps moved to their new ends;
     // only a record of four edges.

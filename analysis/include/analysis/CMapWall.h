@@ -50,6 +50,10 @@ public:
     CGeWallExtend& TakeRecord(const CGeWallExtend& record);
     // Starts fetching what GetRecord of the wall reads first.
     void PrefetchRecord(const AcDbObjectId& id) const { ById().Prefetch(id); }
+    // Whether no object has been written and the project's defaults have stayed since the last
+    // BuildMap began: then the entities of the records, those still valid, are as the records
+    // read them.
+    bool Unchanged() const;
     // Whether ids are the walls with records, each once, in the order the map made them: then a
     // wall has a record exactly when ids holds it. A null id, the place of a taken record among
     // them, is no wall with a record.
@@ -85,6 +89,9 @@ private:
 
     AcDbObjectIdArray m_walls;
     IdSet m_added;
+    // The count of object writes and the project's revision as the last BuildMap began.
+    std::uint64_t m_writesRead = 0;
+    unsigned long long m_revisionRead = 0;
     _boundInLists m_near;  // by position in m_records, the later records only
     // Position in m_records by id, made at the first lookup by id after the records: the touch
     // lists of keys in the map's order and an analysis of a whole map's lists look none up.

@@ -15,6 +15,10 @@ std::string describe(const AcDbObject& o) {
 }
 }  // namespace
 
+std::uint64_t cvhost::detail::gObjectWrites = 0;
+
+std::uint64_t acdbObjectWrites() { return cvhost::detail::gObjectWrites; }
+
 AcDbObjectId AcDbObject::objectId() const { return m_stub ? AcDbObjectId(m_stub) : AcDbObjectId::kNull; }
 
 AcDbDatabase* AcDbObject::database() const { return m_stub ? m_stub->database : nullptr; }
@@ -37,6 +41,7 @@ AcDb::ErrorStatus AcDbObject::upgradeOpen() {
     if (m_readers == 0) return AcDb::eWasNotOpen;
     if (m_readers > 1) return AcDb::eWasOpenForRead;
     if (cvhost::detail::TakeOpenForWriteFault()) throw cvhost::AcDbInjectedFault("open for write refused by the fault hook");
+    ++cvhost::detail::gObjectWrites;
     m_stub->database->recordOpenForWrite(m_stub);
     m_readers = 0;
     m_writer = true;
@@ -204,6 +209,7 @@ using cvhost::detail::StubBlocks;
     if (AcDbStubAccess::writer(o)) return AcDb::eWasOpenForWrite;
     if (AcDbStubAccess::readers(o) > 0) return AcDb::eWasOpenForRead;
     if (cvhost::detail::TakeOpenForWriteFault()) throw cvhost::AcDbInjectedFault("open for write refused by the fault hook");
+    ++cvhost::detail::gObjectWrites;
     stub->database->recordOpenForWrite(stub);
     AcDbStubAccess::writer(o) = true;
     obj = &o;

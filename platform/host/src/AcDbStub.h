@@ -40,6 +40,9 @@ public:
 
 namespace cvhost::detail {
 
+// The count acdbObjectWrites answers.
+extern std::uint64_t gObjectWrites;
+
 constexpr std::size_t kStubBlockBytes = std::size_t{1} << 16;
 
 struct StubBlock {
@@ -122,6 +125,7 @@ public:
 class AcDbInternalOpen {
 public:
     AcDbInternalOpen(AcDbObject& o, bool write) : m_obj(o), m_readers(o.openReaders()), m_writer(AcDbStubAccess::writer(o)) {
+        if (write) ++cvhost::detail::gObjectWrites;
         AcDbStubAccess::writer(o) = write || AcDbStubAccess::writer(o);
         ++AcDbStubAccess::readers(o);
     }

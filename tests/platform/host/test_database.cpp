@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -221,6 +222,30 @@ TEST_F(DatabaseTest, ReadersShareAndAWriterIsAlone) {
     EXPECT_EQ(r1->close(), AcDb::eWasNotOpen);  // a second close is reported, nothing breaks
     ASSERT_EQ(acdbOpenObject(w, lineId, AcDb::kForWrite), AcDb::eOk);
     w->close();
+}
+
+// The count of object writes moves with every open for write, upgrade to it and undo that puts an
+// object back, and with no open for read or refused open for write.
+TEST_F(DatabaseTest, TheCountOfWritesMovesWithEachWayAnObjectCanChange) {
+    const auto moved = [](auto step) {
+        const std::uint64_t before = acdbObjectWrites();
+        step();
+        return acdbObjectWrites() - before;
+    };
+    AcDbObject* obj = nullptr;
+    EXPECT_EQ(moved([&] {
+                  ASSERT_EQ(acdbOpenObject(obj, lineId, AcDb::kForRead), AcDb::eOk);
+                  AcDbObject* refused = nullptr;
+                  EXPECT_EQ(acdbOpenObject(refused, lineId, AcDb::kForWrite), AcDb::eWasOpenForRead);
+              }),
+              0u);
+    EXPECT_EQ(moved([&] { ASSERT_EQ(obj->upgradeOpen(), AcDb::eOk); }), 1u);
+    obj->close();
+    db.beginCommandMark();
+    EXPECT_EQ(moved([&] { ASSERT_EQ(EraseObject(lineId), AcDb::eOk); }), 1u);
+    db.endCommandMark();
+    EXPECT_EQ(moved([&] { ASSERT_EQ(db.undoLastMark(), AcDb::eOk); }), 1u);
+    EXPECT_TRUE(lineId.isValidUnerased());
 }
 
 TEST_F(DatabaseTest, ChangingAnObjectNotOpenForWriteThrowsAndLeavesItIntact) {

@@ -6,6 +6,7 @@
 // throws AcDbNotOpenForWrite before anything changes. An object outside any database (new, not
 // yet appended) may be read and changed freely.
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -146,6 +147,10 @@ AcDb::ErrorStatus AcDbObject::readSection(AcDbDxfFiler* filer, const wchar_t* ma
 // eWasOpenForRead when the mode conflicts with the opens in force.
 CV_EXPORT AcDb::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
                                            bool openErased = false);
+// How many times, since the process began, an object of any database was opened for write (or
+// upgraded to it) or put back by undo: while the count stays, no object has changed, though some
+// may have gone with their database or the undo of their append, which this count leaves out.
+CV_EXPORT std::uint64_t acdbObjectWrites();
 inline AcDb::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
                                             bool openErased = false) {
     return acdbOpenObject(obj, id, mode, openErased);
