@@ -212,12 +212,19 @@ public:
     AcDbObjectId id;
     int comId = -1;
     int comType = -1;
-    double width = 0.0;
-    double leftWidth = 0.0;
     double topBegin = 0.0, topEnd = 0.0;
     double bottomBegin = 0.0, bottomEnd = 0.0;
-    CGeBorder lCent;
+
+private:
+    // Next to what the touch lists, the elevation tests and the rules read of the wall, so that
+    // a pair reads the few lines at the record's start.
+    mutable PairShape m_shape;
+
+public:
     CArray<CGeBorder> edges;
+    CGeBorder lCent;
+    double width = 0.0;
+    double leftWidth = 0.0;
     int beginClose = 1, endClose = 1;
     AcGePoint3d cornerBegin, cornerEnd;
     int sideFlag0 = 0, sideFlag2 = 0;
@@ -247,7 +254,6 @@ private:
     void FillRectPairShape(const AcGePoint2d& lb, const AcGePoint2d& le, const AcGePoint2d& re,
                            const AcGePoint2d& rb) const;
 
-    mutable PairShape m_shape;
     // Where the wall's relation as a key lies in the links of the analysis run that made the
     // record.
     std::size_t m_linksFrom = 0, m_linksTo = 0;
