@@ -157,6 +157,7 @@ void CMapWall::BuildMap(double reach) {
     if (m_walls.isEmpty()) return;
     m_writesRead = acdbObjectWrites();
     m_revisionRead = CProjectDb::Revision();
+    m_recordsValid = true;
     // A later call builds the map afresh.
     m_byId.Clear();
     m_indexed = false;
@@ -183,6 +184,7 @@ void CMapWall::BuildMap(double reach) {
             op = NQPubFun::GetGJOpSuitable(wall);
         if (op == nullptr) continue;
         const CGeWallExtend& record = open ? m_records.emplace_back(*obj) : m_records.emplace_back(wall);
+        if (!open || obj->isErased()) m_recordsValid = false;
         action.CloseAction();
         AcDbExtents extents;
         if (!(outlineOps.Holds(op) && BoxOfStraightOutline(record, extents)) && !op->GetBoundaryBox(wall, extents)) {
@@ -246,11 +248,12 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
     m_listPlaces.clear();
     m_listPlaces.reserve(count);
     std::uint32_t room = 0;
+    const bool valid = RecordsStillValid();  // then only a taken record's null id is not valid
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t later = m_near.start[i + 1] - m_near.start[i];
         for (std::size_t k = m_near.start[i]; k < m_near.start[i + 1]; ++k) ++parts[m_near.regions[k]].earlier;
         Part& part = parts[i];
-        if (part.role == 0 || !m_ids[i].isValidUnerased()) continue;
+        if (part.role == 0 || (valid ? m_ids[i].isNull() : !m_ids[i].isValidUnerased())) continue;
         if (!byPosition) legs.emplace_back(m_records[i].ExtEdges());
         part.legs = byPosition ? &legs[i] : &legs.back();
         if (!(part.role & kKey)) continue;

@@ -106,7 +106,8 @@ CGeWall* CWallAnalyse::MakeWall(const AcDbObjectId& id, const CGeWallExtend* sou
         if (source->edges.GetSize() != 4) return nullptr;
         // The record is the taker's, which gives it const only as the lookups read it.
         CGeWallExtend& wall = const_cast<CGeWallExtend&>(*source);
-        if (!wall.ReadElevationsIfValid(taker->Unchanged())) return nullptr;
+        // Kept elevations of a wall known to be still valid need no look at the object.
+        if (!(wall.elevationsKept && taker->RecordsStillValid()) && !wall.ReadElevationsIfValid(taker->Unchanged())) return nullptr;
         return &taker->TakeRecord(wall);
     }
     if (made.empty() || made.back().size() == made.back().capacity()) made.emplace_back().reserve(kRecordBlock);

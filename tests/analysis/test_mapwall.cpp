@@ -10,6 +10,7 @@
 #include "analysis/CMapWall.h"
 #include "dbaccess/QdFun.h"
 #include "framework/WallOpRegist.h"
+#include "host/AcDbDatabase.h"
 #include "support/Scenario.h"
 
 namespace {
@@ -249,6 +250,32 @@ TEST_F(MapWallTest, MixedKindsAndErasedWalls) {
     }
     EXPECT_EQ(again.GetRecord(ids[0])->elevationsKept, false);
     EXPECT_EQ(again.GetRecord(ids[1])->elevationsKept, true);
+}
+
+// A wall that stops being valid after the map was built, by an erase or the undo of its append,
+// is left out of the touch lists, as a key and as another wall.
+TEST_F(MapWallTest, AWallGoneSinceTheMapWasBuiltIsLeftOut) {
+    for (const bool undone : {false, true}) {
+        SCOPED_TRACE(undone);
+        const auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}}, {302, 200, 100, {1000, 0, 0}, {1000, 1000, 0}}});
+        db()->beginCommandMark();
+        const AcDbObjectId gone = Build({{302, 200, 100, {0, 0, 0}, {0, 1000, 0}}})[0];
+        db()->endCommandMark();
+        const AcDbObjectIdArray all = Ids({ids[0], ids[1], gone});
+        CMapWall map;
+        map.AddWalls(all, AcDbObjectIdArray());
+        map.BuildMap(5.0);
+        ASSERT_EQ(ListOf(Touches(map, all, all), ids[0]), List({ids[1], gone}));
+        if (undone) {
+            ASSERT_EQ(db()->undoLastMark(), AcDb::eOk);
+        } else {
+            ASSERT_EQ(QdFun::ent::Erase(gone, true), 1);
+        }
+        const CWallTouchMap touches = Touches(map, all, all);
+        ASSERT_EQ(touches.GetCount(), 2);
+        EXPECT_EQ(ListOf(touches, ids[0]), List({ids[1]}));
+        EXPECT_EQ(ListOf(touches, ids[1]), List({ids[0]}));
+    }
 }
 
 TEST_F(MapWallTest, WallsWithoutOperationObjectOrBoundaryAreLeftOut) {

@@ -54,6 +54,10 @@ public:
     // BuildMap began: then the entities of the records, those still valid, are as the records
     // read them.
     bool Unchanged() const;
+    // Whether, besides, every record's wall opened for read (none had it open for write) and was
+    // not erased as the last BuildMap read it: then each is still valid and unerased, as an
+    // object going or being erased moves the count of writes.
+    bool RecordsStillValid() const { return m_recordsValid && Unchanged(); }
     // Whether ids are the walls with records, each once, in the order the map made them: then a
     // wall has a record exactly when ids holds it. A null id, the place of a taken record among
     // them, is no wall with a record.
@@ -98,6 +102,7 @@ private:
     const IdTable<int>& ById() const;
     mutable IdTable<int> m_byId;
     mutable bool m_indexed = false;
+    bool m_recordsValid = false;  // every record's wall opened and unerased in BuildMap
     std::vector<CGeWallExtend> m_records;  // room made once, so a record never moves
     // By position in m_records, apart from the records. A taken record's id is the null id,
     // which names no valid object.

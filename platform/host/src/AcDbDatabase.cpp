@@ -20,6 +20,7 @@ AcDbDatabase::AcDbDatabase() : m_regionIndex(std::make_unique<RegionIndex>()) {
 
 AcDbDatabase::~AcDbDatabase() {
     acdbHostApplicationServices()->databaseDestroyed(this);
+    ++cvhost::detail::gObjectWrites;  // its objects are no longer valid
     m_marks.clear();
     m_handedOver.clear();
     m_stubs.clear();

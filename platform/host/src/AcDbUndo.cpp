@@ -51,6 +51,7 @@ void AcDbDatabase::recordOpenForWrite(AcDbStub* stub) {
 // pointer still held by an open guard stays harmless: its close does nothing.
 void AcDbDatabase::forget(AcDbStub* stub) {
     if (stub->object) {
+        ++cvhost::detail::gObjectWrites;  // the object is no longer valid
         AcDbObject& obj = *stub->object;
         AcDbStubAccess::stub(obj) = nullptr;
         AcDbStubAccess::resetOpenState(obj);

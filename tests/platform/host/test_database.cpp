@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -246,6 +247,56 @@ TEST_F(DatabaseTest, TheCountOfWritesMovesWithEachWayAnObjectCanChange) {
     db.endCommandMark();
     EXPECT_EQ(moved([&] { ASSERT_EQ(db.undoLastMark(), AcDb::eOk); }), 1u);
     EXPECT_TRUE(lineId.isValidUnerased());
+}
+
+// Every way an id's object stops or starts being valid and unerased moves the count too, so a
+// reader that saw the count stay knows the ids it checked before are as they were.
+TEST_F(DatabaseTest, TheCountOfWritesMovesWithEachWayAnIdStopsOrStartsBeingValid) {
+    AcDbObjectId id;
+    auto other = std::make_unique<AcDbDatabase>();
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        std::function<void()> step;
+        bool validAfter;
+    };
+    const auto undoneMark = [&](auto inMark) {
+        db.beginCommandMark();
+        inMark();
+        db.endCommandMark();
+    };
+    const auto fresh = [&] { id = append(new AcDbLine({0, 0, 0}, {0, 9, 0})); };
+    const auto unerase = [&] {
+        AcDbObject* obj = nullptr;
+        ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForWrite, true), AcDb::eOk);
+        EXPECT_EQ(obj->erase(false), AcDb::eOk);
+        obj->close();
+    };
+    const Case cases[] = {
+        {"erase", fresh, [&] { ASSERT_EQ(EraseObject(id), AcDb::eOk); }, false},
+        {"unerase", [&] { fresh(); ASSERT_EQ(EraseObject(id), AcDb::eOk); }, unerase, true},
+        {"undo of an append", [&] { undoneMark(fresh); }, [&] { ASSERT_EQ(db.undoLastMark(), AcDb::eOk); }, false},
+        {"undo of an erase", [&] { fresh(); undoneMark([&] { ASSERT_EQ(EraseObject(id), AcDb::eOk); }); },
+         [&] { ASSERT_EQ(db.undoLastMark(), AcDb::eOk); }, true},
+        {"undo of an unerase", [&] { fresh(); ASSERT_EQ(EraseObject(id), AcDb::eOk); undoneMark(unerase); },
+         [&] { ASSERT_EQ(db.undoLastMark(), AcDb::eOk); }, false},
+        {"its database destroyed",
+         [&] {
+             auto* line = new AcDbLine({0, 0, 0}, {5, 0, 0});
+             ASSERT_EQ(other->appendToModelSpace(line, id), AcDb::eOk);
+             line->close();
+         },
+         [&] { other.reset(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.setUp();
+        ASSERT_EQ(id.isValidUnerased(), !c.validAfter);
+        const std::uint64_t before = acdbObjectWrites();
+        c.step();
+        EXPECT_GT(acdbObjectWrites(), before);
+        EXPECT_EQ(id.isValidUnerased(), c.validAfter);
+    }
 }
 
 TEST_F(DatabaseTest, ChangingAnObjectNotOpenForWriteThrowsAndLeavesItIntact) {

@@ -148,8 +148,9 @@ AcDb::ErrorStatus AcDbObject::readSection(AcDbDxfFiler* filer, const wchar_t* ma
 CV_EXPORT AcDb::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
                                            bool openErased = false);
 // How many times, since the process began, an object of any database was opened for write (or
-// upgraded to it) or put back by undo: while the count stays, no object has changed, though some
-// may have gone with their database or the undo of their append, which this count leaves out.
+// upgraded to it), put back by undo or taken out by the undo of its append, or a database was
+// destroyed: while the count stays, no object has changed, gone, been erased or unerased, but
+// for one open for write when the count was read (as an appended object is until closed).
 CV_EXPORT std::uint64_t acdbObjectWrites();
 inline AcDb::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
                                             bool openErased = false) {
