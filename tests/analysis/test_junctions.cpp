@@ -527,4 +527,15 @@ TEST_F(JunctionTest, AKeyListedAgainPairsWithEachWallOnce) {
     }
 }
 
+// Two arms ending at the two faces of a thin wall, so close across it that their own pair meets:
+// they do not meet each other. Each stays a branch of the thin wall alone, which leaves it as
+// drawn here; joined to each other, both would be cut back to the faces and opened there.
+TEST_F(JunctionTest, ArmsEndingAtTheTwoFacesOfAThinWallDoNotMeetEachOther) {
+    const auto ids = BuildAndAnalyse(
+        {W(0, -1000, 0, 1000, 0, 305, 3), W(-2000, -600, -1.5, 0, 0, 305, 10), W(1.5, 0, 2000, -600, 0, 305, 10)});
+    EXPECT_TRUE(WallIs(ids[0], Plain(0, -1000, 0, 1000, 3)));
+    EXPECT_TRUE(WallIs(ids[1], Plain(-2000, -600, -1.5, 0, 10)));
+    EXPECT_TRUE(WallIs(ids[2], Plain(1.5, 0, 2000, -600, 10)));
+}
+
 }  // namespace
