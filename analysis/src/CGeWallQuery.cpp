@@ -1,9 +1,8 @@
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 
+#include "SameBits.h"
 #include "analysis/CGeWall.h"
 #include "base/qdcommon.h"
 #include "entities/CQdAcWall.h"
@@ -121,11 +120,6 @@ void TakeChord(const CGeBorder& centre, CGeWall::PairShape& shape) {
     shape.straight = true;
     shape.chordX = u.x;
     shape.chordY = u.y;
-}
-
-bool SameBits(const AcGePoint3d& a, const AcGePoint3d& b) {
-    return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
-           std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y);
 }
 
 // The corners of four straight edges near enough for the pair classification that run through

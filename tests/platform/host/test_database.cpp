@@ -260,7 +260,7 @@ TEST_F(DatabaseTest, TheCountOfWritesMovesWithEachWayAnIdStopsOrStartsBeingValid
         std::function<void()> step;
         bool validAfter;
     };
-    const auto undoneMark = [&](auto inMark) {
+    const auto marked = [&](auto inMark) {
         db.beginCommandMark();
         inMark();
         db.endCommandMark();
@@ -275,10 +275,10 @@ TEST_F(DatabaseTest, TheCountOfWritesMovesWithEachWayAnIdStopsOrStartsBeingValid
     const Case cases[] = {
         {"erase", fresh, [&] { ASSERT_EQ(EraseObject(id), AcDb::eOk); }, false},
         {"unerase", [&] { fresh(); ASSERT_EQ(EraseObject(id), AcDb::eOk); }, unerase, true},
-        {"undo of an append", [&] { undoneMark(fresh); }, [&] { ASSERT_EQ(db.undoLastMark(), AcDb::eOk); }, false},
-        {"undo of an erase", [&] { fresh(); undoneMark([&] { ASSERT_EQ(EraseObject(id), AcDb::eOk); }); },
+        {"undo of an append", [&] { marked(fresh); }, [&] { ASSERT_EQ(db.undoLastMark(), AcDb::eOk); }, false},
+        {"undo of an erase", [&] { fresh(); marked([&] { ASSERT_EQ(EraseObject(id), AcDb::eOk); }); },
          [&] { ASSERT_EQ(db.undoLastMark(), AcDb::eOk); }, true},
-        {"undo of an unerase", [&] { fresh(); ASSERT_EQ(EraseObject(id), AcDb::eOk); undoneMark(unerase); },
+        {"undo of an unerase", [&] { fresh(); ASSERT_EQ(EraseObject(id), AcDb::eOk); marked(unerase); },
          [&] { ASSERT_EQ(db.undoLastMark(), AcDb::eOk); }, false},
         {"its database destroyed",
          [&] {
