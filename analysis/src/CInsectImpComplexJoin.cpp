@@ -15,7 +15,6 @@
 #include "analysis/CInsectImpComplex.h"
 #include "analysis/CInsectNode.h"
 #include "entities/CQdAcTrimableEnt.h"
-#include "records/WallComnBorder.h"
 #include "records/TQdAcDbOpenAcTion.h"
 
 namespace {
@@ -25,6 +24,9 @@ using ItemSpan = std::span<const CInsectItem* const>;
 
 bool IsEndCode(int code) { return code == 1 || code == 3; }
 int EndOfCode(int code) { return code == 3 ? 1 : 2; }
+// The end number of an edge code (0 for a touch), which is also the border's extension code at
+// that end.
+int EndNumberOf(int code) { return IsEndCode(code) ? EndOfCode(code) : 0; }
 
 // The long side with which the item's wall faces its clockwise (previous) or counterclockwise
 // (next) neighbour at the node.
@@ -600,9 +602,7 @@ static int JoinAdjacent(CGeWall* w1, int c1, CGeWall* w2, int c2, const CInsectI
     moved = 0;
     if (w1->IsParallel(w2)) return 0;
     if (!IsEndCode(c1) && !IsEndCode(c2)) return 1;
-    int e1 = 0, e2 = 0;
-    CInsectImp::CodeToEnd(c1, e1);
-    CInsectImp::CodeToEnd(c2, e2);
+    const int e1 = EndNumberOf(c1), e2 = EndNumberOf(c2);
     const int side1 = FacingSide(c1, true), side2 = FacingSide(c2, false);
     if (!CInsectImp::JoinSides(w1, w2, w1->edges[side1], w2->edges[side2], e1, e2)) return 0;
     w1->SetSideFlag(side1, e1);
@@ -634,10 +634,29 @@ EndWrite* FindWrite(EndWrites& writes, const CGeWall* wall, int end) {
     return nullptr;
 }
 
-EndWrite& WriteAt(EndWrites& writes, CGeWall* wall, int end) {
-    if (EndWrite* w = FindWrite(writes, wall, end)) return *w;
-    return writes.emplace_back(EndWrite{wall, end, false, false, AcGePoint3d()});
-}
+// The end writes of a node with, for each item, the index of its wall end's write once asked for
+// (-1 before), so that the pairs' three asks each find it without a search.
+struct NodeEndWrites {
+    explicit NodeEndWrites(int items) : slots(static_cast<size_t>(items), -1) {}
+
+    EndWrite& At(int item, CGeWall* wall, int end) {
+        int& slot = slots[static_cast<size_t>(item)];
+        if (slot < 0) {
+            EndWrite* found = FindWrite(writes, wall, end);
+            slot = found != nullptr ? static_cast<int>(found - writes.data()) : static_cast<int>(writes.size());
+            if (found == nullptr) writes.push_back(EndWrite{wall, end, false, false, AcGePoint3d()});
+        }
+        return writes[static_cast<size_t>(slot)];
+    }
+    // The write of the item's wall end (edge code code), null when none was asked for.
+    EndWrite* Of(int item, CGeWall* wall, int code) {
+        const int slot = slots[static_cast<size_t>(item)];
+        return slot >= 0 ? &writes[static_cast<size_t>(slot)] : FindWrite(writes, wall, EndOfCode(code));
+    }
+
+    EndWrites writes;
+    boost::container::small_vector<int, 8> slots;
+};
 
 bool WritesCentre(const EndWrite& w) { return w.centre && !w.wall->lCent.IsNull(); }
 bool WritesAny(const EndWrite& w) { return WritesCentre(w) || w.corner; }
@@ -685,7 +704,7 @@ int CInsectImpComplex::DoInsectGeneral(const ItemList& items, std::span<CGeWall*
     const int n = items.GetSize();
     if (n < 3) return 0;
     std::vector<FailedEnd> failed;
-    EndWrites endWrites;
+    NodeEndWrites endWrites(n);
     auto pairAt = [&](int i, CGeWall*& w1, CGeWall*& w2) {
         w1 = records[static_cast<size_t>(i)];
         w2 = records[static_cast<size_t>((i + 1) % n)];
@@ -694,8 +713,9 @@ int CInsectImpComplex::DoInsectGeneral(const ItemList& items, std::span<CGeWall*
     for (int i = 0; i < n; ++i) {
         CGeWall *w1 = nullptr, *w2 = nullptr;
         if (!pairAt(i, w1, w2)) continue;
-        const int c1 = items[i]->code, c2 = items[(i + 1) % n]->code;
-        const int ext1 = WallComn::GetExtendTypeByEdge(c1), ext2 = WallComn::GetExtendTypeByEdge(c2);
+        const int next = (i + 1) % n;
+        const int c1 = items[i]->code, c2 = items[next]->code;
+        const int ext1 = EndNumberOf(c1), ext2 = EndNumberOf(c2);
         CInsectImp::Crossing centres{false, {}};
         centres.found = CInsectImp::FirstSideCrossing(w1->lCent, w2->lCent, ext1, ext2, centres.pt);
         AcGePoint3d meet;
@@ -713,10 +733,10 @@ int CInsectImpComplex::DoInsectGeneral(const ItemList& items, std::span<CGeWall*
             failed.push_back({w1, c1, 1});
             failed.push_back({w2, c2, 0});
         }
-        if (moved & 1) WriteAt(endWrites, w1, EndOfCode(c1)).centre = true;
-        if (moved & 2) WriteAt(endWrites, w2, EndOfCode(c2)).centre = true;
+        if (moved & 1) endWrites.At(i, w1, EndOfCode(c1)).centre = true;
+        if (moved & 2) endWrites.At(next, w2, EndOfCode(c2)).centre = true;
         if (hasMeet && IsEndCode(c1)) {
-            EndWrite& w = WriteAt(endWrites, w1, EndOfCode(c1));
+            EndWrite& w = endWrites.At(i, w1, EndOfCode(c1));
             w.corner = true;
             w.cornerPt = meet;
         }
@@ -727,19 +747,21 @@ int CInsectImpComplex::DoInsectGeneral(const ItemList& items, std::span<CGeWall*
     struct SideWrite {
         CGeWall* wall;
         int code, times;
+        int item;  // the first item written
     };
     boost::container::small_vector<SideWrite, 16> writes;
-    const auto write = [&writes](CGeWall* wall, int code) {
+    const auto write = [&writes, &items](CGeWall* wall, int item) {
+        const int code = items[item]->code;
         if (!writes.empty() && writes.back().wall == wall && writes.back().code == code)
             ++writes.back().times;
         else
-            writes.push_back({wall, code, 1});
+            writes.push_back({wall, code, 1, item});
     };
     for (int i = 0; i < n; ++i) {
         CGeWall *w1 = nullptr, *w2 = nullptr;
         if (!pairAt(i, w1, w2)) continue;
-        write(w1, items[i]->code);
-        write(w2, items[(i + 1) % n]->code);
+        write(w1, i);
+        write(w2, (i + 1) % n);
     }
     // The last write, at the first pair's first wall end, joins the first when no write in
     // between is that wall's: the others write other entities from other records.
@@ -753,7 +775,7 @@ int CInsectImpComplex::DoInsectGeneral(const ItemList& items, std::span<CGeWall*
     // are fields that no side write reads or sets, so they may be written before, after or among
     // the side writes, and the square ends change only the records' sides.
     for (const SideWrite& w : writes) {
-        EndWrite* end = IsEndCode(w.code) ? FindWrite(endWrites, w.wall, EndOfCode(w.code)) : nullptr;
+        EndWrite* end = IsEndCode(w.code) ? endWrites.Of(w.item, w.wall, w.code) : nullptr;
         if (end == nullptr || end->done || !WritesAny(*end)) {
             SolverWrite::SidesByCode(*w.wall, w.code, w.times);
             continue;
@@ -769,7 +791,7 @@ int CInsectImpComplex::DoInsectGeneral(const ItemList& items, std::span<CGeWall*
         WriteEnd(*end, *ent);
         SolverWrite::SidesByCode(*w.wall, *ent, w.code, w.times);
     }
-    for (const EndWrite& w : endWrites)
+    for (const EndWrite& w : endWrites.writes)
         if (!w.done) WriteEnd(w);
     return 1;
 }
