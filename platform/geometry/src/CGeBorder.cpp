@@ -1,7 +1,9 @@
 #include "geometry/CGeBorder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "BorderTrack.h"
 #include "StraightExtend.h"
@@ -75,18 +77,25 @@ AcGeVector3d CGeBorder::GetLeftVector() const {
 }
 
 namespace {
-// Extend(atBegin, q) of a border with a bulge. Out of line, so the straight borders' calls do not
-// carry its circle. It works on the circle alone, as the tracks would give it: the sweep, and so
-// its arc tangent, is never read beyond its sign, which is the bulge's.
-[[gnu::noinline]] int extendOnCircle(CGeBorder& border, int atBegin, const AcGePoint2d& q) {
-    if (border.IsNull() || !gek::isFinite(q)) return 0;
-    const AcGePoint2d begin = border.GetPointBegin().convert2d(), end = border.GetPointEnd().convert2d();
-    const double bulge = border.GetBulge();
+// The move of the begin (atBegin 1) or the end of a border with a bulge that is not null to a
+// finite point q's foot on its circle, as Extend makes it: 1 with the moved border's ends and
+// bulge, or 0 where they would make a null border. It works on the circle alone, as the tracks
+// would give it: the sweep, and so its arc tangent, is never read beyond its sign, which is the
+// bulge's.
+int moveOnCircle(const AcGePoint2d& begin, const AcGePoint2d& end, double bulge, int atBegin, const AcGePoint2d& q,
+                 AcGePoint2d& movedBegin, AcGePoint2d& movedEnd, double& movedBulge) {
+    const auto adopt = [&](const AcGePoint2d& b, const AcGePoint2d& e, double k) {
+        if (CGeBorder(b, e, k).IsNull()) return 0;
+        movedBegin = b;
+        movedEnd = e;
+        movedBulge = k;
+        return 1;
+    };
     AcGePoint2d c;
     double r = 0.0, chord = 0.0;
     if (!gek::circleOf(begin, end, bulge, c, r, chord)) {
         const AcGePoint2d foot = gek::footOnLine(begin, end, CGeBorder::EXTEND_BOTH, q);
-        return atBegin ? adopt(border, foot, end, 0.0) : adopt(border, begin, foot, 0.0);
+        return atBegin ? adopt(foot, end, 0.0) : adopt(begin, foot, 0.0);
     }
     const double sense = bulge < 0.0 ? -1.0 : 1.0;
     // q's foot on the circle, as the track's closestPoint(q) finds it, with one distance to the centre.
@@ -97,9 +106,57 @@ namespace {
     if (atBegin) {
         // Measured back from the end, about the centre the reversed piece has.
         const double span = gek::arcOffsetAbout(gek::arcCentre(end, begin, -bulge, chord), end, -sense, foot);
-        return adopt(border, foot, end, gek::bulgeOfSweep(span * sense));
+        return adopt(foot, end, gek::bulgeOfSweep(span * sense));
     }
-    return adopt(border, begin, foot, gek::bulgeOfSweep(gek::arcOffsetAbout(c, begin, sense, foot) * sense));
+    return adopt(begin, foot, gek::bulgeOfSweep(gek::arcOffsetAbout(c, begin, sense, foot) * sense));
+}
+
+bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool sameBits(const AcGePoint2d& a, const AcGePoint2d& b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y); }
+
+// An arc's end move and what it gave. The solvers often move an end of a border to a point and
+// then, a call later, the same end of an equal border to the same point again; the move takes two
+// arc tangents and a tangent, so the last two moves are kept and one given again, bit for bit, is
+// answered from them.
+struct ArcMove {
+    AcGePoint2d begin, end, q;
+    double bulge = 0.0;
+    int atBegin = -1;  // none kept
+    int done = 0;
+    AcGePoint2d movedBegin, movedEnd;
+    double movedBulge = 0.0;
+
+    bool isFor(const AcGePoint2d& b, const AcGePoint2d& e, double k, int at, const AcGePoint2d& to) const {
+        return atBegin == at && sameBits(q, to) && sameBits(begin, b) && sameBits(end, e) && sameBits(bulge, k);
+    }
+};
+
+ArcMove recentMoves[2];
+int nextMove = 0;
+
+// Extend(atBegin, q) of a border with a bulge. Out of line, so the straight borders' calls do not
+// carry its circle.
+[[gnu::noinline]] int extendOnCircle(CGeBorder& border, int atBegin, const AcGePoint2d& q) {
+    if (border.IsNull() || !gek::isFinite(q)) return 0;
+    const AcGePoint2d begin = border.GetPointBegin().convert2d(), end = border.GetPointEnd().convert2d();
+    const double bulge = border.GetBulge();
+    const int at = atBegin ? 1 : 0;
+    const ArcMove* move = recentMoves[0].isFor(begin, end, bulge, at, q)   ? &recentMoves[0]
+                          : recentMoves[1].isFor(begin, end, bulge, at, q) ? &recentMoves[1]
+                                                                           : nullptr;
+    if (move == nullptr) {
+        ArcMove& made = recentMoves[nextMove];
+        nextMove ^= 1;
+        made.begin = begin;
+        made.end = end;
+        made.bulge = bulge;
+        made.atBegin = at;
+        made.q = q;
+        made.done = moveOnCircle(begin, end, bulge, at, q, made.movedBegin, made.movedEnd, made.movedBulge);
+        move = &made;
+    }
+    if (move->done) border.Set(to3d(move->movedBegin), to3d(move->movedEnd), move->movedBulge);
+    return move->done;
 }
 }  // namespace
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 #include "geometry/AcGeCurve2d.h"
 #include "geometry/CGeBorder.h"
@@ -358,4 +362,50 @@ TEST(BorderArc, ClosestPointIsTheFootWithinTheSpanAndElseTheNearerEnd) {
             }
         }
     }
+}
+
+TEST(BorderArc, EndMovesGiveTheSameBitsWhateverMovesCameBefore) {
+    // Each end of an arc and of the arc bowing the other way on the same ends, moved to points
+    // inside and outside the circle, to the centre and onto the kept end (which move nothing).
+    // Each move is made once after two moves of another arc, and then again right after each
+    // other move and after the same move, where an earlier move's answer could be taken for it.
+    const CGeBorder bowed = quarter();
+    const CGeBorder other(P(10, 0, 0), P(0, 10, 0), -std::tan(kPi / 8));
+    struct Move {
+        const CGeBorder& border;
+        int atBegin;
+        P to;
+    };
+    const Move moves[] = {{bowed, 0, P(-3, 8, 0)}, {bowed, 0, P(-3, 8.000001, 0)}, {bowed, 1, P(-3, 8, 0)},
+                          {bowed, 1, P(20, -1, 0)}, {other, 0, P(-3, 8, 0)},        {other, 1, P(20, -1, 0)},
+                          {bowed, 0, P(0, 0, 0)},   {bowed, 0, P(10, 0, 0)}};
+    using Result = std::array<std::uint64_t, 8>;
+    const auto make = [](const Move& m) {
+        CGeBorder b = m.border;
+        const int done = b.Extend(m.atBegin, m.to);
+        const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+        return Result{static_cast<std::uint64_t>(done), bits(b.GetPointBegin().x), bits(b.GetPointBegin().y),
+                      bits(b.GetPointEnd().x), bits(b.GetPointEnd().y), bits(b.GetBulge()),
+                      static_cast<std::uint64_t>(b.GetTag1()), static_cast<std::uint64_t>(b.GetTag2())};
+    };
+    std::vector<Result> alone;
+    for (const Move& m : moves) {
+        for (const double y : {3.0, 4.0}) {
+            CGeBorder away(P(1e4, 0, 0), P(1e4 + 5, 5, 0), 0.3);
+            away.Extend(0, P(1e4 + 1, y, 0));
+        }
+        alone.push_back(make(m));
+    }
+    EXPECT_EQ(alone[0][0], 1u);
+    EXPECT_NE(alone[0], alone[1]);
+    EXPECT_NE(alone[0], alone[4]);
+    EXPECT_EQ(alone[6][0], 0u);
+    EXPECT_EQ(alone[7][0], 0u);
+    for (std::size_t i = 0; i < std::size(moves); ++i)
+        for (std::size_t j = 0; j < std::size(moves); ++j) {
+            SCOPED_TRACE(testing::Message() << "move " << i << " after " << j);
+            make(moves[j]);
+            EXPECT_EQ(make(moves[i]), alone[i]);
+            EXPECT_EQ(make(moves[i]), alone[i]);
+        }
 }
