@@ -84,19 +84,6 @@ private:
     CGjOp* m_footings = nullptr;
 };
 
-// The box of a straight outline of width, as the boundary box of its operation object puts it
-// together from the bound rectangle's four vertices, in the same order (left begin, left end,
-// right end, right begin); false for any other record, which that box is asked for.
-bool BoxOfStraightOutline(const CGeWall& record, AcDbExtents& box) {
-    const CArray<CGeBorder>& edges = record.edges;  // left, end cap, right, begin cap
-    if (edges.GetSize() != 4 || qdcommon::CompareDbl(record.width, 0.0) == 0) return false;
-    if (edges[0].GetBulge() != 0.0 || edges[2].GetBulge() != 0.0) return false;
-    box = AcDbExtents();
-    for (const AcGePoint3d& p : {edges[0].GetPointBegin(), edges[0].GetPointEnd(), edges[1].GetPointEnd(), edges[3].GetPointEnd()})
-        box.addPoint(AcGePoint3d(p.x, p.y, 0.0));
-    return true;
-}
-
 // Empties the records last made first, which costs the allocator markedly less than freeing their
 // arrays in the order they were made.
 void DropLastFirst(std::vector<CGeWallExtend>& records) {
@@ -187,7 +174,7 @@ void CMapWall::BuildMap(double reach) {
         if (!open || obj->isErased()) m_recordsValid = false;
         action.CloseAction();
         AcDbExtents extents;
-        if (!(outlineOps.Holds(op) && BoxOfStraightOutline(record, extents)) && !op->GetBoundaryBox(wall, extents)) {
+        if (!(outlineOps.Holds(op) && record.GetOutlineBox(extents)) && !op->GetBoundaryBox(wall, extents)) {
             m_records.pop_back();
             continue;
         }

@@ -13,6 +13,7 @@
 #include "analysis/CGeWall.h"
 #include "dbaccess/QdFun.h"
 #include "entities/CQdAcLineKinds.h"
+#include "framework/CWallOp.h"
 #include "geometry/CGePolyline.h"
 #include "mfc/CException.h"
 #include "records/WallComnBG.h"
@@ -226,6 +227,38 @@ TEST_F(GeWallTest, OutlineIsTheBoundRectangleAsAPlanPolyline) {
             EXPECT_EQ(bits(wall.edges[i]), bits(edge)) << i;
         }
     }
+}
+
+// The outline's box is, bit for bit, the operation object's boundary box: the extents of the
+// bound rectangle's polyline, with the points of its arcs at the quarter turns strictly within
+// them (none where an arc ends at one), from arcs of every sweep and bulges too small to be arcs.
+TEST_F(GeWallTest, OutlineBoxIsTheBoundaryBoxOfTheOperationObject) {
+    const WallRow rows[] = {{304, 120, 37.5, {-12.25, 7, 0}, {3987.75, 131, 0}},
+                            {302, 200, 170, {10, 20, 0}, {1010.5, -480.25, 0}, 0.05},
+                            {302, 240, 72, {3000.5, -12, 0}, {3000.5, 5988, 0}, -0.05},
+                            {302, 200, 100, {0, 0, 0}, {1000, 0, 0}, 1.0},
+                            {501, 1000, 300, {0, 0, 0}, {1000, 0, 0}, -1.0},
+                            {302, 200, 100, {-300, 410, 0}, {700, 90, 0}, 2.5},
+                            {302, 200, 100, {0, 0, 0}, {1000, 1000, 0}, 1e-13}};
+    const auto bits = [](const AcDbExtents& box) {
+        std::vector<std::uint64_t> out;
+        for (const AcGePoint3d& p : {box.minPoint(), box.maxPoint()})
+            for (const double v : {p.x, p.y, p.z}) out.push_back(std::bit_cast<std::uint64_t>(v));
+        return out;
+    };
+    CWallOp op;  // its box is that of any trimmable entity
+    for (const WallRow& row : rows) {
+        SCOPED_TRACE(row.bulge);
+        const AcDbObjectId id = One(row);
+        AcDbExtents expected, box;
+        ASSERT_EQ(op.GetBoundaryBox(id, expected), 1);
+        ASSERT_TRUE(CGeWall(id).GetOutlineBox(box));
+        EXPECT_EQ(bits(box), bits(expected));
+    }
+    // A wall without width has another box: the band of its operation object.
+    AcDbExtents untouched(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6));
+    EXPECT_FALSE(CGeWall(One({302, 0, 0, {0, 0, 0}, {1000, 0, 0}})).GetOutlineBox(untouched));
+    EXPECT_EQ(untouched.minPoint().x, 1.0);
 }
 
 TEST_F(GeWallTest, NullRecords) {

@@ -18,6 +18,7 @@
 #include "base/qdcommon.h"
 #include "geometry/CGeArea.h"
 #include "geometry/CGeBorder.h"
+#include "host/AcDbEntity.h"
 #include "host/AcDbObjectId.h"
 #include "host/AcGe.h"
 #include "mfc/CArray.h"
@@ -59,6 +60,21 @@ public:
     CGeArea GetArea() const { return area; }
     // Null unless the id names a valid object and the record has four edges.
     int IsNull() const;
+    // The box of the outline as the extents of the plan polyline of the entity's bound rectangle
+    // give it (the boundary box of a wall's operation object), in every bit, from the long sides:
+    // their ends and the points at the quarter turns within each arc. False with the box untouched
+    // for a record without four edges or without width, which has another box or none. Inline:
+    // the map asks it of every record, and most have no arc.
+    bool GetOutlineBox(AcDbExtents& box) const {
+        if (edges.GetSize() != 4 || qdcommon::CompareDbl(width, 0.0) == 0) return false;
+        const CGeBorder& l = edges[0];
+        const CGeBorder& r = edges[2];
+        box = AcDbExtents();
+        for (const AcGePoint3d& p : {l.GetPointBegin(), l.GetPointEnd(), r.GetPointEnd(), r.GetPointBegin()})
+            box.addPoint(AcGePoint3d(p.x, p.y, 0.0));
+        if (l.GetBulge() != 0.0 || r.GetBulge() != 0.0) AddArcExtremes(box);
+        return true;
+    }
     // The centre line's bulge differs from 0 as CompareDbl tells (NaN too). Inline: the solvers
     // ask it at every step.
     int IsArc() const { return std::abs(lCent.GetBulge()) <= qdcommon::kDblTol ? 0 : 1; }
@@ -248,6 +264,8 @@ private:
     // gives them.
     void ReadOutline(const CQdAcTrimableEnt& ent);
     void FillPairShape() const;
+    // What the outline polyline's extents add to the box of its vertices for its arcs.
+    void AddArcExtremes(AcDbExtents& box) const;
     // FillPairShape of a record just read whose edges are the four straight sides of the outline
     // through these corners (left begin, left end, right end, right begin), from the corners at
     // hand; left to that first call when a coordinate is not finite.
