@@ -124,20 +124,23 @@ void CGeWall::ReadOutline(const CQdAcTrimableEnt& ent) {
     const CGeBorder& r = ent.RightBorder();
     const AcGePoint2d lb = l.GetPointBegin().convert2d(), le = l.GetPointEnd().convert2d();
     const AcGePoint2d re = r.GetPointEnd().convert2d(), rb = r.GetPointBegin().convert2d();
-    CGeBorder loop[4] = {CGeBorder(lb, le, l.GetBulge()), CGeBorder(le, re), CGeBorder(re, rb, -r.GetBulge()),
-                         CGeBorder(rb, lb)};
-    // The kept borders move up in place; a border is tested before any other lands on it.
-    int count = 0;
-    for (int k = 0; k < 4; ++k)
-        if (!loop[k].IsNull()) loop[count++] = loop[k];
-    if (count != 4) {
-        edges.SetFrom(loop, loop + count);
-        area.Set(loop, loop + count);
+    const CGeBorder loop[4] = {CGeBorder(lb, le, l.GetBulge()), CGeBorder(le, re), CGeBorder(re, rb, -r.GetBulge()),
+                               CGeBorder(rb, lb)};
+    if (loop[0].IsNull() || loop[1].IsNull() || loop[2].IsNull() || loop[3].IsNull()) {
+        CGeBorder kept[4];
+        int count = 0;
+        for (const CGeBorder& border : loop)
+            if (!border.IsNull()) kept[count++] = border;
+        edges.SetFrom(kept, kept + count);
+        area.Set(kept, kept + count);
         return;
     }
-    // All four, as most walls have them, are copied as a whole of a known size.
-    const CGeBorder sides[4] = {loop[0], loop[1], CGeBorder(rb, re, r.GetBulge()), CGeBorder(lb, rb, -0.0)};
-    edges.SetFrom(sides, sides + 4);
+    // All four, as most walls have them, are copied as a whole of a known size, the edges' last
+    // two then turned in place.
+    edges.SetFrom(loop, loop + 4);
+    CGeBorder* sides = edges.GetData();
+    sides[2] = CGeBorder(rb, re, r.GetBulge());
+    sides[3] = CGeBorder(lb, rb, -0.0);
     area.Set(loop, loop + 4);
     if (l.GetBulge() == 0.0 && r.GetBulge() == 0.0) FillRectPairShape(lb, le, re, rb);
 }
