@@ -42,7 +42,8 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
     CTiming timing(L"CWallAnalyse::DoAnalyse", L"DoAnalyse");
     IdSet unrecorded;  // keys handled that have no record
     walls.Reserve(static_cast<size_t>(touch.GetCount()));  // every key has a record, near walls are mostly keys
-    std::vector<CGeWall*> near;
+    // One solver serves every pair: Init sets up all that its relation reads.
+    CInsectImpComplex solver;
     // Each touch of the lists is paired at most once, so their length bounds the links and, but
     // for arcs, the node items: their room is made once, and no growth touches or copies more.
     std::size_t touches = 0;
@@ -61,8 +62,7 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
         const bool placed = wholeMap != nullptr && wholeMap->PlacesOf(*others, places);
         CGeWall* keyWall = placed ? AddChangedWall(key, places.key) : AddChangedWall(key);
         if (keyWall == nullptr) unrecorded.Add(key);
-        AddNearWalls(*others, places.walls, unrecorded, near);
-        BuildInsects(keyWall, *others, near);
+        PairNearWalls(keyWall, *others, places.walls, unrecorded, solver);
     }
     // What a stage no longer reads is freed as it ends, so that the later stages' memory, the
     // drawing's records of the writes among it, is mostly memory this analysis touched already.
@@ -139,7 +139,7 @@ CGeWall* CWallAnalyse::AddChangedWall(const AcDbObjectId& id) {
     return slot;
 }
 
-// As AddNearWalls finds a wall at its place.
+// As PairNearWalls finds a wall at its place.
 CGeWall* CWallAnalyse::AddChangedWall(const AcDbObjectId& id, std::uint32_t place) {
     CGeWallExtend& record = taker->RecordAt(place);
     if (record.id != id) return AddChangedWall(id);
@@ -149,15 +149,40 @@ CGeWall* CWallAnalyse::AddChangedWall(const AcDbObjectId& id, std::uint32_t plac
     return wall;
 }
 
+CWallAnalyse::Heights CWallAnalyse::HeightsOf(const CGeWall& wall) {
+    return {std::min(wall.bottomBegin, wall.bottomEnd), std::max(wall.topBegin, wall.topEnd)};
+}
+
+// A relation's node items are all the node stage reads of it, so they are taken at once. Inline:
+// it runs for every wall of the lists.
+[[gnu::always_inline]] inline void CWallAnalyse::BuildInsect(CGeWall& keyWall, const Heights& keyHeights,
+                                                             const AcDbObjectId& other, CGeWall* otherWall,
+                                                             const Relation& earlier, CInsectImpComplex& solver,
+                                                             std::size_t from) {
+    if (otherWall == nullptr) return;
+    const Heights heights = HeightsOf(*otherWall);
+    if (!qdcommon::IsRangeInsect(keyHeights.low, keyHeights.high, heights.low, heights.high, 0, 1.0)) return;
+    if (!Links(earlier, other)) {
+        if (!solver.Init(&keyWall, otherWall)) return;
+        solver.AppendNodeItems(items);
+    }
+    AddLink(from, other);
+}
+
 // Keys already handled drop out of later lists, so each pair is examined once. Only keys mark
 // their records changed, so a wall's record tells whether it was a key; unrecorded tells it for
 // keys without a record. One lookup per wall finds its record and whether it drops out. A whole
 // map's list as the map gave it names the place of each wall's record there, so the walls are
 // found without a lookup: as a whole map had no record taken when the analysis began, a record
 // taken since is in walls, and one left in the map is made now.
-void CWallAnalyse::AddNearWalls(AcDbObjectIdArray& ids, std::span<const std::uint32_t> places, const IdSet& unrecorded,
-                                std::vector<CGeWall*>& near) {
-    near.clear();
+//
+// Each wall kept is paired with the key as soon as it is found: a pair reads only the key's and
+// that wall's records, which no later wall's record making changes. The others never hold a key
+// handled before, so a pair examined before is one the key itself made when it came earlier in
+// the touch lists. A key without a record pairs with nothing, at every entry of the touch lists,
+// while the records of its walls are still made.
+void CWallAnalyse::PairNearWalls(CGeWall* keyWall, AcDbObjectIdArray& ids, std::span<const std::uint32_t> places,
+                                 const IdSet& unrecorded, CInsectImpComplex& solver) {
     AcDbObjectId* const list = ids.asArrayPtr();
     const std::size_t count = static_cast<std::size_t>(ids.length());
     // The list's lookups are started together, so that their misses overlap.
@@ -169,6 +194,10 @@ void CWallAnalyse::AddNearWalls(AcDbObjectIdArray& ids, std::span<const std::uin
             PrefetchSource(list[i]);
         }
     }
+    const std::size_t from = links.size();
+    // A new key's earlier relation is empty.
+    const Relation earlier = keyWall != nullptr ? Relation{keyWall->m_linksFrom, keyWall->m_linksTo} : Relation{};
+    const Heights keyHeights = keyWall != nullptr ? HeightsOf(*keyWall) : Heights{};
     int kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const AcDbObjectId id = list[i];
@@ -187,9 +216,12 @@ void CWallAnalyse::AddNearWalls(AcDbObjectIdArray& ids, std::span<const std::uin
             continue;
         }
         list[kept++] = id;
-        near.push_back(wall);
+        if (keyWall != nullptr) BuildInsect(*keyWall, keyHeights, id, wall, earlier, solver, from);
     }
     ids.setLogicalLength(kept);
+    if (keyWall == nullptr) return;
+    keyWall->m_linksFrom = from;
+    keyWall->m_linksTo = links.size();
 }
 
 bool CWallAnalyse::FindNearWall(const AcDbObjectId& id, const IdSet& unrecorded, CGeWall*& wall) {
@@ -198,39 +230,6 @@ bool CWallAnalyse::FindNearWall(const AcDbObjectId& id, const IdSet& unrecorded,
     if (slot == nullptr) slot = MakeWall(id);
     wall = slot;
     return true;
-}
-
-CWallAnalyse::Heights CWallAnalyse::HeightsOf(const CGeWall& wall) {
-    return {std::min(wall.bottomBegin, wall.bottomEnd), std::max(wall.topBegin, wall.topEnd)};
-}
-
-// The others never hold a key handled before (DoAnalyse drops them), so a pair examined before is
-// one the key itself made when it came earlier in the touch lists. One solver serves every
-// pair: Init sets up all that its relation reads. A key without a record pairs with nothing, at
-// every entry of the touch lists.
-void CWallAnalyse::BuildInsects(CGeWall* keyWall, const AcDbObjectIdArray& others, const std::vector<CGeWall*>& near) {
-    if (keyWall == nullptr) return;
-    const std::size_t from = links.size();
-    const Relation earlier{keyWall->m_linksFrom, keyWall->m_linksTo};  // a new key's is empty
-    CInsectImpComplex solver;
-    const Heights keyHeights = HeightsOf(*keyWall);
-    for (int i = 0; i < others.length(); ++i)
-        BuildInsect(*keyWall, keyHeights, others[i], near[static_cast<std::size_t>(i)], earlier, solver, from);
-    keyWall->m_linksFrom = from;
-    keyWall->m_linksTo = links.size();
-}
-
-// A relation's node items are all the node stage reads of it, so they are taken at once.
-void CWallAnalyse::BuildInsect(CGeWall& keyWall, const Heights& keyHeights, const AcDbObjectId& other,
-                               CGeWall* otherWall, const Relation& earlier, CInsectImpComplex& solver, std::size_t from) {
-    if (otherWall == nullptr) return;
-    const Heights heights = HeightsOf(*otherWall);
-    if (!qdcommon::IsRangeInsect(keyHeights.low, keyHeights.high, heights.low, heights.high, 0, 1.0)) return;
-    if (!Links(earlier, other)) {
-        if (!solver.Init(&keyWall, otherWall)) return;
-        solver.AppendNodeItems(items);
-    }
-    AddLink(from, other);
 }
 
 namespace {

@@ -55,11 +55,12 @@ private:
     CGeWall* AddChangedWall(const AcDbObjectId& id);
     // The same for a key with a whole map's place of its record.
     CGeWall* AddChangedWall(const AcDbObjectId& id, std::uint32_t place);
-    // Drops the keys handled before from ids (unrecorded: those without a record) and gives the
-    // record of each wall left in near (null when it has none), making the records still missing.
-    // places: a whole map's places of the records of the walls ids held as the map gave them.
-    void AddNearWalls(AcDbObjectIdArray& ids, std::span<const std::uint32_t> places, const IdSet& unrecorded,
-                      std::vector<CGeWall*>& near);
+    // Drops the keys handled before from ids (unrecorded: those without a record), making the
+    // records of the walls left that are still missing, and pairs the key's record with each of
+    // theirs. places: a whole map's places of the records of the walls ids held as the map gave
+    // them.
+    void PairNearWalls(CGeWall* keyWall, AcDbObjectIdArray& ids, std::span<const std::uint32_t> places,
+                       const IdSet& unrecorded, CInsectImpComplex& solver);
     // For a wall of a key's list found by its id: false when it drops out; else true with its
     // record in walls (null when it has none), made when it is still missing.
     bool FindNearWall(const AcDbObjectId& id, const IdSet& unrecorded, CGeWall*& wall);
@@ -68,7 +69,6 @@ private:
         double low, high;
     };
     static Heights HeightsOf(const CGeWall& wall);
-    void BuildInsects(CGeWall* keyWall, const AcDbObjectIdArray& others, const std::vector<CGeWall*>& near);
     // earlier: the key's relation from an earlier entry of the touch lists (empty if none); the
     // relation being made runs from the given start to the end of links.
     void BuildInsect(CGeWall& keyWall, const Heights& keyHeights, const AcDbObjectId& other, CGeWall* otherWall,
