@@ -62,6 +62,22 @@ template <class Point>
                             extFirst, near);
 }
 
+// Whether u makes a wider angle with m than v does, as u.angleTo(m) > v.angleTo(m) tells. The
+// arc cosine falls at least as fast as its argument, so cosines more than 1e-12 apart give angles
+// that far apart the other way round, which its rounding (under an ulp of pi) cannot reorder; only
+// closer cosines, or a null vector, take the angles.
+bool WiderAngle(const AcGeVector3d& u, const AcGeVector3d& v, const AcGeVector3d& m) {
+    constexpr double kClear = 1e-12;
+    const double lm = m.length();
+    const double du = u.length() * lm, dv = v.length() * lm;
+    if (du == 0.0 || dv == 0.0) return u.angleTo(m) > v.angleTo(m);
+    const auto unit = [](double c) { return c < -1.0 ? -1.0 : (c > 1.0 ? 1.0 : c); };
+    const double cu = unit(u.dotProduct(m) / du), cv = unit(v.dotProduct(m) / dv);
+    if (cv - cu > kClear) return true;
+    if (cu - cv > kClear) return false;
+    return std::acos(cu) > std::acos(cv);
+}
+
 // The corners (of a pair shape's) each edge runs from and to, by edge code.
 constexpr int kEdgeFrom[4] = {0, 1, 3, 0};
 constexpr int kEdgeTo[4] = {1, 2, 2, 3};
@@ -178,7 +194,7 @@ int CInsectImp::ChoosePt(const CGeBorder& border, const AcGePoint3d& first, cons
     AcGePoint3d centre;
     bool secondNearer;
     if (border.IsArc() && border.GetPointCent(centre))
-        secondNearer = (first - centre).angleTo(moving - centre) > (second - centre).angleTo(moving - centre);
+        secondNearer = WiderAngle(first - centre, second - centre, moving - centre);
     else
         secondNearer = second.distanceTo(moving) < first.distanceTo(moving);
     pt = secondNearer ? second : first;

@@ -195,6 +195,19 @@ TEST(InsectImpCutTest, ChoosesThePointNearestTheMovingEnd) {
     EXPECT_TRUE(Near(pt, 0, -1000));
     EXPECT_EQ(CInsectImp::ChoosePt(arc, at225, at270, 2, pt), 1);
     EXPECT_TRUE(Near(pt, -1000 / std::sqrt(2.0), -1000 / std::sqrt(2.0)));
+
+    // Ties and points at the centre, where the angles themselves decide: the first of points
+    // equally far round from the begin (mirrored about it), and a point at the centre counts
+    // as no angle at all.
+    const AcGePoint3d above(600, 800, 0), below(600, -800, 0), centre = arc.GetPointCent(), at90(0, 1000, 0);
+    const struct {
+        AcGePoint3d first, second, chosen;
+    } ties[] = {{above, below, above}, {below, above, below}, {centre, at90, centre}, {at90, centre, centre}};
+    for (const auto& t : ties) {
+        SCOPED_TRACE(testing::Message() << t.first.x << "," << t.first.y);
+        EXPECT_EQ(CInsectImp::ChoosePt(arc, t.first, t.second, 1, pt), 1);
+        EXPECT_TRUE(Near(pt, t.chosen.x, t.chosen.y));
+    }
 }
 
 TEST(InsectImpCutTest, CrossingsWithoutArraysAgreeWithTheArrayQueries) {
