@@ -1,6 +1,7 @@
 #include "analysis/CInsectImp.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "records/WallComnBorder.h"
@@ -82,6 +83,22 @@ bool WiderAngle(const AcGeVector3d& u, const AcGeVector3d& v, const AcGeVector3d
 constexpr int kEdgeFrom[4] = {0, 1, 3, 0};
 constexpr int kEdgeTo[4] = {1, 2, 2, 3};
 
+// The corners both edges of an edge pair run from and to, by the pair's key (edge i of the first
+// wall, j of the second), read from one entry.
+struct PairCorners {
+    unsigned char fromA, toA, fromB, toB;
+};
+constexpr auto kPairCorners = [] {
+    std::array<PairCorners, CInsectImp::kEdgePairs> corners{};
+    for (int key = 0; key < CInsectImp::kEdgePairs; ++key) {
+        const int i = key >> 2, j = key & 3;
+        const auto corner = [](int c) { return static_cast<unsigned char>(c); };
+        corners[static_cast<size_t>(key)] = {corner(kEdgeFrom[i]), corner(kEdgeTo[i]), corner(kEdgeFrom[j]),
+                                             corner(kEdgeTo[j])};
+    }
+    return corners;
+}();
+
 }  // namespace
 
 int CInsectImp::CalcInsect() {
@@ -123,10 +140,10 @@ const CInsectImp::EdgePoints* CInsectImp::PointsOf(int i, int j) const {
 
 void CInsectImp::CountPair(int key) const {
     const int i = key >> 2, j = key & 3;
+    const PairCorners& c = kPairCorners[static_cast<size_t>(key)];
     const bool sure =
         heldA != nullptr
-            ? SurelyCrossLines(heldB[kEdgeFrom[j]], heldB[kEdgeTo[j]], heldA[kEdgeFrom[i]], heldA[kEdgeTo[i]],
-                               CGeBorder::EXTEND_NONE, true)
+            ? SurelyCrossLines(heldB[c.fromB], heldB[c.toB], heldA[c.fromA], heldA[c.toA], CGeBorder::EXTEND_NONE, true)
             : (edgesNear || (armed && i < wallA->edges.GetSize() && j < wallB->edges.GetSize())) &&
                   SurelyCross(wallB->edges.GetData()[j], wallA->edges.GetData()[i], CGeBorder::EXTEND_NONE, edgesNear);
     if (sure) {

@@ -168,7 +168,8 @@ private:
     // The count of one edge pair: straight edges that surely cross are told so without their
     // point, any other pair is intersected.
     void CountPair(int key) const;
-    void IntersectPair(int key) const;
+    // Out of line, so that the count of a pair surely crossing takes no stack frame.
+    [[gnu::noinline]] void IntersectPair(int key) const;
 
     mutable EdgePoints points[kEdgePairs];  // counts under the bits of counted, points under known
     mutable unsigned known = 0;             // bit k: the pair under key k is intersected
