@@ -37,25 +37,32 @@ Defaults ReadDefaults(int comId) {
     return d;
 }
 
-// The project's default bottom and top of the component as numbers; 0 when it has none. Every
-// wall record reads them, so they are kept per component while the project stays the same, and
-// the last component's are at hand without a lookup, as walls of one component mostly come
-// together.
-int ProjectDefaults(int comId, int& kind, double& bottom, double& top) {
+// The defaults of the component in the project of that revision, kept per component while the
+// project stays the same; an entry moves only when a new revision drops them all. Out of line, so
+// the lookup of the last component's takes no room for a read.
+[[gnu::noinline]] const Defaults& KeptDefaults(int comId, unsigned long long revision) {
     thread_local std::unordered_map<int, Defaults> kept;
     thread_local std::optional<unsigned long long> keptRevision;
-    thread_local const Defaults* last = nullptr;  // an entry of kept, which never moves
-    thread_local int lastComId = 0;
-    const unsigned long long revision = CProjectDb::Revision();
     if (keptRevision != revision) {
         kept.clear();
         keptRevision = revision;
-        last = nullptr;
     }
-    if (last == nullptr || lastComId != comId) {
-        auto it = kept.find(comId);
-        if (it == kept.end()) it = kept.emplace(comId, ReadDefaults(comId)).first;
-        last = &it->second;
+    auto it = kept.find(comId);
+    if (it == kept.end()) it = kept.emplace(comId, ReadDefaults(comId)).first;
+    return it->second;
+}
+
+// The project's default bottom and top of the component as numbers; 0 when it has none. Every
+// wall record reads them, so the last component's are at hand without a lookup while the project
+// stays the same, as walls of one component mostly come together.
+int ProjectDefaults(int comId, int& kind, double& bottom, double& top) {
+    thread_local const Defaults* last = nullptr;  // a kept entry, of lastRevision
+    thread_local unsigned long long lastRevision = 0;
+    thread_local int lastComId = 0;
+    const unsigned long long revision = CProjectDb::Revision();
+    if (last == nullptr || lastRevision != revision || lastComId != comId) {
+        last = &KeptDefaults(comId, revision);
+        lastRevision = revision;
         lastComId = comId;
     }
     const Defaults& d = *last;

@@ -140,13 +140,6 @@ private:
     std::vector<std::uint32_t> m_wide;
 };
 
-void CBoundIntersect::AddRegion(std::int64_t key, double minX, double minY, double maxX, double maxY) {
-    if (minX > maxX) std::swap(minX, maxX);
-    if (minY > maxY) std::swap(minY, maxY);
-    const bool finite = std::isfinite(minX) && std::isfinite(minY) && std::isfinite(maxX) && std::isfinite(maxY);
-    m_regions.push_back({key, minX, minY, maxX, maxY, finite});
-}
-
 template <bool kLaterOnly, class F>
 void CBoundIntersect::Search(std::vector<std::size_t>& out, F&& found) const {
     const RegionGrid grid(m_regions);

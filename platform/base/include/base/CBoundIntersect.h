@@ -3,8 +3,10 @@
 // Region index: rectangles under 64-bit keys, asked all at once which rectangles overlap
 // which. Rectangles that only touch overlap.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "corvane_export.h"
@@ -24,8 +26,13 @@ struct _boundInLists {
 class CV_EXPORT CBoundIntersect {
 public:
     // Registers a region. The corners may come in either order; a region with a non-finite
-    // coordinate overlaps nothing but itself.
-    void AddRegion(std::int64_t key, double minX, double minY, double maxX, double maxY);
+    // coordinate overlaps nothing but itself. Inline: a map adds every wall's box.
+    void AddRegion(std::int64_t key, double minX, double minY, double maxX, double maxY) {
+        if (minX > maxX) std::swap(minX, maxX);
+        if (minY > maxY) std::swap(minY, maxY);
+        const bool finite = std::isfinite(minX) && std::isfinite(minY) && std::isfinite(maxX) && std::isfinite(maxY);
+        m_regions.push_back({key, minX, minY, maxX, maxY, finite});
+    }
     // Room for count regions in all.
     void Reserve(int count) { m_regions.reserve(count > 0 ? static_cast<std::size_t>(count) : 0); }
     int GetCount() const { return static_cast<int>(m_regions.size()); }
