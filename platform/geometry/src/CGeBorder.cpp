@@ -77,57 +77,77 @@ AcGeVector3d CGeBorder::GetLeftVector() const {
 }
 
 namespace {
-// The move of the begin (atBegin 1) or the end of a border with a bulge that is not null to a
-// finite point q's foot on its circle, as Extend makes it: 1 with the moved border's ends and
-// bulge, or 0 where they would make a null border. It works on the circle alone, as the tracks
-// would give it: the sweep, and so its arc tangent, is never read beyond its sign, which is the
-// bulge's.
-int moveOnCircle(const AcGePoint2d& begin, const AcGePoint2d& end, double bulge, int atBegin, const AcGePoint2d& q,
-                 AcGePoint2d& movedBegin, AcGePoint2d& movedEnd, double& movedBulge) {
-    const auto adopt = [&](const AcGePoint2d& b, const AcGePoint2d& e, double k) {
-        if (CGeBorder(b, e, k).IsNull()) return 0;
-        movedBegin = b;
-        movedEnd = e;
-        movedBulge = k;
-        return 1;
-    };
-    AcGePoint2d c;
-    double r = 0.0, chord = 0.0;
-    if (!gek::circleOf(begin, end, bulge, c, r, chord)) {
-        const AcGePoint2d foot = gek::footOnLine(begin, end, CGeBorder::EXTEND_BOTH, q);
-        return atBegin ? adopt(foot, end, 0.0) : adopt(begin, foot, 0.0);
-    }
-    const double sense = bulge < 0.0 ? -1.0 : 1.0;
-    // q's foot on the circle, as the track's closestPoint(q) finds it, with one distance to the centre.
-    const AcGeVector2d fromCentre = q - c;
-    const double dist = fromCentre.length();
-    if (dist == 0.0) return 0;
-    const AcGePoint2d foot = c + fromCentre * (r / dist);
-    if (atBegin) {
-        // Measured back from the end, about the centre the reversed piece has.
-        const double span = gek::arcOffsetAbout(gek::arcCentre(end, begin, -bulge, chord), end, -sense, foot);
-        return adopt(foot, end, gek::bulgeOfSweep(span * sense));
-    }
-    return adopt(begin, foot, gek::bulgeOfSweep(gek::arcOffsetAbout(c, begin, sense, foot) * sense));
-}
-
 bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 bool sameBits(const AcGePoint2d& a, const AcGePoint2d& b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y); }
 
-// An arc's end move and what it gave. The solvers often move an end of a border to a point and
-// then, a call later, the same end of an equal border to the same point again; the move takes two
-// arc tangents and a tangent, so the last two moves are kept and one given again, bit for bit, is
-// answered from them.
+// The move of the begin (atBegin 1) or the end of a border with a bulge that is not null to a
+// finite point's foot on its circle, as Extend makes it. It works on the circle alone, as the
+// tracks would give it: the sweep, and so its arc tangent, is never read beyond its sign, which
+// is the bulge's. The solvers often move an end of a border, then the same end of an equal border
+// again a call later, to the same point or to another; so a move keeps its border's circle and the
+// plan angle of the end it keeps, and the last point it was given with what that gave.
 struct ArcMove {
-    AcGePoint2d begin, end, q;
+    AcGePoint2d begin, end;
     double bulge = 0.0;
     int atBegin = -1;  // none kept
+    bool isArc = false;  // else the border's track is straight
+    AcGePoint2d centre;  // of the circle, for the foot
+    AcGePoint2d about;   // the centre the sweep is measured about: the reversed piece's at the begin
+    double radius = 0.0, sense = 1.0;
+    double keptAngle = 0.0;  // plan angle of the kept end seen from about
+    AcGePoint2d q;
     int done = 0;
     AcGePoint2d movedBegin, movedEnd;
     double movedBulge = 0.0;
 
-    bool isFor(const AcGePoint2d& b, const AcGePoint2d& e, double k, int at, const AcGePoint2d& to) const {
-        return atBegin == at && sameBits(q, to) && sameBits(begin, b) && sameBits(end, e) && sameBits(bulge, k);
+    bool isFor(const AcGePoint2d& b, const AcGePoint2d& e, double k, int at) const {
+        return atBegin == at && sameBits(begin, b) && sameBits(end, e) && sameBits(bulge, k);
+    }
+
+    void take(const AcGePoint2d& b, const AcGePoint2d& e, double k, int at) {
+        begin = b;
+        end = e;
+        bulge = k;
+        atBegin = at;
+        double chord = 0.0;
+        isArc = gek::circleOf(b, e, k, centre, radius, chord);
+        if (!isArc) return;
+        sense = k < 0.0 ? -1.0 : 1.0;
+        about = at ? gek::arcCentre(e, b, -k, chord) : centre;
+        keptAngle = ((at ? e : b) - about).angle();
+    }
+
+    // The move to the finite point to: done 1 with the moved border's ends and bulge, or 0 where
+    // they would make a null border.
+    void moveTo(const AcGePoint2d& to) {
+        q = to;
+        done = 0;
+        const auto adopt = [this](const AcGePoint2d& b, const AcGePoint2d& e, double k) {
+            if (CGeBorder(b, e, k).IsNull()) return;
+            movedBegin = b;
+            movedEnd = e;
+            movedBulge = k;
+            done = 1;
+        };
+        if (!isArc) {
+            const AcGePoint2d foot = gek::footOnLine(begin, end, CGeBorder::EXTEND_BOTH, to);
+            atBegin ? adopt(foot, end, 0.0) : adopt(begin, foot, 0.0);
+            return;
+        }
+        // The foot, as the track's closestPoint finds it, with one distance to the centre.
+        const AcGeVector2d fromCentre = to - centre;
+        const double dist = fromCentre.length();
+        if (dist == 0.0) return;
+        const AcGePoint2d foot = centre + fromCentre * (radius / dist);
+        // At the begin measured back from the end, against the arc's sense.
+        const double span = gek::offsetAbout(about, keptAngle, atBegin ? -sense : sense, foot);
+        const double k = gek::bulgeOfSweep(span * sense);
+        atBegin ? adopt(foot, end, k) : adopt(begin, foot, k);
+    }
+
+    int giveTo(CGeBorder& border) const {
+        if (done) border.Set(to3d(movedBegin), to3d(movedEnd), movedBulge);
+        return done;
     }
 };
 
@@ -141,22 +161,18 @@ int nextMove = 0;
     const AcGePoint2d begin = border.GetPointBegin().convert2d(), end = border.GetPointEnd().convert2d();
     const double bulge = border.GetBulge();
     const int at = atBegin ? 1 : 0;
-    const ArcMove* move = recentMoves[0].isFor(begin, end, bulge, at, q)   ? &recentMoves[0]
-                          : recentMoves[1].isFor(begin, end, bulge, at, q) ? &recentMoves[1]
-                                                                           : nullptr;
-    if (move == nullptr) {
-        ArcMove& made = recentMoves[nextMove];
-        nextMove ^= 1;
-        made.begin = begin;
-        made.end = end;
-        made.bulge = bulge;
-        made.atBegin = at;
-        made.q = q;
-        made.done = moveOnCircle(begin, end, bulge, at, q, made.movedBegin, made.movedEnd, made.movedBulge);
-        move = &made;
-    }
-    if (move->done) border.Set(to3d(move->movedBegin), to3d(move->movedEnd), move->movedBulge);
-    return move->done;
+    int slot = nextMove;
+    bool known = false;
+    for (int i = 0; i < 2 && !known; ++i)
+        if (recentMoves[i].isFor(begin, end, bulge, at)) {
+            slot = i;
+            known = true;
+        }
+    ArcMove& move = recentMoves[slot];
+    nextMove = slot ^ 1;
+    if (!known) move.take(begin, end, bulge, at);
+    if (!known || !sameBits(move.q, q)) move.moveTo(q);
+    return move.giveTo(border);
 }
 }  // namespace
 

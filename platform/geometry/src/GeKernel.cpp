@@ -1,7 +1,9 @@
 #include "GeKernel.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace gek {
 
@@ -39,11 +41,42 @@ AcGePoint2d centreOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, d
 
 }  // namespace
 
+namespace {
+
+bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool sameBits(const AcGePoint2d& a, const AcGePoint2d& b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y); }
+
+// A bowed piece and its circle. The tracks of one border are made again and again, one right
+// after another, by its crossings, its extension meetings and its end moves, so the circles of
+// the last two bowed pieces are kept and a piece given again bit for bit takes its circle from
+// them. A kept piece's bulge is never zero, so the zero ones held before any is kept match none.
+struct KnownCircle {
+    AcGePoint2d b, e;
+    double bulge = 0.0;
+    AcGePoint2d centre;
+    double r = 0.0, chordLength = 0.0;
+};
+
+KnownCircle knownCircles[2];
+int nextCircle = 0;
+
+}  // namespace
+
 bool circleOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, AcGePoint2d& centre, double& r,
               double& chordLength) {
+    if (bulge == 0.0) return false;  // as bowed tells it first
+    for (const KnownCircle& known : knownCircles)
+        if (sameBits(known.bulge, bulge) && sameBits(known.b, b) && sameBits(known.e, e)) {
+            centre = known.centre;
+            r = known.r;
+            chordLength = known.chordLength;
+            return true;
+        }
     if (!bowed(b, e, bulge, chordLength)) return false;
     centre = centreOf(b, e, bulge, chordLength);
     r = radiusOf(chordLength, bulge);
+    knownCircles[nextCircle] = {b, e, bulge, centre, r, chordLength};
+    nextCircle ^= 1;
     return true;
 }
 
@@ -87,10 +120,10 @@ double Track::arcOffset(const AcGePoint2d& p) const {
     return offsetOf(v, startAngle(), sense());
 }
 
-double arcOffsetAbout(const AcGePoint2d& c, const AcGePoint2d& from, double sense, const AcGePoint2d& p) {
+double offsetAbout(const AcGePoint2d& c, double from, double sense, const AcGePoint2d& p) {
     const AcGeVector2d v = p - c;
     if (v.x == 0.0 && v.y == 0.0) return 0.0;
-    return offsetOf(v, (from - c).angle(), sense);
+    return offsetOf(v, from, sense);
 }
 
 AcGePoint2d Track::pointAtOffset(double u) const {

@@ -145,9 +145,9 @@ bool circleOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, AcGePoin
 // circleOf, also giving the chord's length when it is an arc.
 bool circleOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, AcGePoint2d& centre, double& r,
               double& chordLength);
-// Track::arcOffset of p on the circle about c from the point from, in the sense (1 or -1), for a
-// caller that has the circle but no track.
-double arcOffsetAbout(const AcGePoint2d& c, const AcGePoint2d& from, double sense, const AcGePoint2d& p);
+// Track::arcOffset of p on the circle about c from the point at the plan angle from (seen from c),
+// in the sense (1 or -1), for a caller that has the circle and that angle but no track.
+double offsetAbout(const AcGePoint2d& c, double from, double sense, const AcGePoint2d& p);
 // The centre of that piece's track when it is an arc, without its sweep and angles.
 AcGePoint2d arcCentre(const AcGePoint2d& b, const AcGePoint2d& e, double bulge);
 // arcCentre for a caller that has the chord's length, (e - b).length(), which is also the

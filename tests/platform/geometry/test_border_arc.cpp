@@ -365,12 +365,15 @@ TEST(BorderArc, ClosestPointIsTheFootWithinTheSpanAndElseTheNearerEnd) {
 }
 
 TEST(BorderArc, EndMovesGiveTheSameBitsWhateverMovesCameBefore) {
-    // Each end of an arc and of the arc bowing the other way on the same ends, moved to points
-    // inside and outside the circle, to the centre and onto the kept end (which move nothing).
-    // Each move is made once after two moves of another arc, and then again right after each
-    // other move and after the same move, where an earlier move's answer could be taken for it.
+    // Each end of an arc, of the arc bowing the other way on the same ends and of arcs sharing
+    // one end and the bulge with it, moved to points inside and outside the circle, to the centre
+    // and onto the kept end (which move nothing). Each move is made once after two moves of
+    // another arc, and then again right after each other move and after the same move, where an
+    // earlier move's answer or circle could be taken for it.
     const CGeBorder bowed = quarter();
     const CGeBorder other(P(10, 0, 0), P(0, 10, 0), -std::tan(kPi / 8));
+    const CGeBorder sameBegin(P(10, 0, 0), P(0, 12, 0), std::tan(kPi / 8));
+    const CGeBorder sameEnd(P(12, 0, 0), P(0, 10, 0), std::tan(kPi / 8));
     struct Move {
         const CGeBorder& border;
         int atBegin;
@@ -378,7 +381,8 @@ TEST(BorderArc, EndMovesGiveTheSameBitsWhateverMovesCameBefore) {
     };
     const Move moves[] = {{bowed, 0, P(-3, 8, 0)}, {bowed, 0, P(-3, 8.000001, 0)}, {bowed, 1, P(-3, 8, 0)},
                           {bowed, 1, P(20, -1, 0)}, {other, 0, P(-3, 8, 0)},        {other, 1, P(20, -1, 0)},
-                          {bowed, 0, P(0, 0, 0)},   {bowed, 0, P(10, 0, 0)}};
+                          {bowed, 0, P(0, 0, 0)},   {bowed, 0, P(10, 0, 0)},         {sameBegin, 0, P(-3, 8, 0)},
+                          {sameEnd, 1, P(20, -1, 0)}};
     using Result = std::array<std::uint64_t, 8>;
     const auto make = [](const Move& m) {
         CGeBorder b = m.border;
@@ -391,14 +395,16 @@ TEST(BorderArc, EndMovesGiveTheSameBitsWhateverMovesCameBefore) {
     std::vector<Result> alone;
     for (const Move& m : moves) {
         for (const double y : {3.0, 4.0}) {
-            CGeBorder away(P(1e4, 0, 0), P(1e4 + 5, 5, 0), 0.3);
-            away.Extend(0, P(1e4 + 1, y, 0));
+            CGeBorder away(P(1e4, y, 0), P(1e4 + 5, 5, 0), 0.3);
+            away.Extend(0, P(1e4 + 1, -y, 0));
         }
         alone.push_back(make(m));
     }
     EXPECT_EQ(alone[0][0], 1u);
     EXPECT_NE(alone[0], alone[1]);
     EXPECT_NE(alone[0], alone[4]);
+    EXPECT_NE(alone[0], alone[8]);
+    EXPECT_NE(alone[3], alone[9]);
     EXPECT_EQ(alone[6][0], 0u);
     EXPECT_EQ(alone[7][0], 0u);
     for (std::size_t i = 0; i < std::size(moves); ++i)
