@@ -16,18 +16,72 @@ struct Arc {
     double radius, startAngle, sweep;  // sweep signed: positive counterclockwise
 };
 
-Arc arcOf(const AcGePoint2d& p0, const AcGePoint2d& p1, double bulge) {
+struct Circle {
+    AcGePoint2d center;
+    double radius;
+};
+
+Circle circleOf(const AcGePoint2d& p0, const AcGePoint2d& p1, double bulge) {
     const AcGeVector2d chord = p1 - p0;
     const double len = chord.length();
     const AcGeVector2d left = chord.perpVector() / len;
     const double offset = len * (1.0 - bulge * bulge) / (4.0 * bulge);
     const AcGePoint2d mid(p0.x + chord.x / 2, p0.y + chord.y / 2);
+    const AcGePoint2d center = mid + left * offset;
+    return {center, center.distanceTo(p0)};
+}
+
+Arc arcOf(const AcGePoint2d& p0, const AcGePoint2d& p1, double bulge) {
+    const Circle circle = circleOf(p0, p1, bulge);
     Arc a;
-    a.center = mid + left * offset;
-    a.radius = a.center.distanceTo(p0);
+    a.center = circle.center;
+    a.radius = circle.radius;
     a.startAngle = std::atan2(p0.y - a.center.y, p0.x - a.center.x);
     a.sweep = 4.0 * std::atan(bulge);
     return a;
+}
+
+// The directions of the quadrant angles k pi / 2 (k < 8) the extents test, as the library's
+// cosine and sine give them at run time: the angle passes through a volatile so that the compiler
+// does not work them out in its own precision.
+struct QuadrantDirections {
+    AcGePoint2d dir[8];
+    QuadrantDirections() {
+        for (int k = 0; k < 8; ++k) {
+            volatile double quadrant = k * std::numbers::pi / 2;
+            const double angle = quadrant;
+            dir[k] = {std::cos(angle), std::sin(angle)};
+        }
+    }
+};
+
+// The quadrant angles k pi / 2 (k < 8) that lie strictly between the start and the end angle
+// getArcSegAt gives the arc from p0 to p1 with that bulge about the circle's centre, as a mask of
+// bits 1 << k; -1 where that is not sure. For a bulge of at most 1 the arc's counterclockwise
+// range runs at most a half turn from the direction a to the direction b (p0's and p1's from the
+// centre, or p1's and p0's on a clockwise arc), so an axis direction lies within it when left of a
+// and right of b, and beyond it when right of a or left of b. Each is told where the cross product
+// with the axis, one coordinate exactly, clears 1e-8 of the coordinates' sum, and the quadrant
+// index a lies in, which tells whether the start angle lies below the axis's angle (k < 4) or
+// the axis is met a turn on (k >= 4), where a clears both axes by as much. The angles of a and b lie within 3e-9 of the
+// start and the end angle for a centre within a million radii: far inside that margin.
+int quadrantsWithin(const Circle& circle, const AcGePoint2d& p0, const AcGePoint2d& p1, double bulge) {
+    const AcGePoint2d& c = circle.center;
+    if (!(std::abs(bulge) <= 1.0 && std::abs(c.x) + std::abs(c.y) <= 1e6 * circle.radius)) return -1;
+    const AcGeVector2d a = bulge > 0.0 ? p0 - c : p1 - c, b = bulge > 0.0 ? p1 - c : p0 - c;
+    const double ma = 1e-8 * (std::abs(a.x) + std::abs(a.y)), mb = 1e-8 * (std::abs(b.x) + std::abs(b.y));
+    if (!(std::abs(a.x) > ma && std::abs(a.y) > ma && mb > 0.0)) return -1;
+    const int quadrantOfA = a.y > 0.0 ? (a.x > 0.0 ? 0 : 1) : (a.x < 0.0 ? 2 : 3);
+    // a x u and u x b for the axis directions u = (1, 0), (0, 1), (-1, 0), (0, -1).
+    const double leftOfA[4] = {-a.y, a.x, a.y, -a.x}, rightOfB[4] = {b.y, -b.x, -b.y, b.x};
+    int mask = 0;
+    for (int j = 0; j < 4; ++j) {
+        if (leftOfA[j] > ma && rightOfB[j] > mb)
+            mask |= 1 << (quadrantOfA < j ? j : j + 4);
+        else if (!(leftOfA[j] < -ma || rightOfB[j] < -mb))
+            return -1;
+    }
+    return mask;
 }
 }  // namespace
 
@@ -319,7 +373,22 @@ AcDb::ErrorStatus AcDbPolyline::getGeomExtents(AcDbExtents& extents) const {
     extents = AcDbExtents();
     if (m_verts.empty()) return AcDb::eInvalidExtents;
     for (const Vertex& v : m_verts) extents.addPoint({v.point.x, v.point.y, m_elevation});
+    static const QuadrantDirections quadrants;
     for (unsigned int i = 0; i < numSegments(); ++i) {
+        // A straight piece adds nothing to its vertices; on an arc the quadrant points are found
+        // without its angles wherever that is sure.
+        const Vertex& v = m_verts[i];
+        if (!(std::abs(v.bulge) > kStraight) || segType(i) != kArc) continue;
+        const AcGePoint2d& next = m_verts[(i + 1) % m_verts.size()].point;
+        const Circle circle = circleOf(v.point, next, v.bulge);
+        const int within = quadrantsWithin(circle, v.point, next, v.bulge);
+        if (within >= 0) {
+            for (int k = 0; k < 8; ++k)
+                if (within & (1 << k))
+                    extents.addPoint({circle.center.x + circle.radius * quadrants.dir[k].x,
+                                      circle.center.y + circle.radius * quadrants.dir[k].y, m_elevation});
+            continue;
+        }
         PolylineArcSeg arc;
         if (getArcSegAt(i, arc) != AcDb::eOk) continue;
         for (int k = 0; k < 8; ++k) {

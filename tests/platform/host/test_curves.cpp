@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -113,6 +117,50 @@ TEST(Polyline, VerticesBulgesAndSegments) {
     ASSERT_EQ(pl->getGeomExtents(ext), AcDb::eOk);
     EXPECT_NEAR(ext.maxPoint().x, 10, 1e-9);
     EXPECT_NEAR(ext.minPoint().x, 0, 1e-9);
+}
+
+TEST(Polyline, ExtentsTakeTheQuadrantPointsTheArcAnglesHold) {
+    // Arcs of both senses, short, up to a half turn and past it, starting all around their
+    // circles, at the axes and a hair off them, about the origin and far from it: the extents
+    // hold the ends and each point at a quadrant angle k pi / 2 strictly between the start and
+    // the end angle the arc's segment gives, in every bit.
+    const auto bits = [](const AcGePoint3d& p) {
+        return std::array<std::uint64_t, 3>{std::bit_cast<std::uint64_t>(p.x), std::bit_cast<std::uint64_t>(p.y),
+                                            std::bit_cast<std::uint64_t>(p.z)};
+    };
+    struct Circle {
+        double cx, cy, r;
+    };
+    for (const Circle& c : {Circle{0, 0, 10}, Circle{3e5, -2e5, 2e4}, Circle{-1e3, 1e3, 0.5}})
+        for (const double bulge : {0.05, -0.05, 0.4, -0.4, 1.0, -1.0, 1.7, -1.7})
+            for (int step = -2; step < 80; ++step) {
+                const double a0 = step < 0 ? (step + 3) * 1e-9 : step * kPi / 20 + (step % 3) * 1e-9;
+                const double a1 = a0 + 4 * std::atan(bulge);
+                const AcGePoint2d p0(c.cx + c.r * std::cos(a0), c.cy + c.r * std::sin(a0));
+                const AcGePoint2d p1(c.cx + c.r * std::cos(a1), c.cy + c.r * std::sin(a1));
+                AcDbPolyline pl;
+                pl.addVertexAt(0, p0, bulge);
+                pl.addVertexAt(1, p1);
+                pl.setElevation(2.5);
+                AcDbExtents want;
+                want.addPoint({p0.x, p0.y, 2.5});
+                want.addPoint({p1.x, p1.y, 2.5});
+                PolylineArcSeg arc;
+                ASSERT_EQ(pl.getArcSegAt(0, arc), AcDb::eOk);
+                for (int k = 0; k < 8; ++k) {
+                    volatile double angle = k * kPi / 2;  // the library's cosine and sine, not the compiler's
+                    const double quadrant = angle;
+                    if (quadrant > arc.startAngle && quadrant < arc.endAngle) {
+                        const AcGePoint2d q = arc.pointAt(quadrant);
+                        want.addPoint({q.x, q.y, 2.5});
+                    }
+                }
+                AcDbExtents got;
+                ASSERT_EQ(pl.getGeomExtents(got), AcDb::eOk);
+                SCOPED_TRACE(testing::Message() << "centre " << c.cx << " bulge " << bulge << " step " << step);
+                EXPECT_EQ(bits(got.minPoint()), bits(want.minPoint()));
+                EXPECT_EQ(bits(got.maxPoint()), bits(want.maxPoint()));
+            }
 }
 
 TEST(Polyline, BadIndicesAreReportedNotRead) {
