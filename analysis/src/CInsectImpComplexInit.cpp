@@ -129,17 +129,9 @@ void AddNodes(const std::vector<CInsectItemPair>& made, CArray<CInsectImpGroup*>
 
 CInsectItem ItemOfEnd(const AcDbObjectId& wall, bool atBegin) { return CInsectItem(wall, atBegin ? 3 : 1, 0); }
 
-// The records hold the centre lines the entities have: nothing is written before the rules run.
-// A node takes both items only of two walls with centre lines.
-void AppendNode(std::vector<CInsectItemPair>& groups, const CInsectImpComplex::PairRelation& pair,
-                const CInsectItem& itemA, const CInsectItem& itemB) {
-    if (itemA.id == itemB.id || !pair.centres) return;
-    groups.push_back({itemA, itemB});
-}
-
 // The one node of a straight pair of walls a and b with centre lines, from the relation codes
 // (begin A, end A, begin B, end B): a butting end first, else the first related end of each wall.
-// Wall A's item comes first and is of wall A, so AppendNode's test is told from the walls at once.
+// Wall A's item comes first and is of wall A, so a pair of one wall is told from the walls at once.
 [[gnu::always_inline]] inline void AppendLineNode(const AcDbObjectId& a, const AcDbObjectId& b,
                                                   const int (&relations)[4], std::vector<CInsectItemPair>& groups) {
     if (a == b) return;
@@ -164,39 +156,60 @@ void AppendLineNode(const CInsectImpComplex::PairRelation& pair, std::vector<CIn
     AppendLineNode(pair.a, pair.b, relations, groups);
 }
 
-// The nodes of a pair with an arc: one per corner, then one per butting end not in a corner.
-// done (begin A, end A, begin B, end B) marks the ends whose node is made; all are marked after.
-void AppendArcNodes(const CInsectImpComplex::PairRelation& pair, bool (&done)[4],
-                    std::vector<CInsectItemPair>& groups) {
-    struct End {
-        int relation;
-        bool ofA, atBegin;
-    };
-    const End ends[4] = {{pair.beginA, true, true}, {pair.endA, true, false}, {pair.beginB, false, true},
-                         {pair.endB, false, false}};
-    // The node of one end: its own item and the other wall's item from the relation, A's first.
-    auto node = [&](const End& end) {
-        const CInsectItem mine = ItemOfEnd(end.ofA ? pair.a : pair.b, end.atBegin);
-        CInsectItem theirs;
-        if (!ItemOfRelation(end.relation, end.ofA ? pair.b : pair.a, theirs)) return;
-        if (end.ofA)
-            AppendNode(groups, pair, mine, theirs);
-        else
-            AppendNode(groups, pair, theirs, mine);
+// The nodes of a pair with an arc of walls a and b with centre lines, from the relation codes
+// (begin A, end A, begin B, end B): one per corner, then one per butting end not in a corner,
+// wall A's item first. done marks the ends whose node is made; the corners mark theirs.
+[[gnu::always_inline]] inline void AppendArcNodes(const AcDbObjectId& a, const AcDbObjectId& b,
+                                                  const int (&relations)[4], bool (&done)[4],
+                                                  std::vector<CInsectItemPair>& groups) {
+    if (a == b) return;
+    // The node of end k, of relation 3 to 6: its own item and the other wall's item from it.
+    auto node = [&](int k) {
+        const bool ofA = k < 2;
+        const CInsectItem mine = ItemOfEnd(ofA ? a : b, k % 2 == 0);
+        const ItemCode& of = kItemOfRelation[relations[k]];
+        const CInsectItem theirs(ofA ? b : a, of.code, of.flag);
+        groups.push_back(ofA ? CInsectItemPair{mine, theirs} : CInsectItemPair{theirs, mine});
     };
     for (int k = 0; k < 4; ++k) {
-        const End& end = ends[k];
-        if (done[k] || (end.relation != 5 && end.relation != 6)) continue;
+        const int relation = relations[k];
+        if (done[k] || (relation != 5 && relation != 6)) continue;
         done[k] = true;
         // The other wall's end named by the corner: 6 its begin, 5 its end.
-        done[(end.ofA ? 2 : 0) + (end.relation == 6 ? 0 : 1)] = true;
-        node(end);
+        done[(k < 2 ? 2 : 0) + (relation == 6 ? 0 : 1)] = true;
+        node(k);
     }
     for (int k = 0; k < 4; ++k) {
         if (done[k]) continue;
         done[k] = true;
-        if (ends[k].relation == 3 || ends[k].relation == 4) node(ends[k]);
+        if (relations[k] == 3 || relations[k] == 4) node(k);
     }
+}
+
+// The same for a relation: none without both centre lines.
+void AppendArcNodes(const CInsectImpComplex::PairRelation& pair, bool (&done)[4],
+                    std::vector<CInsectItemPair>& groups) {
+    if (!pair.centres) return;
+    const int relations[4] = {pair.beginA, pair.endA, pair.beginB, pair.endB};
+    AppendArcNodes(pair.a, pair.b, relations, done, groups);
+}
+
+// The nodes of a solved pair of walls with records as GetNodeItems reads them from GetRelation,
+// from the relation codes and the records: a straight record's centre line has bulge 0 and is not
+// null, so only the other records' centre lines are tested. Out of line, apart from the straight
+// pairs' path.
+[[gnu::noinline]] void AppendNodesOf(const CInsectImpComplex& pair, std::vector<CInsectItemPair>& nodes) {
+    const CGeWall& a = *pair.wallA;
+    const CGeWall& b = *pair.wallB;
+    const auto hasCentre = [](const CGeWall& wall) { return wall.GetPairShape().straight || !wall.lCent.IsNull(); };
+    if (!hasCentre(a) || !hasCentre(b)) return;
+    const int relations[4] = {pair.relBeginA, pair.relEndA, pair.relBeginB, pair.relEndB};
+    if (!a.IsArc() && !b.IsArc()) {
+        AppendLineNode(a.id, b.id, relations, nodes);
+        return;
+    }
+    bool done[4] = {};
+    AppendArcNodes(a.id, b.id, relations, done, nodes);
 }
 
 }  // namespace
@@ -428,7 +441,7 @@ void CInsectImpComplex::GetGroups(const PairRelation& relation, CArray<CInsectIm
 // of no arc and of both centre lines: its node is read from the codes and walls at hand.
 void CInsectImpComplex::AppendNodeItems(std::vector<CInsectItemPair>& nodes) const {
     if (!straightPair) {
-        if (wallA != nullptr && wallB != nullptr) GetNodeItems(GetRelation(), nodes);
+        if (wallA != nullptr && wallB != nullptr) AppendNodesOf(*this, nodes);
         return;
     }
     const int relations[4] = {relBeginA, relEndA, relBeginB, relEndB};

@@ -313,6 +313,18 @@ TEST_F(RecordTest, ArcPairNodesAtBothEndsOnce) {
             EXPECT_EQ(nodes[k]->GetItem(i).code, nodes[k + 2]->GetItem(i).code) << k << i;
         }
     }
+    // The items an analysis takes from the solver at once: the relation's, in its order.
+    std::vector<CInsectItemPair> direct;
+    pair.AppendNodeItems(direct);
+    ASSERT_EQ(direct.size(), 2u);
+    for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < 2; ++i) {
+            const CInsectItem& item = direct[static_cast<size_t>(k)][static_cast<size_t>(i)];
+            EXPECT_TRUE(item.id == nodes[k]->GetItem(i).id) << k << i;
+            EXPECT_EQ(std::make_pair(item.code, item.flag),
+                      std::make_pair(nodes[k]->GetItem(i).code, nodes[k]->GetItem(i).flag))
+                << k << i;
+        }
     for (CInsectImpGroup* n : nodes) delete n;
 }
 
