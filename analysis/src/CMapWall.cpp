@@ -268,9 +268,11 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
     const auto lists = boost::make_shared<std::vector<AcDbObjectIdArray>>(m_listPlaces.size());
     m_lists = lists->data();
     AcDbObjectIdArray* list = lists->data();
+    m_placedWalls = 0;
     for (ListPlaces& placed : m_listPlaces) {
         const std::uint32_t* const from = m_places.get() + placed.from;
         placed.count = static_cast<std::uint32_t>(parts[placed.key].next - from);
+        m_placedWalls += placed.count;
         list->setLogicalLength(static_cast<int>(placed.count));
         AcDbObjectId* const ids = list->asArrayPtr();
         for (std::uint32_t k = 0; k < placed.count; ++k) ids[k] = m_ids[from[k]];

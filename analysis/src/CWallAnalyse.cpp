@@ -46,8 +46,9 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
     CInsectImpComplex solver;
     // Each touch of the lists is paired at most once, so their length bounds the links and, but
     // for arcs, the node items: their room is made once, and no growth touches or copies more.
-    std::size_t touches = 0;
-    for (int i = 0; i < touch.GetCount(); ++i)
+    // A whole map knows the length of the lists it gave, which are mostly the ones given here.
+    std::size_t touches = wholeMap != nullptr ? wholeMap->PlacedWalls() : 0;
+    for (int i = 0; i < touch.GetCount() && wholeMap == nullptr; ++i)
         if (const boost::shared_ptr<AcDbObjectIdArray> others = touch.GetValueAt(i)) touches += static_cast<std::size_t>(others->length());
     items.reserve(touches);
     links.reserve(touches);
@@ -83,6 +84,8 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray& ids, const AcDbObjectIdArr
         }
     } unsource{*this};
     taker = &map;
+    takerUnchanged = map.Unchanged();
+    takerValid = map.RecordsStillValid();
     // A map whose every record is taken answers for itself. Otherwise it is asked here, in one
     // run of independent lookups, rather than record by record.
     if (map.ListsItsRecords(current)) {
@@ -107,7 +110,7 @@ CGeWall* CWallAnalyse::MakeWall(const AcDbObjectId& id, const CGeWallExtend* sou
         // The record is the taker's, which gives it const only as the lookups read it.
         CGeWallExtend& wall = const_cast<CGeWallExtend&>(*source);
         // Kept elevations of a wall known to be still valid need no look at the object.
-        if (!(wall.elevationsKept && taker->RecordsStillValid()) && !wall.ReadElevationsIfValid(taker->Unchanged())) return nullptr;
+        if (!(wall.elevationsKept && takerValid) && !wall.ReadElevationsIfValid(takerUnchanged)) return nullptr;
         return &taker->TakeRecord(wall);
     }
     if (made.empty() || made.back().size() == made.back().capacity()) made.emplace_back().reserve(kRecordBlock);

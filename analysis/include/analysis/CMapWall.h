@@ -82,6 +82,8 @@ public:
         places = {placed.key, {m_places.get() + placed.from, placed.count}};
         return true;
     }
+    // How many walls the lists the last GetTouchWalls gave held, all together, as it gave them.
+    std::size_t PlacedWalls() const { return m_placedWalls; }
     // The record at a place (below the number of walls with records), taken or not.
     CGeWallExtend& RecordAt(std::uint32_t place) { return m_records[place]; }
     bool IsTaken(std::uint32_t place) const { return m_ids[place].isNull(); }
@@ -118,4 +120,5 @@ private:
     mutable const AcDbObjectIdArray* m_lists = nullptr;
     mutable std::vector<ListPlaces> m_listPlaces;
     mutable std::unique_ptr<std::uint32_t[]> m_places;
+    mutable std::size_t m_placedWalls = 0;
 };

@@ -109,4 +109,7 @@ private:
     IdTable<const CGeWallExtend*> sourced;
     // The map that hands those records over, while an analysis with a map runs.
     CMapWall* taker = nullptr;
+    // Whether that map was unchanged and its records still valid as the analysis began: every
+    // record is taken before the analysis writes anything, so neither changes while they are.
+    bool takerUnchanged = false, takerValid = false;
 };
