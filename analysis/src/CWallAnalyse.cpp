@@ -166,7 +166,8 @@ CWallAnalyse::Heights CWallAnalyse::HeightsOf(const CGeWall& wall) {
     const Heights heights = HeightsOf(*otherWall);
     if (!qdcommon::IsRangeInsect(keyHeights.low, keyHeights.high, heights.low, heights.high, 0, 1.0)) return;
     if (!Links(earlier, other)) {
-        if (!solver.Init(&keyWall, otherWall)) return;
+        // The solver is the analysis's own: its Init is called without the virtual dispatch.
+        if (!solver.CInsectImpComplex::Init(&keyWall, otherWall)) return;
         solver.AppendNodeItems(items);
     }
     AddLink(from, other);
