@@ -1,15 +1,11 @@
 #include "analysis/CGeWall.h"
 
-#include <array>
-#include <cmath>
-#include <numbers>
-
 #include "base/qdcommon.h"
 #include "dbaccess/CQdAcDbOpenAction.h"
 #include "dbaccess/QdFun.h"
 #include "entities/CQdAcTrimableEnt.h"
 #include "entities/CQdAcWall.h"
-#include "host/AcDbCurve.h"
+#include "host/AcDbPolyline.h"
 #include "projectdb/CNQComponentManager.h"
 #include "records/GjData.h"
 #include "records/TQdAcDbOpenAcTion.h"
@@ -26,46 +22,6 @@ void TakeElevations(const CQdAcWall& wall, CGeWall& record) {
     record.bottomEnd = bottomEnd;
     record.topBegin = topBegin;
     record.topEnd = topEnd;
-}
-
-// The cosines and sines of the quarter turns the polyline's extents test, up to 3.5 pi, as they
-// take them.
-struct QuarterTurns {
-    std::array<double, 8> angle, cos, sin;
-    QuarterTurns() {
-        for (int k = 0; k < 8; ++k) {
-            angle[k] = k * std::numbers::pi / 2;
-            cos[k] = std::cos(angle[k]);
-            sin[k] = std::sin(angle[k]);
-        }
-    }
-};
-const QuarterTurns kQuarterTurns;
-
-// What the plan polyline's extents add to the box for a segment from p0 to p1 of that bulge:
-// nothing for a straight or coincident segment; for an arc the points of its circle at the
-// quarter turns strictly between its start angle and its end, worked out in the same steps.
-void AddArcSegmentExtremes(const AcGePoint2d& p0, const AcGePoint2d& p1, double bulge, AcDbExtents& box) {
-    constexpr double kStraight = 1e-12;
-    constexpr double kTwoPi = 2 * std::numbers::pi;
-    if (!(std::abs(bulge) > kStraight) || p0.distanceTo(p1) <= AcDbCurve::kOnCurveTol) return;
-    const AcGeVector2d chord = p1 - p0;
-    const double len = chord.length();
-    const AcGeVector2d left = chord.perpVector() / len;
-    const double offset = len * (1.0 - bulge * bulge) / (4.0 * bulge);
-    const AcGePoint2d mid(p0.x + chord.x / 2, p0.y + chord.y / 2);
-    const AcGePoint2d centre = mid + left * offset;
-    const double radius = centre.distanceTo(p0);
-    const double begin = std::atan2(p0.y - centre.y, p0.x - centre.x);
-    const double sweep = 4.0 * std::atan(bulge);
-    // The start brought into [0, 2 pi).
-    double start = std::fmod(sweep < 0 ? begin + sweep : begin, kTwoPi);
-    if (start < 0) start += kTwoPi;
-    if (start >= kTwoPi) start = 0.0;
-    const double end = start + std::abs(sweep);
-    for (int k = 0; k < 8; ++k)
-        if (kQuarterTurns.angle[k] > start && kQuarterTurns.angle[k] < end)
-            box.addPoint({centre.x + radius * kQuarterTurns.cos[k], centre.y + radius * kQuarterTurns.sin[k], 0.0});
 }
 
 }  // namespace
@@ -149,8 +105,8 @@ void CGeWall::ReadOutline(const CQdAcTrimableEnt& ent) {
 void CGeWall::AddArcExtremes(AcDbExtents& box) const {
     const CGeBorder& l = edges[0];
     const CGeBorder& r = edges[2];
-    AddArcSegmentExtremes(l.GetPointBegin().convert2d(), l.GetPointEnd().convert2d(), l.GetBulge(), box);
-    AddArcSegmentExtremes(r.GetPointEnd().convert2d(), r.GetPointBegin().convert2d(), -r.GetBulge(), box);
+    AcDbPolyline::addSegmentExtents(l.GetPointBegin().convert2d(), l.GetPointEnd().convert2d(), l.GetBulge(), 0.0, box);
+    AcDbPolyline::addSegmentExtents(r.GetPointEnd().convert2d(), r.GetPointBegin().convert2d(), -r.GetBulge(), 0.0, box);
 }
 
 CGeWall* CGeWall::Create(const AcDbObjectId& wallId) {

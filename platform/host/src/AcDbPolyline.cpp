@@ -41,6 +41,18 @@ Arc arcOf(const AcGePoint2d& p0, const AcGePoint2d& p1, double bulge) {
     return a;
 }
 
+// The arc segment getArcSegAt gives for a segment from p0 to p1 of that bulge.
+PolylineArcSeg arcSegOf(const AcGePoint2d& p0, const AcGePoint2d& p1, double bulge) {
+    const Arc arc = arcOf(p0, p1, bulge);
+    PolylineArcSeg out;
+    out.center = arc.center;
+    out.radius = arc.radius;
+    out.clockwise = arc.sweep < 0;
+    out.startAngle = normalizeAngle(arc.sweep < 0 ? arc.startAngle + arc.sweep : arc.startAngle);
+    out.endAngle = out.startAngle + std::abs(arc.sweep);
+    return out;
+}
+
 // The directions of the quadrant angles k pi / 2 (k < 8) the extents test, as the library's
 // cosine and sine give them at run time: the angle passes through a volatile so that the compiler
 // does not work them out in its own precision.
@@ -216,12 +228,7 @@ AcDb::ErrorStatus AcDbPolyline::getArcSegAt(unsigned int index, PolylineArcSeg& 
     const SegType t = segType(index);
     if (t != kArc) return t == kEmpty ? AcDb::eInvalidIndex : AcDb::eInvalidInput;
     const Vertex& a = m_verts[index];
-    const Arc arc = arcOf(a.point, m_verts[(index + 1) % m_verts.size()].point, a.bulge);
-    out.center = arc.center;
-    out.radius = arc.radius;
-    out.clockwise = arc.sweep < 0;
-    out.startAngle = normalizeAngle(arc.sweep < 0 ? arc.startAngle + arc.sweep : arc.startAngle);
-    out.endAngle = out.startAngle + std::abs(arc.sweep);
+    out = arcSegOf(a.point, m_verts[(index + 1) % m_verts.size()].point, a.bulge);
     return AcDb::eOk;
 }
 
@@ -373,33 +380,36 @@ AcDb::ErrorStatus AcDbPolyline::getGeomExtents(AcDbExtents& extents) const {
     extents = AcDbExtents();
     if (m_verts.empty()) return AcDb::eInvalidExtents;
     for (const Vertex& v : m_verts) extents.addPoint({v.point.x, v.point.y, m_elevation});
-    static const QuadrantDirections quadrants;
     for (unsigned int i = 0; i < numSegments(); ++i) {
-        // A straight piece adds nothing to its vertices; on an arc the quadrant points are found
-        // without its angles wherever that is sure.
         const Vertex& v = m_verts[i];
-        if (!(std::abs(v.bulge) > kStraight) || segType(i) != kArc) continue;
-        const AcGePoint2d& next = m_verts[(i + 1) % m_verts.size()].point;
-        const Circle circle = circleOf(v.point, next, v.bulge);
-        const int within = quadrantsWithin(circle, v.point, next, v.bulge);
-        if (within >= 0) {
-            for (int k = 0; k < 8; ++k)
-                if (within & (1 << k))
-                    extents.addPoint({circle.center.x + circle.radius * quadrants.dir[k].x,
-                                      circle.center.y + circle.radius * quadrants.dir[k].y, m_elevation});
-            continue;
-        }
-        PolylineArcSeg arc;
-        if (getArcSegAt(i, arc) != AcDb::eOk) continue;
-        for (int k = 0; k < 8; ++k) {
-            const double quadrant = k * std::numbers::pi / 2;
-            if (quadrant > arc.startAngle && quadrant < arc.endAngle) {
-                const AcGePoint2d q = arc.pointAt(quadrant);
-                extents.addPoint({q.x, q.y, m_elevation});
-            }
-        }
+        addSegmentExtents(v.point, m_verts[(i + 1) % m_verts.size()].point, v.bulge, m_elevation, extents);
     }
     return AcDb::eOk;
+}
+
+void AcDbPolyline::addSegmentExtents(const AcGePoint2d& p0, const AcGePoint2d& p1, double bulge, double elevation,
+                                     AcDbExtents& extents) {
+    // A straight piece adds nothing to its vertices; on an arc the quadrant points are found
+    // without its angles wherever that is sure. The tests are segType's.
+    if (!(std::abs(bulge) > kStraight) || p0.distanceTo(p1) <= kOnCurveTol) return;
+    static const QuadrantDirections quadrants;
+    const Circle circle = circleOf(p0, p1, bulge);
+    const int within = quadrantsWithin(circle, p0, p1, bulge);
+    if (within >= 0) {
+        for (int k = 0; k < 8; ++k)
+            if (within & (1 << k))
+                extents.addPoint({circle.center.x + circle.radius * quadrants.dir[k].x,
+                                  circle.center.y + circle.radius * quadrants.dir[k].y, elevation});
+        return;
+    }
+    const PolylineArcSeg arc = arcSegOf(p0, p1, bulge);
+    for (int k = 0; k < 8; ++k) {
+        const double quadrant = k * std::numbers::pi / 2;
+        if (quadrant > arc.startAngle && quadrant < arc.endAngle) {
+            const AcGePoint2d q = arc.pointAt(quadrant);
+            extents.addPoint({q.x, q.y, elevation});
+        }
+    }
 }
 
 bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) const {

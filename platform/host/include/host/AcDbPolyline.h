@@ -60,6 +60,11 @@ public:
     AcDb::ErrorStatus setEndPoint(const AcGePoint3d& point) override;
     AcDb::ErrorStatus transformBy(const AcGeMatrix3d& xform) override;
     AcDb::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+    // What a segment from p0 to p1 of that bulge adds to the extents beyond its vertices, at that
+    // elevation: for an arc segment, the points of its circle at the quarter turns strictly within
+    // it; nothing for a straight or coincident one. Also for outlines held without a polyline.
+    static void addSegmentExtents(const AcGePoint2d& p0, const AcGePoint2d& p1, double bulge, double elevation,
+                                  AcDbExtents& extents);
 
     AcDb::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
     AcDb::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
