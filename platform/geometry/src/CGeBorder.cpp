@@ -1,9 +1,7 @@
 #include "geometry/CGeBorder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "BorderTrack.h"
 #include "StraightExtend.h"
@@ -77,8 +75,8 @@ AcGeVector3d CGeBorder::GetLeftVector() const {
 }
 
 namespace {
-bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-bool sameBits(const AcGePoint2d& a, const AcGePoint2d& b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y); }
+
+using gek::sameBits;
 
 // The move of the begin (atBegin 1) or the end of a border with a bulge that is not null to a
 // finite point's foot on its circle, as Extend makes it. It works on the circle alone, as the

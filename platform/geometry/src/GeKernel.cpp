@@ -1,9 +1,7 @@
 #include "GeKernel.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 namespace gek {
 
@@ -42,9 +40,6 @@ AcGePoint2d centreOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, d
 }  // namespace
 
 namespace {
-
-bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-bool sameBits(const AcGePoint2d& a, const AcGePoint2d& b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y); }
 
 // A bowed piece and its circle. The tracks of one border are made again and again, one right
 // after another, by its crossings, its extension meetings and its end moves, so the circles of

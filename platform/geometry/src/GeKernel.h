@@ -4,13 +4,20 @@
 // circular piece with the part of its track that counts, and the crossings of two tracks.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include <boost/container/static_vector.hpp>
 
 #include "host/AcGe.h"
 
 namespace gek {
+
+// The same bits, so that a kept result serves only inputs it was worked out from (a NaN or a
+// signed zero included).
+inline bool sameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+inline bool sameBits(const AcGePoint2d& a, const AcGePoint2d& b) { return sameBits(a.x, b.x) && sameBits(a.y, b.y); }
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
