@@ -149,6 +149,7 @@ struct ArcMove {
     }
 };
 
+// Plain statics: the module runs on the host's one thread.
 ArcMove recentMoves[2];
 int nextMove = 0;
 

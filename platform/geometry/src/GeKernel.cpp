@@ -52,6 +52,7 @@ struct KnownCircle {
     double r = 0.0, chordLength = 0.0;
 };
 
+// Plain statics: the module runs on the host's one thread.
 KnownCircle knownCircles[2];
 int nextCircle = 0;
 
