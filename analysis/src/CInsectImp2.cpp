@@ -3,6 +3,8 @@
 #include <numbers>
 
 #include "SolverWrite.h"
+#include "entities/CQdAcTrimableEnt.h"
+#include "records/TQdAcDbOpenAcTion.h"
 
 namespace {
 
@@ -16,19 +18,37 @@ AcGeVector3d AwayFromNode(const CGeWall& wall, int endNumber) {
     return endNumber == 1 ? centre.GetVectorBegin() : -centre.GetVectorEnd();
 }
 
-// Marks, opens or closes and writes one wall end after a solve. A butting end's corner goes
-// between its sides on the face it was cut to (the centre line's end lies inside the other
-// wall); a closed end's corner is its centre line's end.
-void FinishEnd(CGeWall& wall, int endNumber, int closed) {
-    int index = 0;
-    CInsectImp::EndIndex(endNumber, index);
+// Writes one wall end back through one open: the centre line's end, when the solve moved it, laid
+// on the entity with the line's bulge, then the end as UpdateEndToEnt writes it, which reads the
+// entity's centre line as that left it, and with withSides the sides at the end as
+// SolverWrite::SidesByCode writes them. True when the sides were written.
+bool WriteEnd(CGeWall& wall, int endNumber, bool centreMoved, bool withSides) {
+    TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
+    CQdAcTrimableEnt* ent = nullptr;
+    if (guard.Open(ent, wall.id, AcDb::kForWrite) != AcDb::eOk) return false;
+    const CGeBorder& centre = wall.lCent;
+    if (centreMoved && !centre.IsNull()) {
+        if (endNumber == 1)
+            ent->setStartPoint(centre.GetPointBegin());
+        else
+            ent->setEndPoint(centre.GetPointEnd());
+        ent->SetBulge(centre.GetBulge());
+    }
+    wall.UpdateEndToEnt(*ent, endNumber == 1 ? 0 : 1);
+    if (withSides) SolverWrite::SidesByCode(wall, *ent, endNumber == 1 ? 3 : 1, 1);
+    return withSides;
+}
+
+// Marks, opens or closes a wall end after a solve. A butting end's corner goes between its sides
+// on the face it was cut to (the centre line's end lies inside the other wall); a closed end's
+// corner is its centre line's end.
+void MarkEnd(CGeWall& wall, int endNumber, int closed) {
     wall.SetSideFlags(endNumber);
     wall.SetClose(endNumber, closed);
     if (closed)
         wall.SetCornersByLCent(endNumber);
     else
         SolverWrite::CornerBetweenSides(wall, endNumber);
-    wall.UpdateEndToEnt(index);
 }
 
 }  // namespace
@@ -60,6 +80,15 @@ double CInsectImp2::GetAngle() const {
 int CInsectImp2::FirstNear() const { return GetAngle() > std::numbers::pi ? firstSides[0] : firstSides[1]; }
 int CInsectImp2::SecondNear() const { return GetAngle() > std::numbers::pi ? secondSides[1] : secondSides[0]; }
 
+void CInsectImp2::FinishEnd(CGeWall& wall, int endNumber, int closed, bool centreMoved) {
+    MarkEnd(wall, endNumber, closed);
+    WriteBack(wall, endNumber, centreMoved);
+}
+
+void CInsectImp2::WriteBack(CGeWall& wall, int endNumber, bool centreMoved) {
+    if (WriteEnd(wall, endNumber, centreMoved, sidesWithEnds)) sidesWritten |= &wall == firstWall ? 1 : 2;
+}
+
 int CInsectImp2::DoInsect(CGeWall*, int, CGeWall*, int) {
     if (firstEnd == 0 && secondEnd == 0) return 1;
     if (firstEnd == 0) return ButtEnd(firstWall, firstSide, secondWall, secondEnd);
@@ -72,7 +101,7 @@ int CInsectImp2::ButtEnd(CGeWall* host, int hostEdge, CGeWall* wall, int endNumb
     if (!ExtendWallTo(wall, host->GetEdge(hostEdge), endNumber, 0, 3)) return 0;
     CGeBorder centre = wall->GetLCent();
     if (ExtendSideTo(wall, centre, host->GetLCent(), endNumber, 0)) wall->lCent = centre;
-    FinishEnd(*wall, endNumber, 0);
+    FinishEnd(*wall, endNumber, 0, false);
     return 1;
 }
 
@@ -97,13 +126,26 @@ int CInsectImp2::JoinBoth() {
     if (!JoinSides(secondWall, firstWall, secondWall->edges[secondSides[1]], firstWall->edges[firstSides[0]],
                    secondEnd, firstEnd))
         return 0;
-    ExtendLCents(firstWall, firstEnd, secondWall, secondEnd, 1);
-    for (auto [wall, end] : {std::pair{firstWall, firstEnd}, std::pair{secondWall, secondEnd}}) {
+    const auto finish = [](CGeWall* wall, int end) {
         wall->SetSideFlags(end);
         wall->SetClose(end, 0);
         wall->SetCornersByLCent(end);
-        wall->UpdateToEnt(end);
+    };
+    if (firstWall == secondWall) {  // both ends of one wall: each write reads the other's line
+        ExtendLCents(firstWall, firstEnd, secondWall, secondEnd, 1);
+        for (auto [wall, end] : {std::pair{firstWall, firstEnd}, std::pair{secondWall, secondEnd}}) {
+            finish(wall, end);
+            wall->UpdateToEnt(end);
+        }
+        return 1;
     }
+    // Each entity's writes read only its own record and entity, so its moved centre line goes
+    // with its end's write.
+    const int moved = ExtendLCentRecords(firstWall, firstEnd, secondWall, secondEnd, 1);
+    finish(firstWall, firstEnd);
+    WriteBack(*firstWall, firstEnd, (moved & 1) != 0);
+    finish(secondWall, secondEnd);
+    WriteBack(*secondWall, secondEnd, (moved & 2) != 0);
     return 1;
 }
 
@@ -115,8 +157,15 @@ int CInsectImp2::WinnerThrough(CGeWall* winner, int winnerEnd, int winnerNear, C
     if (!ExtendWallTo(winner, loser->GetEdge(loserFar), winnerEnd, loserEnd, 0)) return 0;
     // The loser's corner goes between its cut sides.
     if (!ExtendWallTo(loser, winner->GetEdge(winnerNear), loserEnd, winnerEnd, 3)) return 0;
-    ExtendLCents(firstWall, firstEnd, secondWall, secondEnd, 1);
-    FinishEnd(*winner, winnerEnd, 1);
-    FinishEnd(*loser, loserEnd, 0);
+    if (winner == loser) {  // both ends of one wall: each write reads the other's line
+        ExtendLCents(firstWall, firstEnd, secondWall, secondEnd, 1);
+        FinishEnd(*winner, winnerEnd, 1, false);
+        FinishEnd(*loser, loserEnd, 0, false);
+        return 1;
+    }
+    const int moved = ExtendLCentRecords(firstWall, firstEnd, secondWall, secondEnd, 1);
+    const int winnerBit = winner == firstWall ? 1 : 2;
+    FinishEnd(*winner, winnerEnd, 1, (moved & winnerBit) != 0);
+    FinishEnd(*loser, loserEnd, 0, (moved & (3 - winnerBit)) != 0);
     return 1;
 }

@@ -83,9 +83,12 @@ int SolvePairDirectly(CGeWall* a, int ca, CGeWall* b, int cb) {
     if (a->IsArc() || b->IsArc()) {
         CInsectImp2 solver;
         solver.Init(a, ca, b, cb);
+        // Of two walls, each one's writes read only its own record and entity, so its sides
+        // may go with its end's write.
+        solver.sidesWithEnds = a != b;
         const int result = solver.DoInsect(a, ca, b, cb);
-        SolverWrite::SidesByCode(*a, ca);
-        SolverWrite::SidesByCode(*b, cb);
+        if ((solver.sidesWritten & 1) == 0) SolverWrite::SidesByCode(*a, ca);
+        if ((solver.sidesWritten & 2) == 0) SolverWrite::SidesByCode(*b, cb);
         return result;
     }
     if (CInsectImpLine2::LeavesParallelPair(a, b)) return 1;

@@ -28,6 +28,12 @@ public:
     int secondSide = 0;
     int firstSides[2] = {2, 0};
     int secondSides[2] = {2, 0};
+    // Set before DoInsect by a caller of two distinct walls that writes each wall's sides at its
+    // edge code after the solve (SolverWrite::SidesByCode): each end write then writes them
+    // through its own open, and sidesWritten takes bit 1 for the first wall, 2 for the second,
+    // so the caller writes only the others'.
+    bool sidesWithEnds = false;
+    int sidesWritten = 0;
 
 private:
     int ButtEnd(CGeWall* host, int hostEdge, CGeWall* wall, int endNumber);
@@ -38,4 +44,7 @@ private:
     // The near side's edge of each wall at the node.
     int FirstNear() const;
     int SecondNear() const;
+    // The end marked as the solve leaves it and written back, its centre line too when moved.
+    void FinishEnd(CGeWall& wall, int endNumber, int closed, bool centreMoved);
+    void WriteBack(CGeWall& wall, int endNumber, bool centreMoved);
 };
