@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "SameBits.h"
+#include "SolverWrite.h"
 #include "analysis/CGeWall.h"
 #include "dbaccess/CQdAcDbOpenAction.h"
 #include "entities/CQdAcTrimableEnt.h"
@@ -151,6 +152,15 @@ KeptEnds KeptEndsOf(const CQdAcTrimableEnt& ent, int endIndex) {
     return {left.GetPointBegin(), right.GetPointBegin()};
 }
 
+bool SameKeptEnds(const KeptEnds& a, const KeptEnds& b) { return SameBits(a.left, b.left) && SameBits(a.right, b.right); }
+
+void SetClose(CQdAcTrimableEnt& ent, int endIndex, int closed) {
+    if (endIndex == 0)
+        ent.SetBeginClose(closed);
+    else
+        ent.SetEndClose(closed);
+}
+
 // The entity open for write as a trimmable entity through the plain open action, as the side
 // write-back opens it; null when either fails.
 CQdAcTrimableEnt* OpenForSides(CQdAcDbOpenAction& action, const AcDbObjectId& id) {
@@ -181,6 +191,27 @@ void CGeWall::UpdateEndToEnt(CQdAcTrimableEnt& ent, int endIndex) const {
         ent.SetCornerEnd(cornerEnd);
         ent.SetEndClose(endClose);
     }
+}
+
+void SolverWrite::EndWithSides(const CGeWall& wall, CQdAcTrimableEnt& ent, int endIndex) {
+    if (!WritesSides(wall, endIndex)) {  // neither write has a side to write
+        wall.UpdateEndToEnt(ent, endIndex);
+        return;
+    }
+    WriteLCent(ent, ent.GetLCent(), wall.lCent, endIndex);
+    const double centreLength = wall.lCent.GetLength();
+    const KeptEnds read = KeptEndsOf(ent, endIndex);
+    const int written = WriteSides(wall, centreLength, ent, endIndex, Ends::kLeave);
+    if (endIndex == 0)
+        ent.SetCornerBegin(wall.cornerBegin);
+    else
+        ent.SetCornerEnd(wall.cornerEnd);
+    const int closed = endIndex == 0 ? wall.beginClose : wall.endClose;
+    SetClose(ent, endIndex, closed);
+    // The sides' write again would read what this one read and write what it wrote; a side it
+    // opens the end at is closed again after, unless the last side it writes gives 0.
+    if ((closed == 0 || written != 0) && SameKeptEnds(KeptEndsOf(ent, endIndex), read)) return;
+    if (WriteSides(wall, centreLength, ent, endIndex) != 0 && closed != 0) SetClose(ent, endIndex, 1);
 }
 
 int CGeWall::UpdateLCentToEnt(int endIndex) {

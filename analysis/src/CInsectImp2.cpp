@@ -34,8 +34,10 @@ bool WriteEnd(CGeWall& wall, int endNumber, bool centreMoved, bool withSides) {
             ent->setEndPoint(centre.GetPointEnd());
         ent->SetBulge(centre.GetBulge());
     }
-    wall.UpdateEndToEnt(*ent, endNumber == 1 ? 0 : 1);
-    if (withSides) SolverWrite::SidesByCode(wall, *ent, endNumber == 1 ? 3 : 1, 1);
+    if (withSides)
+        SolverWrite::EndWithSides(wall, *ent, endNumber == 1 ? 0 : 1);
+    else
+        wall.UpdateEndToEnt(*ent, endNumber == 1 ? 0 : 1);
     return withSides;
 }
 

@@ -9,6 +9,10 @@ namespace SolverWrite {
 int SidesByCode(CGeWall& wall, int edgeCode, int times = 1);
 // The same through the wall's entity, which the caller holds open for write.
 int SidesByCode(const CGeWall& wall, CQdAcTrimableEnt& ent, int edgeCode, int times);
+// The wall's end written to its entity, held open for write, as UpdateEndToEnt writes it, and
+// then its sides at that end as SidesByCode writes them once; the sides' second write is left
+// out where it would repeat the first.
+void EndWithSides(const CGeWall& wall, CQdAcTrimableEnt& ent, int endIndex);
 // The corner of a butting end midway between its two sides' ends, on the face it was cut to, so
 // that the open end's outline stays on that face.
 void CornerBetweenSides(CGeWall& wall, int endNumber);
