@@ -1,5 +1,7 @@
 #include "projectdb/CNQComponentManager.h"
 
+#include <cstdint>
+
 #include "ProjectQuery.h"
 
 using namespace cvproj;
@@ -31,9 +33,29 @@ int CNQComponentManager::SetCurFloorID(int floorId) {
 
 int CNQComponentManager::IsComponent(int comId) const { return FindComponent(comId) ? 1 : 0; }
 
+namespace {
+
+// The last type asked for, and the project revision and id it was found for.
+struct KeptType {
+    bool held = false;
+    std::uint64_t revision = 0;
+    int comId = 0;
+    int type = -1;
+};
+KeptType g_keptType;
+
+}  // namespace
+
+// Every wall record asks for its component's type, and the walls of one component mostly come
+// together: the last answer serves again while the project stays the same.
 int CNQComponentManager::GetComType(int comId) const {
-    const Component* c = FindComponent(comId);
-    return c ? c->type : -1;
+    const std::uint64_t revision = ProjectStore::Revision();
+    KeptType& kept = g_keptType;
+    if (!kept.held || kept.revision != revision || kept.comId != comId) {
+        const Component* c = FindComponent(comId);
+        kept = {true, revision, comId, c ? c->type : -1};
+    }
+    return kept.type;
 }
 
 int CNQComponentManager::GetComName(int comId, CString& name) const {

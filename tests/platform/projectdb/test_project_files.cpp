@@ -128,6 +128,7 @@ TEST_F(ProjectTest, AWriteTheFileRefusesChangesNothing) {
     EXPECT_EQ(Manager()->GetCurComID(), 1);
     EXPECT_EQ(Manager()->GetComType(24), -1);
     EXPECT_EQ(CAccessProject_ComponentsTable().InsertComponent(302, 2, L"新墙"), 24);
+    EXPECT_EQ(Manager()->GetComType(24), 302);  // the id just asked for, now known
 }
 
 TEST_F(ProjectTest, SampleIsNeverWrittenOverAnExistingFile) {
