@@ -155,12 +155,12 @@ void CGeWall::FillPairShape() const {
 // The area's borders are the loop through the corners, so its box is theirs and holds the edges'
 // boxes: the outline's box is the area's. The area is boxed when the sum of its begins'
 // differences is finite, so every coordinate is finite and min and max take any order. A zero
-// may come out of another sign, which no test of the boxes tells apart.
+// may come out of another sign, which no test of the boxes tells apart. Every field is written,
+// and the read has found the centre line not null.
 void CGeWall::FillRectPairShape(const AcGePoint2d& lb, const AcGePoint2d& le, const AcGePoint2d& re,
                                 const AcGePoint2d& rb) const {
     const double sum = (lb.x - lb.y) + (le.x - le.y) + (re.x - re.y) + (rb.x - rb.y);
     if (!std::isfinite(sum)) return;
-    m_shape = PairShape();
     m_shape.areaBoxed = true;
     const Box box{std::min({lb.x, le.x, re.x, rb.x}), std::max({lb.x, le.x, re.x, rb.x}),
                   std::min({lb.y, le.y, re.y, rb.y}), std::max({lb.y, le.y, re.y, rb.y})};
@@ -171,7 +171,9 @@ void CGeWall::FillRectPairShape(const AcGePoint2d& lb, const AcGePoint2d& le, co
     m_shape.outlineScale = std::max({std::abs(box.loX), std::abs(box.hiX), std::abs(box.loY), std::abs(box.hiY)});
     m_shape.edgesBoxed = !std::isnan(begin.x + begin.y + end.x + end.y);
     m_shape.edgesNear = m_shape.edgesBoxed && m_shape.outlineScale <= PairShape::kNearScale;
-    TakeChord(lCent, m_shape);
+    m_shape.straight = lCent.GetBulge() == 0.0;
+    m_shape.chordX = m_shape.straight ? end.x - begin.x : 0.0;
+    m_shape.chordY = m_shape.straight ? end.y - begin.y : 0.0;
     m_shape.edgesHeld = m_shape.edgesNear;
     m_shape.corners[0] = lb;
     m_shape.corners[1] = le;
