@@ -1,11 +1,13 @@
 #pragma once
 
 // The class library's growable array. Indexing outside the bounds throws the invalid-argument
-// exception instead of reading past the end.
+// exception instead of reading past the end. Small arrays keep their items in pooled buffers
+// (mfc/ArrayMemory.h).
 
 #include <algorithm>
 #include <vector>
 
+#include "mfc/ArrayMemory.h"
 #include "mfc/CException.h"
 
 template <typename T, typename ARG = const T&>
@@ -65,5 +67,5 @@ private:
         if (i < 0 || i >= GetSize()) AfxThrowInvalidArgException();
         return static_cast<size_t>(i);
     }
-    std::vector<T> m_items;
+    std::vector<T, cvmfc::ArrayAllocator<T>> m_items;
 };
