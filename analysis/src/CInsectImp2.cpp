@@ -27,13 +27,7 @@ bool WriteEnd(CGeWall& wall, int endNumber, bool centreMoved, bool withSides) {
     CQdAcTrimableEnt* ent = nullptr;
     if (guard.Open(ent, wall.id, AcDb::kForWrite) != AcDb::eOk) return false;
     const CGeBorder& centre = wall.lCent;
-    if (centreMoved && !centre.IsNull()) {
-        if (endNumber == 1)
-            ent->setStartPoint(centre.GetPointBegin());
-        else
-            ent->setEndPoint(centre.GetPointEnd());
-        ent->SetBulge(centre.GetBulge());
-    }
+    if (centreMoved && !centre.IsNull()) SolverWrite::CentreEnd(centre, *ent, endNumber);
     if (withSides)
         SolverWrite::EndWithSides(wall, *ent, endNumber == 1 ? 0 : 1);
     else

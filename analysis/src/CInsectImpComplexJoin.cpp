@@ -666,14 +666,7 @@ bool WritesAny(const EndWrite& w) { return WritesCentre(w) || w.corner; }
 // or corners, and each write of a centre line takes the record's line as the move left it, so the
 // last write alone leaves the entity as all of them would.
 void WriteEnd(const EndWrite& w, CQdAcTrimableEnt& ent) {
-    const CGeBorder& centre = w.wall->lCent;
-    if (WritesCentre(w)) {
-        if (w.end == 1)
-            ent.setStartPoint(centre.GetPointBegin());
-        else
-            ent.setEndPoint(centre.GetPointEnd());
-        ent.SetBulge(centre.GetBulge());
-    }
+    if (WritesCentre(w)) SolverWrite::CentreEnd(w.wall->lCent, ent, w.end);
     if (w.corner) {
         if (w.end == 1)
             ent.SetCornerBegin(w.cornerPt);

@@ -47,9 +47,13 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
     // Each touch of the lists is paired at most once, so their length bounds the links and, but
     // for arcs, the node items: their room is made once, and no growth touches or copies more.
     // A whole map knows the length of the lists it gave, which are mostly the ones given here.
-    std::size_t touches = wholeMap != nullptr ? wholeMap->PlacedWalls() : 0;
-    for (int i = 0; i < touch.GetCount() && wholeMap == nullptr; ++i)
-        if (const boost::shared_ptr<AcDbObjectIdArray> others = touch.GetValueAt(i)) touches += static_cast<std::size_t>(others->length());
+    std::size_t touches = 0;
+    if (wholeMap != nullptr)
+        touches = wholeMap->PlacedWalls();
+    else
+        for (int i = 0; i < touch.GetCount(); ++i)
+            if (const boost::shared_ptr<AcDbObjectIdArray> others = touch.GetValueAt(i))
+                touches += static_cast<std::size_t>(others->length());
     items.reserve(touches);
     links.reserve(touches);
     for (int i = 0; i < touch.GetCount(); ++i) {

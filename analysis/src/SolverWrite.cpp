@@ -11,6 +11,14 @@ int SidesByCode(const CGeWall& wall, CQdAcTrimableEnt& ent, int edgeCode, int ti
     return wall.UpdateSidesByCodeClosing(ent, edgeCode, times);
 }
 
+void CentreEnd(const CGeBorder& centre, CQdAcTrimableEnt& ent, int endNumber) {
+    if (endNumber == 1)
+        ent.setStartPoint(centre.GetPointBegin());
+    else
+        ent.setEndPoint(centre.GetPointEnd());
+    ent.SetBulge(centre.GetBulge());
+}
+
 void CornerBetweenSides(CGeWall& wall, int endNumber) {
     const bool atBegin = endNumber == 1;
     const CGeBorder& left = wall.edges.GetAt(0);

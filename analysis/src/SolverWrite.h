@@ -13,6 +13,10 @@ int SidesByCode(const CGeWall& wall, CQdAcTrimableEnt& ent, int edgeCode, int ti
 // then its sides at that end as SidesByCode writes them once; the sides' second write is left
 // out where it would repeat the first.
 void EndWithSides(const CGeWall& wall, CQdAcTrimableEnt& ent, int endIndex);
+// The record's centre line's end (end number 1 the begin, 2 the end) laid on the entity, held
+// open for write, with the line's bulge: the move of that end, which the solver made in the
+// record, written as it stands.
+void CentreEnd(const CGeBorder& centre, CQdAcTrimableEnt& ent, int endNumber);
 // The corner of a butting end midway between its two sides' ends, on the face it was cut to, so
 // that the open end's outline stays on that face.
 void CornerBetweenSides(CGeWall& wall, int endNumber);

@@ -75,8 +75,9 @@ struct QuadrantDirections {
 // and right of b, and beyond it when right of a or left of b. Each is told where the cross product
 // with the axis, one coordinate exactly, clears 1e-8 of the coordinates' sum, and the quadrant
 // index a lies in, which tells whether the start angle lies below the axis's angle (k < 4) or
-// the axis is met a turn on (k >= 4), where a clears both axes by as much. The angles of a and b lie within 3e-9 of the
-// start and the end angle for a centre within a million radii: far inside that margin.
+// the axis is met a turn on (k >= 4), where a clears both axes by as much. The angles of a and b
+// lie within 3e-9 of the start and the end angle for a centre within a million radii: far inside
+// that margin.
 int quadrantsWithin(const Circle& circle, const AcGePoint2d& p0, const AcGePoint2d& p1, double bulge) {
     const AcGePoint2d& c = circle.center;
     if (!(std::abs(bulge) <= 1.0 && std::abs(c.x) + std::abs(c.y) <= 1e6 * circle.radius)) return -1;
