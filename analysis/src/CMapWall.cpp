@@ -133,8 +133,25 @@ CMapWall::CMapWall() = default;
 
 CMapWall::~CMapWall() { DropLastFirst(m_records); }
 
-void CMapWall::AddWalls(AcDbObjectIdArray ids1, AcDbObjectIdArray ids2) {
-    m_added.Reserve(m_added.Size() + static_cast<size_t>(ids1.length() + ids2.length()));
+void CMapWall::AddWalls(const AcDbObjectIdArray& ids1, const AcDbObjectIdArray& ids2) {
+    // Ids rising from the last one held are each new and once: a whole floor's ids mostly come so,
+    // and are then appended without a lookup. The set of ids held is made only when a call needs it.
+    const AcDbObjectId* last = m_walls.isEmpty() ? nullptr : &m_walls.last();
+    const auto rising = [&last](const AcDbObjectIdArray& ids) {
+        for (const AcDbObjectId& id : ids) {
+            if (last != nullptr && !(*last < id)) return false;
+            last = &id;
+        }
+        return true;
+    };
+    if (rising(ids1) && rising(ids2)) {
+        m_walls.append(ids1);
+        m_walls.append(ids2);
+        return;
+    }
+    m_added.Reserve(static_cast<size_t>(m_walls.length() + ids1.length() + ids2.length()));
+    if (m_added.Size() != static_cast<size_t>(m_walls.length()))
+        for (const AcDbObjectId& id : m_walls) m_added.Add(id);
     for (const AcDbObjectIdArray* ids : {&ids1, &ids2})
         for (const AcDbObjectId& id : *ids)
             if (m_added.Add(id)) m_walls.append(id);
@@ -190,7 +207,7 @@ void CMapWall::BuildMap(double reach) {
     m_near = index.GetLaterInBoundLists();
 }
 
-void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& others, CWallTouchMap& out) const {
+void CMapWall::GetTouchWalls(const AcDbObjectIdArray& keys, const AcDbObjectIdArray& others, CWallTouchMap& out) const {
     // Per record what the call reads of it, in one place: whether its wall is a key (bit 1) or one
     // of the others (bit 2), walls without a record taking no part; its legs, null for a record
     // taking no part (not marked, or its wall not valid); for a valid key where the next place of

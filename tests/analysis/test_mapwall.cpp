@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "analysis/CMapWall.h"
@@ -215,6 +217,32 @@ TEST_F(MapWallTest, KeysGetOneEntryNeverListingThemselves) {
     EXPECT_EQ(ListOf(touches, ids[2]), List());
     // Walls in neither list are not reported.
     EXPECT_EQ(ListOf(Touches(map, Ids({ids[0]}), AcDbObjectIdArray()), ids[0]), List());
+}
+
+// Ids in rising order are taken as they come; calls whose ids repeat one held, in or out of that
+// order, still make one record per wall, in the order each was first added.
+TEST_F(MapWallTest, EachWallIsAddedOnceWhateverTheOrderOfItsIds) {
+    auto ids = Build({{302, 200, 100, {0, 0, 0}, {1000, 0, 0}},
+                      {302, 200, 100, {5000, 0, 0}, {6000, 0, 0}},
+                      {302, 200, 100, {10000, 0, 0}, {11000, 0, 0}}});
+    std::sort(ids.begin(), ids.end());
+    const AcDbObjectIdArray none;
+    struct Case {
+        std::vector<std::pair<AcDbObjectIdArray, AcDbObjectIdArray>> calls;
+        AcDbObjectIdArray records;
+    };
+    const Case cases[] = {
+        {{{Ids({ids[0], ids[1], ids[2]}), none}}, Ids({ids[0], ids[1], ids[2]})},
+        {{{Ids({ids[0], ids[2]}), none}, {Ids({ids[2], ids[1]}), Ids({ids[0]})}}, Ids({ids[0], ids[2], ids[1]})},
+        {{{Ids({ids[0]}), Ids({ids[0], ids[1]})}, {Ids({ids[2]}), Ids({ids[1]})}}, Ids({ids[0], ids[1], ids[2]})},
+        {{{Ids({ids[1]}), none}, {Ids({ids[2]}), none}, {Ids({ids[0], ids[2]}), none}}, Ids({ids[1], ids[2], ids[0]})},
+    };
+    for (const Case& c : cases) {
+        CMapWall map;
+        for (const auto& [ids1, ids2] : c.calls) map.AddWalls(ids1, ids2);
+        map.BuildMap(5.0);
+        EXPECT_TRUE(map.ListsItsRecords(c.records));
+    }
 }
 
 TEST_F(MapWallTest, MixedKindsAndErasedWalls) {

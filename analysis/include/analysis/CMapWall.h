@@ -31,13 +31,13 @@ public:
     virtual ~CMapWall();
 
     // Appends both lists to the walls, keeping each id once.
-    void AddWalls(AcDbObjectIdArray ids1, AcDbObjectIdArray ids2);
+    void AddWalls(const AcDbObjectIdArray& ids1, const AcDbObjectIdArray& ids2);
     // Makes the records and the candidate pairs, the boundaries widened by reach, after the
     // last AddWalls; a second call makes them afresh, the records given out before gone.
     void BuildMap(double reach);
     // Appends one entry per candidate item of a key wall that has a record: the walls of keys or
     // others that touch it (possibly none), never the key itself.
-    void GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& others, CWallTouchMap& out) const;
+    void GetTouchWalls(const AcDbObjectIdArray& keys, const AcDbObjectIdArray& others, CWallTouchMap& out) const;
     // Lengthens every record's outline by distance for the later touch tests.
     void ExtendWalls(double distance);
 
@@ -94,7 +94,7 @@ private:
     struct Legs;
 
     AcDbObjectIdArray m_walls;
-    IdSet m_added;
+    IdSet m_added;  // the ids of m_walls, made by the first AddWalls needing it
     // The count of object writes and the project's revision as the last BuildMap began.
     std::uint64_t m_writesRead = 0;
     unsigned long long m_revisionRead = 0;
