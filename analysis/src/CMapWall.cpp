@@ -110,11 +110,18 @@ struct alignas(64) CMapWall::Legs {
         for (; count < kMax; ++count) legs[count] = {kNone, kNone, kNone, kNone};
     }
 
-    // Whether a pair of the two records' legs surely crosses.
+    // Whether a pair of the two records' legs surely crosses. Walls mostly meet at their ends: of
+    // the two first legs, mostly the caps, the one beginning nearer the other's first leg is
+    // tried first, against each of the other's legs.
     bool SurelyMeet(const Legs& other) const {
-        for (const Leg& a : legs)
+        const Leg& theirs = other.legs[0];
+        const auto away = [&theirs](const Leg& a) { return std::abs(a.x - theirs.x) + std::abs(a.y - theirs.y); };
+        const int first = away(legs[1]) < away(legs[0]) ? 1 : 0;
+        for (int k = 0; k < kMax; ++k) {
+            const Leg& a = legs[k == 0 ? first : k == 1 ? 1 - first : k];
             for (const Leg& b : other.legs)
                 if (SurelyCross(a, b)) return true;
+        }
         return false;
     }
 
@@ -122,8 +129,9 @@ private:
     static bool Take(const CGeBorder& edge, Leg& leg) {
         if (edge.GetBulge() != 0.0) return false;
         const AcGePoint3d p = edge.GetPointBegin(), q = edge.GetPointEnd();
-        const auto near = [](double v) { return std::abs(v) <= 1e9; };  // false for NaN
-        if (!near(p.x) || !near(p.y) || !near(q.x) || !near(q.y)) return false;
+        // An end far off or infinite leaves the edge out; a NaN one does too, by the size test,
+        // as it makes the run NaN.
+        if (std::max({std::abs(p.x), std::abs(p.y), std::abs(q.x), std::abs(q.y)}) > 1e9) return false;
         leg = {p.x, p.y, q.x - p.x, q.y - p.y};
         return leg.Size() >= 1.0;
     }
