@@ -44,9 +44,9 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
     walls.Reserve(static_cast<size_t>(touch.GetCount()));  // every key has a record, near walls are mostly keys
     // One solver serves every pair: Init sets up all that its relation reads.
     CInsectImpComplex solver;
-    // Each touch of the lists is paired at most once, so their length bounds the links and, but
-    // for arcs, the node items: their room is made once, and no growth touches or copies more.
-    // A whole map knows the length of the lists it gave, which are mostly the ones given here.
+    // Each touch of the lists is paired at most once, so their length bounds the node items but
+    // for arcs: their room is made once, and no growth touches or copies more. A whole map knows
+    // the length of the lists it gave, which are mostly the ones given here.
     std::size_t touches = 0;
     if (wholeMap != nullptr)
         touches = wholeMap->PlacedWalls();
@@ -55,7 +55,9 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
             if (const boost::shared_ptr<AcDbObjectIdArray> others = touch.GetValueAt(i))
                 touches += static_cast<std::size_t>(others->length());
     items.reserve(touches);
-    links.reserve(touches);
+    // The last entry of each key so far, kept only from the first key that comes again on.
+    IdTable<int> lastEntry;
+    bool entriesKept = false;
     for (int i = 0; i < touch.GetCount(); ++i) {
         const AcDbObjectId key = touch.GetKeyAt(i);
         boost::shared_ptr<AcDbObjectIdArray> others = touch.GetValueAt(i);
@@ -65,13 +67,19 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
         }
         CMapWall::TouchPlaces places;
         const bool placed = wholeMap != nullptr && wholeMap->PlacesOf(*others, places);
-        CGeWall* keyWall = placed ? AddChangedWall(key, places.key) : AddChangedWall(key);
+        bool again = false;
+        CGeWall* keyWall = placed ? AddChangedWall(key, places.key, again) : AddChangedWall(key, again);
         if (keyWall == nullptr) unrecorded.Add(key);
-        PairNearWalls(keyWall, *others, places.walls, unrecorded, solver);
+        const AcDbObjectIdArray* earlier = nullptr;
+        if (again) {
+            if (!entriesKept)
+                for (int j = 0; j < i; ++j) lastEntry[touch.GetKeyAt(j)] = j;
+            entriesKept = true;
+            earlier = touch.GetValueAt(lastEntry[key]).get();
+        }
+        if (entriesKept) lastEntry[key] = i;
+        PairNearWalls(keyWall, *others, places.walls, unrecorded, earlier, solver);
     }
-    // What a stage no longer reads is freed as it ends, so that the later stages' memory, the
-    // drawing's records of the writes among it, is mostly memory this analysis touched already.
-    Release(links);
     BuildGroups();
     DoRules();
     FreeAll();
@@ -139,20 +147,24 @@ void CWallAnalyse::PrefetchSource(const AcDbObjectId& id) const {
 }
 
 // A wall without a record keeps an empty entry, which finds no record as no entry would.
-CGeWall* CWallAnalyse::AddChangedWall(const AcDbObjectId& id) {
+CGeWall* CWallAnalyse::AddChangedWall(const AcDbObjectId& id, bool& again) {
     CGeWall*& slot = walls[id];
     if (slot == nullptr) slot = MakeWall(id);
-    if (slot != nullptr) slot->changed = 1;
+    if (slot == nullptr) return nullptr;
+    again = slot->changed != 0;
+    slot->changed = 1;
     return slot;
 }
 
 // As PairNearWalls finds a wall at its place.
-CGeWall* CWallAnalyse::AddChangedWall(const AcDbObjectId& id, std::uint32_t place) {
+CGeWall* CWallAnalyse::AddChangedWall(const AcDbObjectId& id, std::uint32_t place, bool& again) {
     CGeWallExtend& record = taker->RecordAt(place);
-    if (record.id != id) return AddChangedWall(id);
+    if (record.id != id) return AddChangedWall(id, again);
     CGeWall* wall = &record;
     if (!taker->IsTaken(place)) wall = walls[id] = MakeWall(id, &record);
-    if (wall != nullptr) wall->changed = 1;
+    if (wall == nullptr) return nullptr;
+    again = wall->changed != 0;
+    wall->changed = 1;
     return wall;
 }
 
@@ -164,17 +176,15 @@ CWallAnalyse::Heights CWallAnalyse::HeightsOf(const CGeWall& wall) {
 // it runs for every wall of the lists.
 [[gnu::always_inline]] inline void CWallAnalyse::BuildInsect(CGeWall& keyWall, const Heights& keyHeights,
                                                              const AcDbObjectId& other, CGeWall* otherWall,
-                                                             const Relation& earlier, CInsectImpComplex& solver,
-                                                             std::size_t from) {
+                                                             const AcDbObjectIdArray* earlier,
+                                                             CInsectImpComplex& solver) {
     if (otherWall == nullptr) return;
     const Heights heights = HeightsOf(*otherWall);
     if (!qdcommon::IsRangeInsect(keyHeights.low, keyHeights.high, heights.low, heights.high, 0, 1.0)) return;
-    if (!Links(earlier, other)) {
-        // The solver is the analysis's own: its Init is called without the virtual dispatch.
-        if (!solver.CInsectImpComplex::Init(&keyWall, otherWall)) return;
-        solver.AppendNodeItems(items);
-    }
-    AddLink(from, other);
+    if (earlier != nullptr && Holds(*earlier, other)) return;
+    // The solver is the analysis's own: its Init is called without the virtual dispatch.
+    if (!solver.CInsectImpComplex::Init(&keyWall, otherWall)) return;
+    solver.AppendNodeItems(items);
 }
 
 // Keys already handled drop out of later lists, so each pair is examined once. Only keys mark
@@ -187,10 +197,13 @@ CWallAnalyse::Heights CWallAnalyse::HeightsOf(const CGeWall& wall) {
 // Each wall kept is paired with the key as soon as it is found: a pair reads only the key's and
 // that wall's records, which no later wall's record making changes. The others never hold a key
 // handled before, so a pair examined before is one the key itself made when it came earlier in
-// the touch lists. A key without a record pairs with nothing, at every entry of the touch lists,
-// while the records of its walls are still made.
+// the touch lists, with a wall its last entry kept: a wall of that list it paired with gave its
+// items then, and for any other the pair gives none now as it gave none then, the records being
+// the same. A key without a record pairs with nothing, at every entry of the touch lists, while
+// the records of its walls are still made.
 void CWallAnalyse::PairNearWalls(CGeWall* keyWall, AcDbObjectIdArray& ids, std::span<const std::uint32_t> places,
-                                 const IdSet& unrecorded, CInsectImpComplex& solver) {
+                                 const IdSet& unrecorded, const AcDbObjectIdArray* earlier,
+                                 CInsectImpComplex& solver) {
     AcDbObjectId* const list = ids.asArrayPtr();
     const std::size_t count = static_cast<std::size_t>(ids.length());
     // The list's lookups are started together, so that their misses overlap.
@@ -202,9 +215,6 @@ void CWallAnalyse::PairNearWalls(CGeWall* keyWall, AcDbObjectIdArray& ids, std::
             PrefetchSource(list[i]);
         }
     }
-    const std::size_t from = links.size();
-    // A new key's earlier relation is empty.
-    const Relation earlier = keyWall != nullptr ? Relation{keyWall->m_linksFrom, keyWall->m_linksTo} : Relation{};
     const Heights keyHeights = keyWall != nullptr ? HeightsOf(*keyWall) : Heights{};
     int kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -224,12 +234,9 @@ void CWallAnalyse::PairNearWalls(CGeWall* keyWall, AcDbObjectIdArray& ids, std::
             continue;
         }
         list[kept++] = id;
-        if (keyWall != nullptr) BuildInsect(*keyWall, keyHeights, id, wall, earlier, solver, from);
+        if (keyWall != nullptr) BuildInsect(*keyWall, keyHeights, id, wall, earlier, solver);
     }
     ids.setLogicalLength(kept);
-    if (keyWall == nullptr) return;
-    keyWall->m_linksFrom = from;
-    keyWall->m_linksTo = links.size();
 }
 
 bool CWallAnalyse::FindNearWall(const AcDbObjectId& id, const IdSet& unrecorded, CGeWall*& wall) {
@@ -335,7 +342,6 @@ void CWallAnalyse::FreeNodes() {
 
 void CWallAnalyse::FreeAll() {
     FreeNodes();
-    links.clear();
     items.clear();
     made.clear();
     walls.Clear();
@@ -343,18 +349,8 @@ void CWallAnalyse::FreeAll() {
 
 CGeWall* CWallAnalyse::GetWall(const AcDbObjectId& id) const { return GeWall::FindWall(const_cast<CGeWallMap*>(&walls), id); }
 
-// Nothing reads a record's relation once the pairs are built: from then on its end marks the
-// record ruled, a place no relation reaches.
+// The record's field for the end of its relation as a key, which the pairs no longer need, marks
+// it ruled.
 bool CWallAnalyse::IsRuled(const CGeWall& wall) { return wall.m_linksTo == kRuled; }
 
 void CWallAnalyse::MarkRuled(CGeWall& wall) { wall.m_linksTo = kRuled; }
-
-bool CWallAnalyse::Links(const Relation& relation, const AcDbObjectId& other) const {
-    for (std::size_t k = relation.from; k < relation.to; ++k)
-        if (links[k] == other) return true;
-    return false;
-}
-
-void CWallAnalyse::AddLink(std::size_t from, const AcDbObjectId& other) {
-    if (!Links(Relation{from, links.size()}, other)) links.push_back(other);
-}

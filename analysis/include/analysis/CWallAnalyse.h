@@ -45,22 +45,19 @@ public:
                    const AcDbObjectIdArray& current, TakeRecords);
 
 private:
-    // Where a key's relation lies in links: each wall the key was paired with, in pairing order,
-    // each wall once. A key's record notes its relation.
-    struct Relation {
-        std::size_t from = 0, to = 0;
-    };
     static constexpr std::size_t kRuled = static_cast<std::size_t>(-1);
 
-    CGeWall* AddChangedWall(const AcDbObjectId& id);
+    // The key's record, made when it is still missing and marked changed; again tells whether it
+    // was a key's already.
+    CGeWall* AddChangedWall(const AcDbObjectId& id, bool& again);
     // The same for a key with a whole map's place of its record.
-    CGeWall* AddChangedWall(const AcDbObjectId& id, std::uint32_t place);
+    CGeWall* AddChangedWall(const AcDbObjectId& id, std::uint32_t place, bool& again);
     // Drops the keys handled before from ids (unrecorded: those without a record), making the
     // records of the walls left that are still missing, and pairs the key's record with each of
-    // theirs. places: a whole map's places of the records of the walls ids held as the map gave
-    // them.
+    // theirs but those of earlier, the list of the key's last entry before, if any. places: a
+    // whole map's places of the records of the walls ids held as the map gave them.
     void PairNearWalls(CGeWall* keyWall, AcDbObjectIdArray& ids, std::span<const std::uint32_t> places,
-                       const IdSet& unrecorded, CInsectImpComplex& solver);
+                       const IdSet& unrecorded, const AcDbObjectIdArray* earlier, CInsectImpComplex& solver);
     // For a wall of a key's list found by its id: false when it drops out; else true with its
     // record in walls (null when it has none), made when it is still missing.
     bool FindNearWall(const AcDbObjectId& id, const IdSet& unrecorded, CGeWall*& wall);
@@ -69,10 +66,9 @@ private:
         double low, high;
     };
     static Heights HeightsOf(const CGeWall& wall);
-    // earlier: the key's relation from an earlier entry of the touch lists (empty if none); the
-    // relation being made runs from the given start to the end of links.
+    // The node items of the key's pair with the other wall, unless earlier holds it.
     void BuildInsect(CGeWall& keyWall, const Heights& keyHeights, const AcDbObjectId& other, CGeWall* otherWall,
-                     const Relation& earlier, CInsectImpComplex& solver, std::size_t from);
+                     const AcDbObjectIdArray* earlier, CInsectImpComplex& solver);
     void BuildGroups();
     void DoRules();
     void FreeNodes();
@@ -89,10 +85,6 @@ private:
     // The map's record a wall's record is taken from, null when it is read from the drawing.
     const CGeWallExtend* SourceOf(const AcDbObjectId& id) const;
     void PrefetchSource(const AcDbObjectId& id) const;
-    // Whether the links of the relation hold the other wall.
-    bool Links(const Relation& relation, const AcDbObjectId& other) const;
-    // Appends the other wall to the links unless those from the given start on hold it.
-    void AddLink(std::size_t from, const AcDbObjectId& other);
 
     CGeWallMap walls;
     // The records, in blocks of a fixed room so that a record never moves and most records
@@ -101,8 +93,6 @@ private:
     // The items of the pairs' nodes, pair by pair in pairing order.
     std::vector<CInsectItemPair> items;
     CArray<CInsectImpGroup*> nodes;
-    // Every key's relation, one after the other in one block.
-    std::vector<AcDbObjectId> links;
     // While an analysis runs with a map: the map when the records of all its walls are taken,
     // else the map's records of the walls whose records it gives.
     const CMapWall* wholeMap = nullptr;
