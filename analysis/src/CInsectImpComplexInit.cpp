@@ -63,7 +63,7 @@ struct Lie {
 // CGeWall::ChordsLie), whose sense of parallel chords is the one IsSameDirc takes from the unit
 // directions. A straight centre line is never parallel to an arc, which that test tells first. Any
 // other pair is asked.
-Lie LieOf(const CGeWall& a, const CGeWall::PairShape& sa, const CGeWall& b, const CGeWall::PairShape& sb) {
+[[gnu::always_inline]] inline Lie LieOf(const CGeWall& a, const CGeWall::PairShape& sa, const CGeWall& b, const CGeWall::PairShape& sb) {
     if (sa.straight && sb.straight) {
         const int lie =
             CGeWall::ChordsLie(sa.chordX, sa.chordY, sa.ChordLength2(), sb.chordX, sb.chordY, sb.ChordLength2());
@@ -92,7 +92,7 @@ CGeWall::Box Grown(const CGeWall::Box& b, double margin) {
 // outline box still bounds the finite edges or is infinite and so tells nothing apart. Walls
 // other than of four edges get no bits. Keys 12, 4, 3 and 1 are set only by A's begin cap, A's
 // end cap, B's begin cap and B's end cap.
-unsigned ApartPairs(const CGeWall::PairShape& boxA, const CGeWall::PairShape& boxB) {
+[[gnu::always_inline]] inline unsigned ApartPairs(const CGeWall::PairShape& boxA, const CGeWall::PairShape& boxB) {
     constexpr double kTol = 1.0;  // the edge pairs' crossing tolerance
     if (!boxA.edgesBoxed || !boxB.edgesBoxed) return 0;
     const double margin = 2.0 * kTol + 1e-8 * (1.0 + std::max(boxA.outlineScale, boxB.outlineScale));
@@ -340,29 +340,25 @@ bool CInsectImpComplex::MeetsAny(const int (&order)[kEdgePairs]) const {
 // that its long sides cross. An end whose cap Init told apart from the other wall's outline lies
 // beyond that wall's outline box, as the cap's box holds the end, by ApartPairs' margin, which is
 // above IsPtInWall's margin and rounding: where that wall has the area's box, its point test would
-// find the end out, so it is not asked.
+// find the end out, so it is not asked. Nor is it for an end whose sides meet neither side.
 [[gnu::always_inline]] inline void CInsectImpComplex::InitButts(bool boxedA, bool boxedB) {
     const CGeBorder& ca = wallA->lCent;
     const CGeBorder& cb = wallB->lCent;
-    // capKey: a key of the edge pairs whose bit only that end's cap being apart sets. The end is
-    // read only for the point test.
-    auto out = [&](const CGeWall& other, bool boxed, int capKey, const CGeBorder& centre, bool atBegin) {
-        return (boxed && (apart >> capKey & 1u) != 0) ||
-               !IsPtInWall(other, atBegin ? centre.GetPointBegin() : centre.GetPointEnd());
+    // capKey: a key of the edge pairs whose bit only that end's cap being apart sets; butt: the
+    // relation the sides' meeting gives, 0 for none. The end is read only for the point test.
+    auto set = [&](int& relation, const CGeWall& other, int butt, const CGeBorder& centre, bool atBegin) {
+        if (butt == 0 || !IsPtInWall(other, atBegin ? centre.GetPointBegin() : centre.GetPointEnd())) return;
+        relation = butt;
     };
     auto buttOfA = [&](int& relation, int capKey, bool atBegin) {
-        if (relation != 0 || out(*wallB, boxedB, capKey, ca, atBegin)) return;
-        if (Meets(0, 0) || Meets(2, 0))
-            relation = 3;
-        else if (Meets(0, 2) || Meets(2, 2))
-            relation = 4;
+        if (relation != 0 || (boxedB && (apart >> capKey & 1u) != 0)) return;
+        const int butt = Meets(0, 0) || Meets(2, 0) ? 3 : Meets(0, 2) || Meets(2, 2) ? 4 : 0;
+        set(relation, *wallB, butt, ca, atBegin);
     };
     auto buttOfB = [&](int& relation, int capKey, bool atBegin) {
-        if (relation != 0 || out(*wallA, boxedA, capKey, cb, atBegin)) return;
-        if (Meets(0, 0) || Meets(0, 2))
-            relation = 3;
-        else if (Meets(2, 0) || Meets(2, 2))
-            relation = 4;
+        if (relation != 0 || (boxedA && (apart >> capKey & 1u) != 0)) return;
+        const int butt = Meets(0, 0) || Meets(0, 2) ? 3 : Meets(2, 0) || Meets(2, 2) ? 4 : 0;
+        set(relation, *wallA, butt, cb, atBegin);
     };
     buttOfA(relBeginA, 12, true);
     buttOfA(relEndA, 4, false);
@@ -370,8 +366,10 @@ bool CInsectImpComplex::MeetsAny(const int (&order)[kEdgePairs]) const {
     buttOfB(relEndB, 1, false);
 }
 
-// The classification steps run inline in Init, so that a pair takes one call for them.
-int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) {
+// The classification steps run inline, so that a pair takes one call for them. A pair none of
+// whose edges meet gets no relation code from the steps either, as each sets a code only where
+// some edge pair meets: the search for any meeting pair only tells the answer.
+[[gnu::always_inline]] inline int CInsectImpComplex::Classify(CGeWall* a, CGeWall* b, bool answer) {
     wallA = a;
     wallB = b;
     relBeginA = relEndA = relBeginB = relEndB = 0;
@@ -391,11 +389,17 @@ int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) {
     // pairs at both ends of each, where the far ones mostly lie clearly apart.
     const Lie lie = LieOf(*a, sa, *b, sb);
     if (!lie.parallel) apart = ApartPairs(sa, sb);
-    if (!MeetsAny(lie.parallel ? kParallelOrder : kCornerOrder)) return 1;
+    if (answer && !MeetsAny(lie.parallel ? kParallelOrder : kCornerOrder)) return 1;
     if (lie.parallel) return InitParallel(a->lCent, b->lCent, lie.same);
     InitCorners();
     InitButts(sa.areaBoxed, sb.areaBoxed);
     return 1;
+}
+
+int CInsectImpComplex::Init(CGeWall* a, CGeWall* b) { return Classify(a, b, true); }
+
+void CInsectImpComplex::InitAndAppendNodeItems(CGeWall* a, CGeWall* b, std::vector<CInsectItemPair>& nodes) {
+    if (Classify(a, b, false)) AppendItems(nodes);
 }
 
 CInsectImpComplex::PairRelation CInsectImpComplex::GetRelation() const {
@@ -439,7 +443,7 @@ void CInsectImpComplex::GetGroups(const PairRelation& relation, CArray<CInsectIm
 
 // A straight record's centre line has bulge 0 and is not null, so a straight pair's relation is
 // of no arc and of both centre lines: its node is read from the codes and walls at hand.
-void CInsectImpComplex::AppendNodeItems(std::vector<CInsectItemPair>& nodes) const {
+[[gnu::always_inline]] inline void CInsectImpComplex::AppendItems(std::vector<CInsectItemPair>& nodes) const {
     if (!straightPair) {
         if (wallA != nullptr && wallB != nullptr) AppendNodesOf(*this, nodes);
         return;
@@ -447,6 +451,8 @@ void CInsectImpComplex::AppendNodeItems(std::vector<CInsectItemPair>& nodes) con
     const int relations[4] = {relBeginA, relEndA, relBeginB, relEndB};
     AppendLineNode(wallA->id, wallB->id, relations, nodes);
 }
+
+void CInsectImpComplex::AppendNodeItems(std::vector<CInsectItemPair>& nodes) const { AppendItems(nodes); }
 
 // The relation holds all its nodes need: no solver and no record.
 void CInsectImpComplex::GetNodeItems(const PairRelation& relation, std::vector<CInsectItemPair>& nodes) {

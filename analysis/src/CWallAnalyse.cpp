@@ -182,9 +182,7 @@ CWallAnalyse::Heights CWallAnalyse::HeightsOf(const CGeWall& wall) {
     const Heights heights = HeightsOf(*otherWall);
     if (!qdcommon::IsRangeInsect(keyHeights.low, keyHeights.high, heights.low, heights.high, 0, 1.0)) return;
     if (earlier != nullptr && Holds(*earlier, other)) return;
-    // The solver is the analysis's own: its Init is called without the virtual dispatch.
-    if (!solver.CInsectImpComplex::Init(&keyWall, otherWall)) return;
-    solver.AppendNodeItems(items);
+    solver.InitAndAppendNodeItems(&keyWall, otherWall, items);
 }
 
 // Keys already handled drop out of later lists, so each pair is examined once. Only keys mark

@@ -250,15 +250,22 @@ TEST_F(RecordTest, PairRelationAndItsNode) {
             for (int i = 0; i < 2; ++i) EXPECT_EQ(std::make_pair(items[i]->code, items[i]->flag), c.node[i]) << i;
             delete (*made)[0];
         }
-        // The items an analysis takes from the solver at once.
-        std::vector<CInsectItemPair> direct;
+        // The items an analysis takes from the solver at once, and from a fresh solver in the
+        // same call as the classification, which asks no edge pair only to tell the answer.
+        std::vector<CInsectItemPair> direct, together;
         if (c.init) pair.AppendNodeItems(direct);
-        ASSERT_EQ(direct.size(), c.node.empty() ? 0u : 1u);
-        for (const CInsectItemPair& items : direct)
-            for (size_t i = 0; i < 2; ++i) {
-                EXPECT_TRUE(items[i].id == w[i]->id) << i;
-                EXPECT_EQ(std::make_pair(items[i].code, items[i].flag), c.node[i]) << i;
-            }
+        CInsectImpComplex fresh;
+        fresh.InitAndAppendNodeItems(w[0], w[1], together);
+        EXPECT_EQ((std::vector<int>{fresh.relBeginA, fresh.relEndA, fresh.relBeginB, fresh.relEndB}),
+                  (std::vector<int>(c.rel, c.rel + 4)));
+        for (const std::vector<CInsectItemPair>* made : {&direct, &together}) {
+            ASSERT_EQ(made->size(), c.node.empty() ? 0u : 1u);
+            for (const CInsectItemPair& items : *made)
+                for (size_t i = 0; i < 2; ++i) {
+                    EXPECT_TRUE(items[i].id == w[i]->id) << i;
+                    EXPECT_EQ(std::make_pair(items[i].code, items[i].flag), c.node[i]) << i;
+                }
+        }
     }
 }
 

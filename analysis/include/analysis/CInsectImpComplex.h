@@ -48,6 +48,10 @@ public:
     // GetNodeItems of GetRelation() after Init, nothing after an Init that missed a wall; a pair of
     // straight walls makes no relation for it.
     void AppendNodeItems(std::vector<CInsectItemPair>& nodes) const;
+    // Init of this class, then AppendNodeItems where it answers 1, in one call, without Init's
+    // answer: it sets up the solver as Init does but for the relation codes of a pair none of
+    // whose edges meet, which stay 0, so the items are the same.
+    void InitAndAppendNodeItems(CGeWall* a, CGeWall* b, std::vector<CInsectItemPair>& nodes);
     // Cuts the leftover ends of the node between their solved neighbours; 1 when any was cut.
     int DoInsect(CGeWallMap* walls, const CArray<const CInsectItem*>& items,
                  const CArray<const CInsectItem*>& leftover);
@@ -80,6 +84,11 @@ protected:
     }
 
 private:
+    // The bodies of Init and AppendNodeItems, inline in each of their callers. Without answer,
+    // the relation codes are the same but the answer is 0 or 1 as it comes: no search tells
+    // first whether any edge pair meets.
+    int Classify(CGeWall* a, CGeWall* b, bool answer);
+    void AppendItems(std::vector<CInsectItemPair>& nodes) const;
     // Whether edge i of the first wall meets edge j of the second, as GetPtNum(i, j) > 0; a pair
     // Init found clearly apart is not intersected.
     bool Meets(int i, int j) const { return MeetsKey(i * 4 + j); }
