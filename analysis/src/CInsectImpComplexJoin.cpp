@@ -295,18 +295,23 @@ struct Between {
     CGeWall* n;
     const CInsectItem* next;
     int e;
-    CGeBorder sp, sn;  // the neighbours' sides facing the wall
-    int s1, s2;        // the wall's sides facing the previous and the next neighbour
+    // The neighbours' sides facing the wall, read where they lie: the cut moves only the wall's
+    // own borders.
+    const CGeBorder* sp;
+    const CGeBorder* sn;
+    int s1, s2;  // the wall's sides facing the previous and the next neighbour
 };
 
+// held keeps a copy of a neighbour's side when the neighbour is the wall itself, whose sides the
+// cut moves.
 Between MakeBetween(CGeWall* w, const CInsectItem* item, CGeWall* p, const CInsectItem* prev, CGeWall* n,
-                    const CInsectItem* next) {
-    Between b{w, item, p, prev, n, next, EndOfCode(item->code), {}, {}, 0, 0};
-    b.sp = p->GetEdge(FacingSide(prev->code, true));
-    b.sn = n->GetEdge(FacingSide(next->code, false));
-    b.s1 = FacingSide(item->code, false);
-    b.s2 = FacingSide(item->code, true);
-    return b;
+                    const CInsectItem* next, CGeBorder (&held)[2]) {
+    const CGeBorder* sp = &p->edges[FacingSide(prev->code, true)];
+    const CGeBorder* sn = &n->edges[FacingSide(next->code, false)];
+    if (p == w) sp = &(held[0] = *sp);
+    if (n == w) sn = &(held[1] = *sn);
+    return Between{w, item, p, prev, n, next, EndOfCode(item->code), sp, sn, FacingSide(item->code, false),
+                   FacingSide(item->code, true)};
 }
 
 }  // namespace
@@ -359,32 +364,32 @@ static int CutCentreTo(Between& b, CGeBorder& c, const CGeBorder& to) {
 // searched for where the cut to either surely leaves c as it is.
 static int CutCentreToFirstMet(Between& b, CGeBorder& c) {
     if (CInsectImp::CutKeepsSide(c, b.e, {&b.p->lCent, &b.n->lCent})) return 0;
-    return CInsectImp::ExtendSideTo(b.w, c, IsPrevMetFirst(c, b.e, b.sp, b.sn) ? b.p->lCent : b.n->lCent, b.e, 0);
+    return CInsectImp::ExtendSideTo(b.w, c, IsPrevMetFirst(c, b.e, *b.sp, *b.sn) ? b.p->lCent : b.n->lCent, b.e, 0);
 }
 
 static int JoinBetween(const CInsectPriority& priority, Between& b) {
     if (!b.w->changed || !b.w->IsBGInsect(b.p) || !b.w->IsBGInsect(b.n) || !IsEndCode(b.item->code)) return 0;
     CGeBorder c = b.w->GetLCent();
     int sides = 0, centre = 0;
-    if (IsPrevMetFirst(b.w->edges[b.s1], b.e, b.sp, b.sn)) {
-        if (IsPrevMetFirst(b.w->edges[b.s2], b.e, b.sp, b.sn)) {
-            sides = CutSidesTo(b, b.sp);
+    if (IsPrevMetFirst(b.w->edges[b.s1], b.e, *b.sp, *b.sn)) {
+        if (IsPrevMetFirst(b.w->edges[b.s2], b.e, *b.sp, *b.sn)) {
+            sides = CutSidesTo(b, *b.sp);
             if (sides) centre = CutCentreTo(b, c, b.p->lCent);
         } else {
-            sides = CutToNeighbour(priority, b, b.s1, b.sp, b.p, b.prev) &&
-                    CutToNeighbour(priority, b, b.s2, b.sn, b.n, b.next);
+            sides = CutToNeighbour(priority, b, b.s1, *b.sp, b.p, b.prev) &&
+                    CutToNeighbour(priority, b, b.s2, *b.sn, b.n, b.next);
             if (sides) {
-                const CGeBorder& to = IsPrevMetFirst(c, b.e, b.sp, b.sn) ? b.p->lCent : b.n->lCent;
+                const CGeBorder& to = IsPrevMetFirst(c, b.e, *b.sp, *b.sn) ? b.p->lCent : b.n->lCent;
                 centre = CInsectImp::ExtendSideTo(b.w, c, to, b.e, 0);
                 AcGePoint3d corner;
-                if (centre && CornerPoint(b.sp, b.sn, EndPoint(b.w->lCent, b.e), corner)) {
+                if (centre && CornerPoint(*b.sp, *b.sn, EndPoint(b.w->lCent, b.e), corner)) {
                     b.w->SetCorner(b.e - 1, corner);
                     b.w->SetClose(b.e, 0);
                 }
             }
         }
     } else {
-        sides = CutSidesTo(b, b.sn);
+        sides = CutSidesTo(b, *b.sn);
         if (sides) centre = CutCentreTo(b, c, b.n->lCent);
     }
     FinishBetween(b, sides, centre, c);
@@ -395,25 +400,25 @@ static int JoinBetween(const CInsectPriority& priority, Between& b) {
 static int JoinBetweenWithCap(const CInsectPriority& priority, Between& b, const CGeBorder& cap) {
     if (!b.w->changed && !b.p->changed && !b.n->changed) return 0;
     if (!b.w->IsBGInsect(b.p) || !b.w->IsBGInsect(b.n) || !IsEndCode(b.item->code)) return 0;
-    const CutCandidates candidates{&b.sp, &b.sn, &cap};
+    const CutCandidates candidates{b.sp, b.sn, &cap};
     CGeBorder c = b.w->GetLCent();
     int sides = 0, centre = 0;
     const int k1 = FirstMetBorder(b.w->edges[b.s1], b.e, candidates);
     if (k1 == 1) {
-        sides = CutSidesTo(b, b.sn);
+        sides = CutSidesTo(b, *b.sn);
         if (sides) centre = CutCentreTo(b, c, b.n->lCent);
         FinishBetween(b, sides, centre, c);
         return sides;
     }
     const int k2 = FirstMetBorder(b.w->edges[b.s2], b.e, candidates);
     if (k2 == 0) {
-        sides = CutSidesTo(b, b.sp);
+        sides = CutSidesTo(b, *b.sp);
         if (sides) centre = CutCentreTo(b, c, b.p->lCent);
     } else if (k1 != -1 && k2 != -1) {
         auto cut = [&](int side, int k) {
             if (k == 2) return CInsectImp::ExtendSideTo(b.w, b.w->edges[side], cap, b.e, 0);
-            return k == 0 ? CutToNeighbour(priority, b, side, b.sp, b.p, b.prev)
-                          : CutToNeighbour(priority, b, side, b.sn, b.n, b.next);
+            return k == 0 ? CutToNeighbour(priority, b, side, *b.sp, b.p, b.prev)
+                          : CutToNeighbour(priority, b, side, *b.sn, b.n, b.next);
         };
         sides = cut(b.s1, k1) && cut(b.s2, k2);
         if (sides) {
@@ -553,6 +558,7 @@ int CInsectImpComplex::CutLeftovers(CGeWallMap* walls, const ItemList& items, st
         priority, std::span<Leftover>(order.data(), order.size()), [](const Leftover& entry) { return entry.item; },
         [](const Leftover& entry) { return entry.wall; });
     int any = 0;
+    CGeBorder held[2];
     for (const Leftover& entry : order) {
         const int i = entry.index;
         if (i < 0) continue;
@@ -562,7 +568,7 @@ int CInsectImpComplex::CutLeftovers(CGeWallMap* walls, const ItemList& items, st
         CGeWall* p = prev < 0 ? nullptr : entries[static_cast<size_t>(prev)].wall;
         CGeWall* n = next < 0 ? nullptr : entries[static_cast<size_t>(next)].wall;
         if (w != nullptr && p != nullptr && n != nullptr) {
-            Between b = MakeBetween(w, entry.item, p, items[prev], n, items[next]);
+            Between b = MakeBetween(w, entry.item, p, items[prev], n, items[next], held);
             if (hasCap ? JoinBetweenWithCap(priority, b, cap) : JoinBetween(priority, b)) any = 1;
         }
         entries[static_cast<size_t>(i)].solved = true;

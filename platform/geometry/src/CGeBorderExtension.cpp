@@ -92,17 +92,33 @@ int CGeBorder::IntersectExtensions(const CGeBorder& other, int extThis, int extO
     return gek::crossLines(a.b, a.e, a.ext, b.b, b.e, b.ext, AcGeContext::gTol.equalPoint(), p1) ? 1 : 0;
 }
 
-int BorderMeeting::ExtendToStraightMeeting(CGeBorder& border, const CGeBorder& other, int extThis, int extOther,
-                                           int atBegin) {
+namespace {
+
+// ExtendToStraightMeeting with its extension codes and end fixed where a caller's are known, so the
+// extensions' cases and the feet's clamps are decided when it is compiled. Negative codes stand for
+// codes given at run time.
+template <int kExtThis, int kExtOther, int kAtBegin>
+[[gnu::always_inline]] inline int meetAndMove(CGeBorder& border, const CGeBorder& other, int extThis, int extOther,
+                                              int atBegin) {
     // IntersectExtensions' straight crossing; the border it leaves not null and the point it finds
     // finite are what Extend tests before it moves a straight end.
     if (border.IsNull() || other.IsNull()) return 0;
-    const StraightExtension a =
-        straightExtension(border.GetPointBegin().convert2d(), border.GetPointEnd().convert2d(), extThis);
-    const StraightExtension b =
-        straightExtension(other.GetPointBegin().convert2d(), other.GetPointEnd().convert2d(), extOther);
+    const StraightExtension a = straightExtension(border.GetPointBegin().convert2d(), border.GetPointEnd().convert2d(),
+                                                  kExtThis < 0 ? extThis : kExtThis);
+    const StraightExtension b = straightExtension(other.GetPointBegin().convert2d(), other.GetPointEnd().convert2d(),
+                                                  kExtOther < 0 ? extOther : kExtOther);
     AcGePoint2d p;
     if (!gek::crossLines(a.b, a.e, a.ext, b.b, b.e, b.ext, AcGeContext::gTol.equalPoint(), p)) return 0;
-    gek::extendStraight(border, atBegin, p);
+    gek::extendStraight(border, kAtBegin < 0 ? atBegin : kAtBegin, p);
     return 1;
+}
+
+}  // namespace
+
+int BorderMeeting::ExtendToStraightMeeting(CGeBorder& border, const CGeBorder& other, int extThis, int extOther,
+                                           int atBegin) {
+    // The cuts move the end their extension leaves from, to a border as it is.
+    if (extOther == 0 && extThis == 1 && atBegin == 1) return meetAndMove<1, 0, 1>(border, other, 1, 0, 1);
+    if (extOther == 0 && extThis == 2 && atBegin == 0) return meetAndMove<2, 0, 0>(border, other, 2, 0, 0);
+    return meetAndMove<-1, -1, -1>(border, other, extThis, extOther, atBegin);
 }
