@@ -150,8 +150,9 @@ public:
     }
 
     // The index of the candidate met first (the earliest point along the run; of equal ones the
-    // first found); -1 for none.
-    int FirstMet(const CutCandidates& candidates) const;
+    // first found); -1 for none. Inlined into FirstMetBorder, which makes the run and searches it
+    // in one body, out of its callers' way.
+    [[gnu::always_inline]] inline int FirstMet(const CutCandidates& candidates) const;
 
 private:
     // Whether each candidate is clear of the run's line, with the side of its begin.
@@ -175,7 +176,7 @@ private:
     RunLine line;
 };
 
-int RunToNode::FirstMet(const CutCandidates& candidates) const {
+inline int RunToNode::FirstMet(const CutCandidates& candidates) const {
     // The candidates clear of the run's line are told first: a candidate met before any other that
     // surely crosses the line, with every later one clear, is the one met first whether or not an
     // end of it joins one of the run's, so neither its joints nor its point are sought.
@@ -263,7 +264,7 @@ int RunToNode::FirstMetFrom(const CutCandidates& candidates, const Clearance& cl
     return first;
 }
 
-int FirstMetBorder(const CGeBorder& x, int e, const CutCandidates& candidates) {
+[[gnu::noinline]] int FirstMetBorder(const CGeBorder& x, int e, const CutCandidates& candidates) {
     return RunToNode(x, e).FirstMet(candidates);
 }
 
@@ -443,7 +444,7 @@ static int JoinBetweenWithCap(const CInsectPriority& priority, Between& b, const
                     k1 != k2 && (k == k1 || k == k2) ? metApartParallel : SurelyParallel(first, second);
                 mayCorner = !parallel && !run.SurelyMissed(*candidates[k]);
             }
-            const int g = mayCorner ? run.FirstMet(candidates) : -1;
+            const int g = mayCorner ? FirstMetBorder(c, b.e, candidates) : -1;
             if (g != -1) {
                 const auto [first, second] = cornerPair(g);
                 AcGePoint3d corner;

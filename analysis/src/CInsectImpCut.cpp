@@ -145,6 +145,20 @@ bool ExtendBothTo(CGeBorder& a, CGeBorder& b, int endA, int endB, const CInsectI
     return true;
 }
 
+// ExtendSideTo through the meeting search, for the pairs that are not two straight borders surely
+// across. Out of line, so the straight cuts do not carry it.
+[[gnu::noinline]] int ExtendSideToMeeting(CGeWall* wall, CGeBorder& side, const CGeBorder& target, int extSide,
+                                          int extTarget) {
+    CGeBorder copy = side;
+    AcGePoint3d pt;
+    bool moves = false;
+    if (!MeetingOf(copy, extSide, target, extTarget, pt, moves)) return 0;
+    if (moves) CInsectImp::MoveEnd(copy, pt, extSide);
+    if (!LengthFits(wall, copy)) return 0;
+    side = copy;
+    return 1;
+}
+
 }  // namespace
 
 int CInsectImp::MoveEnd(CGeBorder& border, const AcGePoint3d& pt, int endNumber) {
@@ -200,20 +214,16 @@ int CInsectImp::JoinSides(CGeWall* a, CGeWall* b, CGeBorder& sideA, CGeBorder& s
 }
 
 int CInsectImp::ExtendSideTo(CGeWall* wall, CGeBorder& side, const CGeBorder& target, int extSide, int extTarget) {
-    CGeBorder copy = side;
     if ((extSide == 1 || extSide == 2) && side.GetBulge() == 0.0 && target.GetBulge() == 0.0 &&
         SurelyAcross(side, target)) {
         // Two straight borders meet once at most, and the end moves to that meeting.
+        CGeBorder copy = side;
         if (!BorderMeeting::ExtendToStraightMeeting(copy, target, extSide, extTarget, extSide == 1 ? 1 : 0)) return 0;
-    } else {
-        AcGePoint3d pt;
-        bool moves = false;
-        if (!MeetingOf(copy, extSide, target, extTarget, pt, moves)) return 0;
-        if (moves) MoveEnd(copy, pt, extSide);
+        if (!LengthFits(wall, copy)) return 0;
+        side = copy;
+        return 1;
     }
-    if (!LengthFits(wall, copy)) return 0;
-    side = copy;
-    return 1;
+    return ExtendSideToMeeting(wall, side, target, extSide, extTarget);
 }
 
 int CInsectImp::ExtendWallTo(CGeWall* wall, const CGeBorder& target, int endNumber, int extTarget, int mode) {
