@@ -170,6 +170,30 @@ AcGePoint2d Track::closestOnCircle(const AcGePoint2d& p) const {
     return p.distanceTo(b) <= p.distanceTo(e) ? b : e;
 }
 
+// A crossing found on the circle lies within rounding of it. Where the tolerance is far above the
+// rounding of the coordinates, w - r^2 tells that nearness without the root: with s the largest of
+// the centre's and p's coordinates and r, 1e-13 s <= tol / 4 and |w - r^2| <= r tol / 4 (w the
+// squared length of v = p - c) leave |v| within 0.14 tol + 3e-16 r of r, so that the foot
+// c + v r / |v| as closestOnCircle rounds it lies within 0.2 tol of p in the sum of the legs, which
+// withinTol takes as near. On an arc the foot's direction from c is v's within 2e-12 radians for
+// s <= 1e4 r, far inside the 1e-8 margin of sideOfSpan, so a sure answer for v holds for the foot;
+// beyond the span the foot is the nearer end, far when both ends are more than tol off in a
+// coordinate. The bounds on r and s keep the squares from overflow and underflow.
+bool Track::nearArc(const AcGePoint2d& p, double tol) const {
+    const AcGeVector2d v = p - c;
+    const double s = std::max(std::max(std::max(std::abs(c.x), std::abs(c.y)), std::max(std::abs(p.x), std::abs(p.y))), r);
+    if (1e-13 * s <= 0.25 * tol && s <= 1e4 * r && r >= 1e-100 && s <= 1e100) {
+        const double r2 = r * r, off = std::abs(v.x * v.x + v.y * v.y - r2);
+        if (off <= 0.25 * tol * r && off <= 0.25 * r2) {
+            if (ext != 0) return true;
+            const int side = sideOfSpan(v);
+            if (side > 0) return true;
+            if (side < 0 && maxNorm(p - b) > tol && maxNorm(p - e) > tol) return false;
+        }
+    }
+    return withinTol(p, closestOnCircle(p), tol);
+}
+
 double Track::sortParam(const AcGePoint2d& p) const {
     if (!isArc) return lineParam(b, e, p);
     const double u = arcOffset(p);
@@ -242,7 +266,7 @@ void cross(const Track& a, const Track& b, double tol, Crossings& kept) {
     const Track& first = lineFirst ? b : a;
     const Track& second = lineFirst ? a : b;
     for (const AcGePoint2d& p : found)
-        if (isFinite(p) && withinTol(p, first.closestPoint(p), tol) && withinTol(p, second.closestPoint(p), tol))
+        if (isFinite(p) && first.nearPart(p, tol) && second.nearPart(p, tol))
             kept.push_back(p);
 }
 

@@ -121,6 +121,8 @@ struct Track {
         return isArc ? closestOnCircle(p) : footOnLine(b, e, ext, p);
     }
     double distanceTo(const AcGePoint2d& p) const { return p.distanceTo(closestPoint(p)); }
+    // withinTol(p, closestPoint(p), tol), as the crossings ask it of every point they find.
+    bool nearPart(const AcGePoint2d& p, double tol) const;
     // Signed length from b to p's foot on the full line or circle (see CGeBorder::GetSortParamAtPoint).
     double sortParam(const AcGePoint2d& p) const;
 
@@ -135,6 +137,8 @@ private:
     // of the sweep; the margin is far above that, above the rounding of the cross products and
     // of the arc offset and the sweep, and the bounds keep the products from overflow or underflow.
     int sideOfSpan(const AcGeVector2d& v) const;
+    // nearPart of an arc.
+    bool nearArc(const AcGePoint2d& p, double tol) const;
 
     mutable double a0 = 0.0;
     mutable double sweepValue = 0.0;
@@ -188,6 +192,11 @@ constexpr double kBoundMargin = 1e-9;
 
 inline double sumNorm(const AcGeVector2d& v) { return std::abs(v.x) + std::abs(v.y); }
 inline double maxNorm(const AcGeVector2d& v) { return std::max(std::abs(v.x), std::abs(v.y)); }
+
+// Inlined for a straight track, as for its closestPoint.
+inline bool Track::nearPart(const AcGePoint2d& p, double tol) const {
+    return isArc ? nearArc(p, tol) : withinTol(p, footOnLine(b, e, ext, p), tol);
+}
 
 // |den| <= 1e-12 * |da| * |db|.
 inline bool parallel(double den, const AcGeVector2d& da, const AcGeVector2d& db) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -357,4 +358,62 @@ TEST(BorderIntersect, EndMovedToStraightMeetingAsMeetingThenExtend) {
                         }
                         EXPECT_EQ(Bits(actual.GetBulge()), Bits(expected.GetBulge()));
                     }
+}
+
+// Lines through points of arcs, in their span, at their ends and beyond, across them or as near
+// misses of their circles: the crossings with the arc as it is are those of its circle whose
+// distances to the arc and to the line, each measured on its own, are within the tolerance, in
+// every bit; and a line clearly across the circle crosses it twice. Tolerances far above the
+// coordinates' rounding, and near it far out.
+TEST(BorderIntersect, ArcCrossingsAreTheCircleCrossingsWithinTheToleranceOfTheArc) {
+    struct Arc {
+        double cx, cy, r, startDeg, bulge;
+    };
+    const Arc arcs[] = {{0, 0, 10, 20, 0.2},   {0, 0, 10, 20, -0.2},      {3, -4, 5, 200, 1.0},
+                        {3, -4, 5, 200, -1.0}, {3e5, -2e5, 2e4, 95, 0.05}, {0, 0, 10, -40, 3.0},
+                        {0x1p40, -0x1p40, 10, 95, 0.3}};
+    constexpr double kRad = std::numbers::pi / 180;
+    for (const Arc& arc : arcs)
+        for (const double tol : {1e-10, 1e-6, 3e-4, 1.0}) {
+            const double sweep = 4 * std::atan(arc.bulge), a0 = arc.startDeg * kRad;
+            const auto at = [&](double a, double r) { return P(arc.cx + r * std::cos(a), arc.cy + r * std::sin(a), 0); };
+            const CGeBorder piece(at(a0, arc.r), at(a0 + sweep, arc.r), arc.bulge);
+            const double span = std::abs(sweep) / kRad, sense = sweep < 0 ? -1 : 1;
+            for (const double offDeg : {0.0, 1e-9, 0.3 * span, span, span + 2.0, span + 60.0})
+                for (const double turnDeg : {30.0, 80.0, 90.0})
+                    for (const double miss : {0.0, 0.1, 0.9, 1.5}) {
+                        if (turnDeg != 90.0 && miss != 0.0) continue;  // near misses of tangents only
+                        const double a = a0 + sense * offDeg * kRad, dir = a + turnDeg * kRad;
+                        const P q = at(a, arc.r + miss * tol);
+                        const P from(q.x - 50 * std::cos(dir), q.y - 50 * std::sin(dir), 0);
+                        const CGeBorder line(from, P(q.x + 50 * std::cos(dir), q.y + 50 * std::sin(dir), 0));
+                        int count = 0;
+                        AcGePoint3d c1, c2;
+                        piece.IntersectWith(line, count, c1, c2, 3, 3, tol);
+                        SCOPED_TRACE(testing::Message() << "bulge " << arc.bulge << " tol " << tol << " offset "
+                                                        << offDeg << " turn " << turnDeg << " miss " << miss);
+                        // Where the tolerance is near the rounding, the count is the rounding's.
+                        const bool coarse = tol >= 1e-12 * (std::abs(arc.cx) + std::abs(arc.cy) + arc.r);
+                        if (coarse && turnDeg != 90.0) {
+                            EXPECT_EQ(count, 2);
+                        } else if (coarse && miss == 0.1) {
+                            EXPECT_EQ(count, 1);
+                        } else if (coarse && miss == 1.5) {
+                            EXPECT_EQ(count, 0);
+                        }
+                        std::vector<AcGePoint3d> want;
+                        for (const AcGePoint3d& c : {c1, c2})
+                            if (want.size() < static_cast<std::size_t>(count) && piece.GetClosestDist(c) <= tol &&
+                                line.GetClosestDist(c, 1) <= tol)
+                                want.push_back(c);
+                        AcGePoint3d g1, g2;
+                        piece.IntersectWith(line, count, g1, g2, 0, 3, tol);
+                        ASSERT_EQ(static_cast<std::size_t>(count), want.size());
+                        const std::vector<AcGePoint3d> got = {g1, g2};
+                        for (const AcGePoint3d& w : want) {
+                            const auto same = [&](const AcGePoint3d& g) { return Bits(g.x) == Bits(w.x) && Bits(g.y) == Bits(w.y); };
+                            EXPECT_TRUE(same(got[0]) || (count > 1 && same(got[1])));
+                        }
+                    }
+        }
 }
