@@ -107,6 +107,7 @@ struct ArcMove {
         end = e;
         bulge = k;
         atBegin = at;
+        done = 0;
         double chord = 0.0;
         isArc = gek::circleOf(b, e, k, centre, radius, chord);
         if (!isArc) return;
@@ -119,6 +120,7 @@ struct ArcMove {
     // they would make a null border.
     void moveTo(const AcGePoint2d& to) {
         q = to;
+        const int last = done;
         done = 0;
         const auto adopt = [this](const AcGePoint2d& b, const AcGePoint2d& e, double k) {
             if (CGeBorder(b, e, k).IsNull()) return;
@@ -137,6 +139,13 @@ struct ArcMove {
         const double dist = fromCentre.length();
         if (dist == 0.0) return;
         const AcGePoint2d foot = centre + fromCentre * (radius / dist);
+        // What follows reads only the foot and the kept circle and angle, so a foot the last move
+        // gave again, as a second write of a side gives the end the first one put there, gives
+        // what that gave.
+        if (last && sameBits(foot, atBegin ? movedBegin : movedEnd)) {
+            done = 1;
+            return;
+        }
         // At the begin measured back from the end, against the arc's sense.
         const double span = gek::offsetAbout(about, keptAngle, atBegin ? -sense : sense, foot);
         const double k = gek::bulgeOfSweep(span * sense);

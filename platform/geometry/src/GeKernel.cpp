@@ -42,9 +42,9 @@ AcGePoint2d centreOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, d
 namespace {
 
 // A bowed piece and its circle. The tracks of one border are made again and again, one right
-// after another, by its crossings, its extension meetings and its end moves, so the circles of
-// the last two bowed pieces are kept and a piece given again bit for bit takes its circle from
-// them. A kept piece's bulge is never zero, so the zero ones held before any is kept match none.
+// after another, by its crossings, its extension meetings, its centre and its end moves, those of
+// a pair's two borders and their sides taking turns, so the circles of the last four bowed pieces
+// are kept and a piece given again bit for bit takes its circle from them. A kept piece's bulge is never zero, so the zero ones held before any is kept match none.
 struct KnownCircle {
     AcGePoint2d b, e;
     double bulge = 0.0;
@@ -53,7 +53,7 @@ struct KnownCircle {
 };
 
 // Plain statics: the module runs on the host's one thread.
-KnownCircle knownCircles[2];
+KnownCircle knownCircles[4];
 int nextCircle = 0;
 
 }  // namespace
@@ -72,7 +72,7 @@ bool circleOf(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, AcGePoin
     centre = centreOf(b, e, bulge, chordLength);
     r = radiusOf(chordLength, bulge);
     knownCircles[nextCircle] = {b, e, bulge, centre, r, chordLength};
-    nextCircle ^= 1;
+    nextCircle = (nextCircle + 1) & 3;
     return true;
 }
 
@@ -93,7 +93,13 @@ Track makeTrack(const AcGePoint2d& b, const AcGePoint2d& e, double bulge, int ex
     return t;
 }
 
+// A bowed piece's centre is its circle's, which circleOf works out in the same steps, so it is
+// taken from there: a piece asked again comes from the kept circles, and a piece asked first is
+// kept for the crossings and end moves that follow.
 AcGePoint2d arcCentre(const AcGePoint2d& b, const AcGePoint2d& e, double bulge) {
+    AcGePoint2d centre;
+    double r = 0.0, chordLength = 0.0;
+    if (circleOf(b, e, bulge, centre, r, chordLength)) return centre;
     return centreOf(b, e, bulge, (e - b).length());
 }
 

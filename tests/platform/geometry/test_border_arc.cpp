@@ -366,11 +366,13 @@ TEST(BorderArc, ClosestPointIsTheFootWithinTheSpanAndElseTheNearerEnd) {
 
 TEST(BorderArc, EndMovesGiveTheSameBitsWhateverMovesCameBefore) {
     // Each end of an arc, of the arc bowing the other way on the same ends and of arcs sharing
-    // one end and the bulge with it, moved to points inside and outside the circle, to the centre
-    // and onto the kept end (which move nothing). Each move is made once after two moves of
-    // another arc, and then again right after each other move and after the same move, where an
-    // earlier move's answer or circle could be taken for it.
+    // one end and the bulge with it, moved to points inside and outside the circle, to the centre,
+    // onto the kept end (which move nothing) and onto the end an earlier move gave. Each move is
+    // made once after moves of four other arcs, and then again right after each other move and
+    // after the same move, where an earlier move's answer or circle could be taken for it.
     const CGeBorder bowed = quarter();
+    CGeBorder movedOnce = bowed;
+    ASSERT_EQ(movedOnce.Extend(0, P(-3, 8, 0)), 1);
     const CGeBorder other(P(10, 0, 0), P(0, 10, 0), -std::tan(kPi / 8));
     const CGeBorder sameBegin(P(10, 0, 0), P(0, 12, 0), std::tan(kPi / 8));
     const CGeBorder sameEnd(P(12, 0, 0), P(0, 10, 0), std::tan(kPi / 8));
@@ -382,7 +384,7 @@ TEST(BorderArc, EndMovesGiveTheSameBitsWhateverMovesCameBefore) {
     const Move moves[] = {{bowed, 0, P(-3, 8, 0)}, {bowed, 0, P(-3, 8.000001, 0)}, {bowed, 1, P(-3, 8, 0)},
                           {bowed, 1, P(20, -1, 0)}, {other, 0, P(-3, 8, 0)},        {other, 1, P(20, -1, 0)},
                           {bowed, 0, P(0, 0, 0)},   {bowed, 0, P(10, 0, 0)},         {sameBegin, 0, P(-3, 8, 0)},
-                          {sameEnd, 1, P(20, -1, 0)}};
+                          {sameEnd, 1, P(20, -1, 0)}, {bowed, 0, movedOnce.GetPointEnd()}};
     using Result = std::array<std::uint64_t, 8>;
     const auto make = [](const Move& m) {
         CGeBorder b = m.border;
@@ -394,7 +396,7 @@ TEST(BorderArc, EndMovesGiveTheSameBitsWhateverMovesCameBefore) {
     };
     std::vector<Result> alone;
     for (const Move& m : moves) {
-        for (const double y : {3.0, 4.0}) {
+        for (const double y : {3.0, 4.0, 5.0, 6.0}) {
             CGeBorder away(P(1e4, y, 0), P(1e4 + 5, 5, 0), 0.3);
             away.Extend(0, P(1e4 + 1, -y, 0));
         }
