@@ -25,6 +25,7 @@ namespace {
 const AcGeCircArc2d kUnitCircle(AcGePoint2d(0.0, 0.0), 1.0);
 const double kTurnCos = std::cos(kUnitCircle.startAng() + kUnitCircle.sweep());
 const double kTurnSin = std::sin(kUnitCircle.startAng() + kUnitCircle.sweep());
+const double kCircleStart = normAngle(kUnitCircle.startAng()), kCircleSweep = kUnitCircle.sweep();
 }  // namespace
 
 Track circleTrack(const AcGePoint2d& centre, double radius) {
@@ -32,8 +33,8 @@ Track circleTrack(const AcGePoint2d& centre, double radius) {
     t.isArc = true;
     t.c = centre;
     t.r = std::abs(radius);
-    t.setStartAngle(normAngle(kUnitCircle.startAng()));
-    t.setSweep(kUnitCircle.sweep());
+    t.setStartAngle(kCircleStart);
+    t.setSweep(kCircleSweep);
     t.b = {centre.x + radius * 1.0, centre.y + radius * 0.0};
     t.e = {centre.x + radius * kTurnCos, centre.y + radius * kTurnSin};
     t.ext = 3;
@@ -52,13 +53,6 @@ Track trackOf(const AcGeCurve2d& curve) {
     t.e = t.b + lin.direction();
     t.ext = dynamic_cast<const AcGeRay2d*>(&curve) ? 2 : 3;
     return t;
-}
-
-bool usable(const Track& t) {
-    // Finite points are apart exactly when their distance is positive: it is never below the
-    // larger difference of their coordinates.
-    if (!isFinite(t.b) || !isFinite(t.e)) return false;
-    return t.isArc ? t.r > 0.0 && std::isfinite(t.r) : t.b.x != t.e.x || t.b.y != t.e.y;
 }
 
 }  // namespace gek

@@ -186,6 +186,9 @@ AcGePoint2d Track::closestOnCircle(const AcGePoint2d& p) const {
 // beyond the span the foot is the nearer end, far when both ends are more than tol off in a
 // coordinate. The bounds on r and s keep the squares from overflow and underflow.
 bool Track::nearArc(const AcGePoint2d& p, double tol) const {
+    // r is one of the sizes s is the largest of: a tolerance near the rounding of the radius, as
+    // the extension meetings take, is turned down without the others.
+    if (!(1e-13 * r <= 0.25 * tol)) return withinTol(p, closestOnCircle(p), tol);
     const AcGeVector2d v = p - c;
     const double s = std::max(std::max(std::max(std::abs(c.x), std::abs(c.y)), std::max(std::abs(p.x), std::abs(p.y))), r);
     if (1e-13 * s <= 0.25 * tol && s <= 1e4 * r && r >= 1e-100 && s <= 1e100) {
