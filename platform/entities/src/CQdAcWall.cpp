@@ -8,7 +8,8 @@ CQdAcWall::CQdAcWall(const AcGePoint3d& begin, const AcGePoint3d& end, double bu
     : CQdAcTrimableEnt(begin, end, bulge, width), m_qh(width) {}
 
 void CQdAcWall::FileFields(CQdFieldFiler& io) {
-    io.Fields(m_qh, m_topQh, m_xQiang, m_vctDir, m_arrowDir, m_leanBegin, m_leanEnd, m_leanFirst, m_leanSecond);
+    io.Fields(m_qh, m_topQh, m_xQiang, m_vctDir, m_arrowDir);
+    io.FieldsOftenZero(m_leanBegin, m_leanEnd, m_leanFirst, m_leanSecond);  // zero unless the wall leans
     io.Ids(m_openings);
 }
 

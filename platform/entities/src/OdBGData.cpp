@@ -7,12 +7,12 @@ ACRX_DEFINE_MEMBERS(OdBGLine, OdBGData, L"");
 ACRX_DEFINE_MEMBERS(OdBGLine_JD, OdBGLine, L"");
 
 void OdBGData::FileFields(CQdFieldFiler& io) {
-    io.Fields(m_mode, m_bottom, m_top);
+    io.FieldsOftenZero(m_mode, m_bottom, m_top);  // zero while both faces follow the defaults
 }
 
 void OdBGLine::FileFields(CQdFieldFiler& io) {
     OdBGData::FileFields(io);
-    io.Fields(m_endBottom, m_endTop);
+    io.FieldsOftenZero(m_endBottom, m_endTop);
 }
 
 void OdBGLine_JD::SetDingBGArr(const std::vector<double>& tops) {

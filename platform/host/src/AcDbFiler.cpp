@@ -49,6 +49,7 @@ void AcDbMemoryFiler::setBuffer(std::span<const std::uint8_t> bytes) {
     if (!bytes.empty()) std::memcpy(m_store.get(), bytes.data(), bytes.size());
     m_end = m_limit = m_store.get() + bytes.size();
     m_pos = 0;
+    m_zerosLeft = 0;
     m_keepsRecords = false;
     m_recordStart = 0;
     m_earlierRooms.clear();
@@ -59,6 +60,7 @@ std::vector<std::uint8_t> AcDbMemoryFiler::takeBuffer() {
     m_store.reset();
     m_end = m_limit = nullptr;
     m_pos = m_recordStart = 0;
+    m_zerosLeft = 0;
     m_keepsRecords = false;
     m_earlierRooms.clear();
     return out;
@@ -91,6 +93,17 @@ void AcDbMemoryFiler::grow(size_t n) {
 
 AcDb::ErrorStatus AcDbMemoryFiler::take(Tag tag, void* data, size_t size) {
     if (filerStatus() != AcDb::eOk) return filerStatus();
+    if (m_zerosLeft == 0 && m_pos + 2 <= used() && m_store[m_pos] == static_cast<std::uint8_t>(Tag::kZeros)) {
+        m_zerosLeft = m_store[m_pos + 1];
+        m_pos += 2;
+        if (m_zerosLeft == 0) return fail(AcDb::eFilerError);
+    }
+    if (m_zerosLeft != 0) {  // a value of a zero run: a string's length is never one
+        if (tag == Tag::kString) return fail(AcDb::eFilerError);
+        --m_zerosLeft;
+        std::memset(data, 0, size);
+        return AcDb::eOk;
+    }
     if (m_pos + 1 + size > used()) return fail(AcDb::eEndOfFile);
     if (m_store[m_pos] != static_cast<std::uint8_t>(tag)) return fail(AcDb::eFilerError);
     std::memcpy(data, m_store.get() + m_pos + 1, size);
@@ -116,17 +129,17 @@ AcDb::ErrorStatus AcDbMemoryFiler::readInt32(std::int32_t* v) { take(Tag::kInt32
 AcDb::ErrorStatus AcDbMemoryFiler::readInt64(std::int64_t* v) { take(Tag::kInt64, v, sizeof *v); return filerStatus(); }
 AcDb::ErrorStatus AcDbMemoryFiler::readDouble(double* v) { takeDoubles(v, 1); return filerStatus(); }
 AcDb::ErrorStatus AcDbMemoryFiler::readPoint2d(AcGePoint2d* p) {
-    double v[2];
+    double v[2] = {};
     if (takeDoubles(v, 2) == AcDb::eOk) *p = {v[0], v[1]};
     return filerStatus();
 }
 AcDb::ErrorStatus AcDbMemoryFiler::readPoint3d(AcGePoint3d* p) {
-    double v[3];
+    double v[3] = {};
     if (takeDoubles(v, 3) == AcDb::eOk) *p = {v[0], v[1], v[2]};
     return filerStatus();
 }
 AcDb::ErrorStatus AcDbMemoryFiler::readVector3d(AcGeVector3d* p) {
-    double v[3];
+    double v[3] = {};
     if (takeDoubles(v, 3) == AcDb::eOk) *p = {v[0], v[1], v[2]};
     return filerStatus();
 }

@@ -152,7 +152,8 @@ struct AcDbDatabase::Snapshot {
 
 struct AcDbDatabase::Mark {
     std::uint32_t serial = 0;                // the database's count of marks begun, this one included
-    AcDbMemoryFiler filer{AcDb::kUndoFiler};  // holds the snapshots' fields, a record each
+    // holds the snapshots' fields, a record each
+    AcDbMemoryFiler filer{AcDb::kUndoFiler, AcDbMemoryFiler::ZeroRuns::kPacked};
     std::vector<Snapshot> snapshots;
     std::vector<AcDbStub*> appended;
     std::vector<AcDbObjectId> modelSpace;

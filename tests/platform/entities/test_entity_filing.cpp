@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -313,6 +314,50 @@ TEST_F(EntityFiling, FailedFilerEndsTheFilingWithItsSection) {
 }
 
 // A clone made through the host's filing is the same entity.
+// An undo mark's filer keeps a run of fields that are all zero as one tag. Read back into an
+// object that differs from the one filed, every field of every class is as filed: runs of zeros,
+// filled runs, and a run holding only a negative zero or a single value.
+TEST_F(EntityFiling, PackedZeroRunsReadBackAsFiled) {
+    const auto packed = [](const CQdAcEntity& source) {
+        AcDbMemoryFiler filer(AcDb::kUndoFiler, AcDbMemoryFiler::ZeroRuns::kPacked);
+        EXPECT_EQ(source.dwgOutFields(&filer), AcDb::eOk);
+        return filer.buffer();
+    };
+    const auto expectReadBack = [&packed](const CQdAcEntity& source, CQdAcEntity& into) {
+        AcDbMemoryFiler filer(AcDb::kUndoFiler);
+        filer.setBuffer(packed(source));
+        ASSERT_EQ(into.dwgInFields(&filer), AcDb::eOk);
+        EXPECT_TRUE(filer.atEnd());
+        EXPECT_EQ(Image(into), Image(source));
+    };
+    for (const FilingCase& c : Cases()) {
+        SCOPED_TRACE(std::wstring(c.cls->name()));
+        const std::unique_ptr<CQdAcEntity> filled = Filled(c);
+        const std::unique_ptr<CQdAcEntity> blank(CQdAcEntity::cast(c.cls->create()));
+        expectReadBack(*blank, *Filled(c));
+        expectReadBack(*filled, *std::unique_ptr<CQdAcEntity>(CQdAcEntity::cast(c.cls->create())));
+    }
+
+    CQdAcWall plain(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0), 0.0, 200.0);
+    AcDbMemoryFiler tagged(AcDb::kUndoFiler);
+    ASSERT_EQ(plain.dwgOutFields(&tagged), AcDb::eOk);
+    EXPECT_LT(packed(plain).size(), tagged.buffer().size());
+
+    CQdAcWall leaned(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0), 0.0, 200.0);
+    leaned.SetLeanAngBegin(0.25);
+    leaned.SetDibg(-0.0, 0.0);
+    CQdAcWall negativeZero(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0), 0.0, 200.0);
+    negativeZero.SetLeanAngEnd(-0.0);
+    for (const CQdAcWall* wall : {&leaned, &negativeZero}) {
+        CQdAcWall back(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0), 0.0, 200.0);
+        expectReadBack(*wall, back);
+    }
+    CQdAcWall back(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0), 0.0, 200.0);
+    back.SetLeanAngEnd(1.0);
+    expectReadBack(negativeZero, back);
+    EXPECT_TRUE(std::signbit(back.GetLeanAngEnd()));
+}
+
 TEST_F(EntityFiling, CloneKeepsEveryField) {
     for (const FilingCase& c : Cases()) {
         SCOPED_TRACE(std::wstring(c.cls->name()));

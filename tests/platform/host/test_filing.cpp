@@ -135,6 +135,36 @@ TEST(Filing, ReadingPastTheEndOrTheWrongKindIsReported) {
     EXPECT_EQ(target.numVerts(), 0u);
 }
 
+// A zero run gives each value it stands for, of whatever fixed-size kind is read, as a zero, and
+// then the values filed after it; a text never comes out of one.
+TEST(Filing, AZeroRunReadsBackAsZerosOfEachKind) {
+    AcDbMemoryFiler filer(AcDb::kUndoFiler, AcDbMemoryFiler::ZeroRuns::kPacked);
+    filer.writeZeroRun<bool, std::int16_t, std::int32_t, AcGePoint3d, double>();
+    filer.writeInt32(7);
+    filer.writeZeroRun<double>();
+    filer.rewind();
+    bool b = true;
+    std::int16_t s = 3;
+    std::int32_t i = 3;
+    AcGePoint3d p(1, 2, 3);
+    double d = 4;
+    ASSERT_EQ(filer.readBool(&b), AcDb::eOk);
+    ASSERT_EQ(filer.readInt16(&s), AcDb::eOk);
+    ASSERT_EQ(filer.readInt32(&i), AcDb::eOk);
+    ASSERT_EQ(filer.readPoint3d(&p), AcDb::eOk);
+    ASSERT_EQ(filer.readDouble(&d), AcDb::eOk);
+    EXPECT_FALSE(b);
+    EXPECT_EQ(s, 0);
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(p, AcGePoint3d(0, 0, 0));
+    EXPECT_EQ(d, 0.0);
+    ASSERT_EQ(filer.readInt32(&i), AcDb::eOk);
+    EXPECT_EQ(i, 7);
+    std::wstring text = L"kept";
+    EXPECT_EQ(filer.readString(&text), AcDb::eFilerError);
+    EXPECT_EQ(text, L"kept");
+}
+
 // A filer given bytes appends to them and reads no further than them, whatever room their vector
 // holds beyond them; bytes handed over and given back take exactly what a fresh filer writes.
 TEST(Filing, AGivenBufferHoldsExactlyTheBytesWritten) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,16 @@ public:
     void Fields(T&... fields) {
         if (m_memoryOut) [[likely]] m_memoryOut->writeRun(Plain(fields)...);
         else FileEach(fields...);
+    }
+    // Fields filed as Fields files them, for a run that is usually all zero: an undo snapshot
+    // keeps such a run, when it is, as a tag.
+    template <typename... T>
+    void FieldsOftenZero(T&... fields) {
+        if (!m_memoryOut) [[unlikely]] return FileEach(fields...);
+        if (m_memoryOut->packsZeroRuns() && (Bits(fields) | ...) == 0)
+            m_memoryOut->writeZeroRun<decltype(Plain(fields))...>();
+        else
+            m_memoryOut->writeRun(Plain(fields)...);
     }
     void Borders(CArray<CGeBorder>& list);
     void Doubles(std::vector<double>& list);
@@ -113,6 +124,15 @@ private:
     static std::array<double, 7> Plain(const CGeBorder& b) {
         const AcGePoint3d begin = b.GetPointBegin(), end = b.GetPointEnd();
         return {begin.x, begin.y, begin.z, end.x, end.y, end.z, b.GetBulge()};
+    }
+
+    // The OR of a field's bytes as filed, zero when they all are.
+    static std::uint64_t Bits(const int& v) { return static_cast<std::uint32_t>(v); }
+    static std::uint64_t Bits(const double& v) { return std::bit_cast<std::uint64_t>(v); }
+    static std::uint64_t Bits(const AcGePoint3d& p) { return Bits(p.x) | Bits(p.y) | Bits(p.z); }
+    static std::uint64_t Bits(const AcGeVector3d& v) { return Bits(v.x) | Bits(v.y) | Bits(v.z); }
+    static std::uint64_t Bits(const CGeBorder& b) {
+        return Bits(b.GetPointBegin()) | Bits(b.GetPointEnd()) | Bits(b.GetBulge());
     }
 
     AcDbMemoryFiler* m_memoryOut;

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "corvane_export.h"
@@ -91,9 +92,15 @@ private:
 // record stays where it was filed while the filer lives, unless cleared or given other bytes:
 // when the room runs out, only the record being filed moves, whole, to new room, so no record
 // needs an allocation or a copy of its own. Such a filer is for writing.
+//
+// A filer made to pack zero runs (an undo mark's) may be given a run of values whose bytes are
+// all zero as one tag with the count of values (writeZeroRun); reading gives back each of them as
+// a zero of the kind asked for.
 class CV_EXPORT AcDbMemoryFiler final : public AcDbDwgFiler {
 public:
-    explicit AcDbMemoryFiler(AcDb::FilerType type = AcDb::kCopyFiler) : m_type(type) {}
+    enum class ZeroRuns : bool { kFiledInFull, kPacked };
+    explicit AcDbMemoryFiler(AcDb::FilerType type = AcDb::kCopyFiler, ZeroRuns zeroRuns = ZeroRuns::kFiledInFull)
+        : m_type(type), m_packsZeroRuns(zeroRuns == ZeroRuns::kPacked) {}
 
     AcDb::FilerType filerType() const override { return m_type; }
     AcDbMemoryFiler* asMemoryFiler() override { return this; }
@@ -104,7 +111,7 @@ public:
     void setBuffer(std::span<const std::uint8_t> bytes);
     // Hands the bytes over, leaving the filer empty.
     std::vector<std::uint8_t> takeBuffer();
-    void rewind() { m_pos = 0; resetFilerStatus(); }
+    void rewind() { m_pos = 0; m_zerosLeft = 0; resetFilerStatus(); }
     // Empty, as if new (no records kept), but keeping its room for the next writes.
     void clear();
     bool atEnd() const { return m_pos >= used(); }
@@ -150,6 +157,18 @@ public:
         std::uint8_t* out = append((placedSize(values) + ...));
         (place(out, values), ...);
     }
+    // Whether this filer files a zero run (writeZeroRun) for a run of values that are all zero.
+    bool packsZeroRuns() const { return m_packsZeroRuns; }
+    // Values of the kinds T that are all zero, as one tag with their count; of a filer packing
+    // zero runs only.
+    template <typename... T>
+    void writeZeroRun() {
+        constexpr size_t count = (placedCount<T>() + ...);
+        static_assert(count <= 255, "a zero run's count is one byte");
+        std::uint8_t* out = append(2);
+        out[0] = static_cast<std::uint8_t>(Tag::kZeros);
+        out[1] = static_cast<std::uint8_t>(count);
+    }
     AcDb::ErrorStatus writeString(const std::wstring& s) override {
         writeText(s);
         return AcDb::eOk;
@@ -186,7 +205,7 @@ public:
     AcDb::ErrorStatus readObjectId(AcDbObjectId* id) override;
 
 private:
-    enum class Tag : std::uint8_t { kBool = 1, kInt16, kInt32, kInt64, kDouble, kString, kHandle, kId };
+    enum class Tag : std::uint8_t { kBool = 1, kInt16, kInt32, kInt64, kDouble, kString, kHandle, kId, kZeros };
     // Where the next n bytes go, the end moved past them; new room is made only when the room is
     // used up, so a write is a few stores. The end and the limit are pointers, so a write reads
     // two members and stores one.
@@ -219,6 +238,14 @@ private:
     template <size_t N>
     static constexpr size_t placedSize(const std::array<double, N>&) { return N * (1 + sizeof(double)); }
     static constexpr size_t placedSize(const AcDbObjectId& id) { return 1 + sizeof(id.stub()); }
+    // The tagged values a run's value stands for.
+    template <typename T>
+    static constexpr size_t placedCount() {
+        using U = std::remove_cvref_t<T>;
+        if constexpr (std::is_same_v<U, AcGePoint3d>) return 3;
+        else if constexpr (std::is_class_v<U>) return std::tuple_size_v<U>;  // an array of doubles
+        else return 1;
+    }
     template <typename T>
     static void placeTagged(std::uint8_t*& out, Tag tag, const T& value) {
         *out = static_cast<std::uint8_t>(tag);
@@ -243,6 +270,8 @@ private:
     AcDb::ErrorStatus takeDoubles(double* out, int n);
 
     AcDb::FilerType m_type;
+    bool m_packsZeroRuns;
+    std::uint8_t m_zerosLeft = 0;  // values of the zero run being read still to give
     std::unique_ptr<std::uint8_t[]> m_store;  // the room: the bytes up to m_end, then free room
     std::uint8_t* m_end = nullptr;    // past the last byte written or set
     std::uint8_t* m_limit = nullptr;  // past the room
