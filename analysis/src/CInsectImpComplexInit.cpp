@@ -63,7 +63,8 @@ struct Lie {
 // CGeWall::ChordsLie), whose sense of parallel chords is the one IsSameDirc takes from the unit
 // directions. A straight centre line is never parallel to an arc, which that test tells first. Any
 // other pair is asked.
-[[gnu::always_inline]] inline Lie LieOf(const CGeWall& a, const CGeWall::PairShape& sa, const CGeWall& b, const CGeWall::PairShape& sb) {
+[[gnu::always_inline]] inline Lie LieOf(const CGeWall& a, const CGeWall::PairShape& sa, const CGeWall& b,
+                                        const CGeWall::PairShape& sb) {
     if (sa.straight && sb.straight) {
         const int lie =
             CGeWall::ChordsLie(sa.chordX, sa.chordY, sa.ChordLength2(), sb.chordX, sb.chordY, sb.ChordLength2());

@@ -48,9 +48,9 @@ public:
     // GetNodeItems of GetRelation() after Init, nothing after an Init that missed a wall; a pair of
     // straight walls makes no relation for it.
     void AppendNodeItems(std::vector<CInsectItemPair>& nodes) const;
-    // Init of this class, then AppendNodeItems where it answers 1, in one call, without Init's
-    // answer: it sets up the solver as Init does but for the relation codes of a pair none of
-    // whose edges meet, which stay 0, so the items are the same.
+    // Init of this class, then AppendNodeItems where it answers 1, in one call: the same relation
+    // codes and items, without first asking whether any edge pair meets, which only Init's answer
+    // tells.
     void InitAndAppendNodeItems(CGeWall* a, CGeWall* b, std::vector<CInsectItemPair>& nodes);
     // Cuts the leftover ends of the node between their solved neighbours; 1 when any was cut.
     int DoInsect(CGeWallMap* walls, const CArray<const CInsectItem*>& items,
@@ -84,9 +84,9 @@ protected:
     }
 
 private:
-    // The bodies of Init and AppendNodeItems, inline in each of their callers. Without answer,
-    // the relation codes are the same but the answer is 0 or 1 as it comes: no search tells
-    // first whether any edge pair meets.
+    // The bodies of Init and AppendNodeItems, inline in each of their callers. Without answer, no
+    // search tells first whether any edge pair meets: the relation codes are the same, the answer
+    // may be 0 where Init's is 1.
     int Classify(CGeWall* a, CGeWall* b, bool answer);
     void AppendItems(std::vector<CInsectItemPair>& nodes) const;
     // Whether edge i of the first wall meets edge j of the second, as GetPtNum(i, j) > 0; a pair
