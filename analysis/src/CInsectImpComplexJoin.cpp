@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <boost/container/small_vector.hpp>
+#include <boost/container/static_vector.hpp>
 
 #include "SameBits.h"
 #include "SolverWrite.h"
@@ -303,14 +304,16 @@ struct Between {
     int s1, s2;  // the wall's sides facing the previous and the next neighbour
 };
 
-// held keeps a copy of a neighbour's side when the neighbour is the wall itself, whose sides the
-// cut moves.
+// Copies of a neighbour's side, made only when the neighbour is the wall itself, whose sides the cut
+// moves.
+using SideCopies = boost::container::static_vector<CGeBorder, 2>;
+
 Between MakeBetween(CGeWall* w, const CInsectItem* item, CGeWall* p, const CInsectItem* prev, CGeWall* n,
-                    const CInsectItem* next, CGeBorder (&held)[2]) {
+                    const CInsectItem* next, SideCopies& held) {
     const CGeBorder* sp = &p->edges[FacingSide(prev->code, true)];
     const CGeBorder* sn = &n->edges[FacingSide(next->code, false)];
-    if (p == w) sp = &(held[0] = *sp);
-    if (n == w) sn = &(held[1] = *sn);
+    if (p == w) sp = &held.emplace_back(*sp);
+    if (n == w) sn = &held.emplace_back(*sn);
     return Between{w, item, p, prev, n, next, EndOfCode(item->code), sp, sn, FacingSide(item->code, false),
                    FacingSide(item->code, true)};
 }
@@ -497,6 +500,18 @@ int FindSolvedNeighbour(const NodeEntries& entries, int i, int step) {
     return -1;
 }
 
+// Whether the two leftover ends at i and j are opposite ends of a node of four items with records
+// of their own: each then lies between the two solved items whichever is cut first, and neither
+// cut reads a record or an entity the other writes, so their order makes no difference.
+bool OppositeOwnEnds(const NodeEntries& entries, int solvedCount, int i, int j) {
+    if (entries.size() != 4 || solvedCount != 2 || i < 0 || j < 0 || (i ^ j) != 2) return false;
+    const CGeWall* a = entries[static_cast<size_t>(i)].wall;
+    const CGeWall* b = entries[static_cast<size_t>(j)].wall;
+    const CGeWall* s = entries[static_cast<size_t>(i ^ 1)].wall;
+    const CGeWall* t = entries[static_cast<size_t>(j ^ 1)].wall;
+    return a != b && a != s && a != t && b != s && b != t;
+}
+
 }  // namespace
 
 int CInsectImpComplex::DoInsect(CGeWallMap* walls, const ItemList& items, const ItemList& leftover) {
@@ -518,10 +533,11 @@ int CInsectImpComplex::CutLeftovers(CGeWallMap* walls, const ItemList& items, st
     NodeEntries entries(static_cast<size_t>(items.GetSize()), NodeEntry{nullptr, true});
     boost::container::small_vector<int, 8> places;
     int solvedCount = items.GetSize();
+    const ItemSpan nodeItems(items.GetData(), static_cast<size_t>(items.GetSize()));
     for (const CInsectItem* item : leftover) {
         int place = -1;
-        for (int i = 0; i < items.GetSize(); ++i) {
-            if (items[i] != item) continue;
+        for (int i = 0; i < static_cast<int>(nodeItems.size()); ++i) {
+            if (nodeItems[static_cast<size_t>(i)] != item) continue;
             if (place < 0) place = i;
             solvedCount -= entries[static_cast<size_t>(i)].solved ? 1 : 0;
             entries[static_cast<size_t>(i)].solved = false;
@@ -555,11 +571,11 @@ int CInsectImpComplex::CutLeftovers(CGeWallMap* walls, const ItemList& items, st
                                      : (item != nullptr ? GeWall::FindWall(walls, item->id) : nullptr);
         order.push_back({item, i, wall});
     }
-    GeWall::SortByPriority(
-        priority, std::span<Leftover>(order.data(), order.size()), [](const Leftover& entry) { return entry.item; },
-        [](const Leftover& entry) { return entry.wall; });
+    if (order.size() != 2 || !OppositeOwnEnds(entries, solvedCount, order[0].index, order[1].index))
+        GeWall::SortByPriority(
+            priority, std::span<Leftover>(order.data(), order.size()), [](const Leftover& entry) { return entry.item; },
+            [](const Leftover& entry) { return entry.wall; });
     int any = 0;
-    CGeBorder held[2];
     for (const Leftover& entry : order) {
         const int i = entry.index;
         if (i < 0) continue;
@@ -569,6 +585,7 @@ int CInsectImpComplex::CutLeftovers(CGeWallMap* walls, const ItemList& items, st
         CGeWall* p = prev < 0 ? nullptr : entries[static_cast<size_t>(prev)].wall;
         CGeWall* n = next < 0 ? nullptr : entries[static_cast<size_t>(next)].wall;
         if (w != nullptr && p != nullptr && n != nullptr) {
+            SideCopies held;
             Between b = MakeBetween(w, entry.item, p, items[prev], n, items[next], held);
             if (hasCap ? JoinBetweenWithCap(priority, b, cap) : JoinBetween(priority, b)) any = 1;
         }
