@@ -225,6 +225,10 @@ private:
     mutable bool m_shapeFilled = false;
 
 public:
+    // A map's record of a wall (and so its copies) holds the elevations read in its own open,
+    // which serve while the wall is unchanged since; false for any other record (a map's record
+    // of another entity holds 0). Beside changed too, as taking a map's record asks it.
+    bool elevationsKept = false;
     AcDbObjectId id;
     int comId = -1;
     int comType = -1;
@@ -235,6 +239,9 @@ private:
     // Next to what the touch lists, the elevation tests and the rules read of the wall, so that
     // a pair reads the few lines at the record's start.
     mutable PairShape m_shape;
+    // Where the wall's relation as a key lies in the links of the analysis run that made the
+    // record; after the pair shape, which the pairing of the key and its rules read with it.
+    std::size_t m_linksFrom = 0, m_linksTo = 0;
 
 public:
     CArray<CGeBorder> edges;
@@ -249,10 +256,6 @@ public:
     // wall or another entity), so that GetSlopeAngle answers without opening it while the entity
     // is unchanged since; false for any other record.
     bool knownUpright = false;
-    // A map's record of a wall (and so its copies) holds the elevations read in its own open,
-    // which serve while the wall is unchanged since; false for any other record (a map's record
-    // of another entity holds 0).
-    bool elevationsKept = false;
 
 private:
     friend class CWallAnalyse;
@@ -271,10 +274,6 @@ private:
     // hand; left to that first call when a coordinate is not finite.
     void FillRectPairShape(const AcGePoint2d& lb, const AcGePoint2d& le, const AcGePoint2d& re,
                            const AcGePoint2d& rb) const;
-
-    // Where the wall's relation as a key lies in the links of the analysis run that made the
-    // record.
-    std::size_t m_linksFrom = 0, m_linksTo = 0;
 
 protected:
     CGeWall(const AcDbObjectId& wallId, Elevations elevations);
