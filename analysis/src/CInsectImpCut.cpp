@@ -82,6 +82,9 @@ int ChooseAmong(const CGeBorder& x, int extX, const CGeBorder& y, int extY, cons
 
 int EndFlag(int atEnd) { return atEnd != 0 ? 2 : 1; }
 
+// GetLength of a border, out of line, for the borders that are not straight along an axis.
+[[gnu::noinline]] double LengthOffAxes(const CGeBorder& b) { return b.GetLength(); }
+
 // GetLength of the border. A straight border along an axis, at least 1.0 long, is as long as its
 // one leg: the distance of its ends, hypot(leg, 0), is exactly |leg|, found without the call.
 // Inlined, as the cuts take two at every step.
@@ -92,7 +95,7 @@ int EndFlag(int atEnd) { return atEnd != 0 ? 2 : 1; }
         if (dy == 0.0 && std::isfinite(dx) && std::abs(dx) >= 1.0) return std::abs(dx);
         if (dx == 0.0 && std::isfinite(dy) && std::abs(dy) >= 1.0) return std::abs(dy);
     }
-    return b.GetLength();
+    return LengthOffAxes(b);
 }
 
 // Bounds on the length of an arc with a bulge k, 1e-9 <= |k| <= 1, and a chord from 1.0 to 1e100
