@@ -23,30 +23,31 @@ Track straightTrack(const AcGePoint2d& p, const AcGeVector2d& dir, int ext) {
     return t;
 }
 
-// The track of the extension, false when the border has none.
-bool extensionTrack(const CGeBorder& border, int extension, Track& t) {
+// The track of the extension, made where the caller keeps it; has is false when the border has none.
+[[gnu::always_inline]] inline Track extensionTrack(const CGeBorder& border, int extension, bool& has) {
+    has = true;
     if (border.IsArc()) {
         if (extension == 0) {
             const Track own = gek::trackOf(border);
             const double a0 = own.startAngle();
-            t = gek::trackOf(AcGeCircArc2d(own.c, own.r, a0, a0 + own.sweep(), own.sweep() < 0.0));
-            return true;
+            return gek::trackOf(AcGeCircArc2d(own.c, own.r, a0, a0 + own.sweep(), own.sweep() < 0.0));
         }
         const AcGePoint2d centre = gek::arcCentre(border.GetPointBegin().convert2d(), border.GetPointEnd().convert2d(),
                                                   border.GetBulge());
-        t = gek::circleTrack(centre, border.GetPointBegin().distanceTo(gek::to3d(centre)));
-        return true;
+        return gek::circleTrack(centre, border.GetPointBegin().distanceTo(gek::to3d(centre)));
     }
-    if (border.IsNull()) return false;
+    if (border.IsNull()) {
+        has = false;
+        return Track();
+    }
     const AcGePoint2d begin = border.GetPointBegin().convert2d();
     const AcGePoint2d end = border.GetPointEnd().convert2d();
     switch (extension) {
-        case 0: t = straightTrack(begin, end - begin, 0); break;
-        case 1: t = straightTrack(end, begin - end, 2); break;
-        case 2: t = straightTrack(begin, end - begin, 2); break;
-        default: t = straightTrack(begin, end - begin, 3); break;
+        case 0: return straightTrack(begin, end - begin, 0);
+        case 1: return straightTrack(end, begin - end, 2);
+        case 2: return straightTrack(begin, end - begin, 2);
+        default: return straightTrack(begin, end - begin, 3);
     }
-    return true;
 }
 
 // The straight extension's ends and part, as its track would have them.
@@ -68,9 +69,11 @@ struct StraightExtension {
 // CGeBorder::IntersectExtensions. Out of line, so the straight pairs' calls do not carry its tracks.
 [[gnu::noinline]] int arcExtensionMeetings(const CGeBorder& first, const CGeBorder& second, int extFirst, int extSecond,
                                            AcGePoint2d& p1, AcGePoint2d& p2) {
-    Track a, b;
-    if (!extensionTrack(first, extFirst, a) || !extensionTrack(second, extSecond, b)) return 0;
-    if (!gek::usable(a) || !gek::usable(b)) return 0;
+    bool hasA = false, hasB = false;
+    const Track a = extensionTrack(first, extFirst, hasA);
+    if (!hasA) return 0;
+    const Track b = extensionTrack(second, extSecond, hasB);
+    if (!hasB || !gek::usable(a) || !gek::usable(b)) return 0;
     gek::Crossings pts;
     gek::cross(a, b, AcGeContext::gTol.equalPoint(), pts);
     if (!pts.empty()) p1 = pts[0];
