@@ -1,5 +1,36 @@
 #include "analysis/CGeWall.h"
 
+#include <new>
+
+#include "mfc/ArrayMemory.h"
+
+namespace {
+
+using Borders = CArray<CGeBorder>;
+using Memory = cvmfc::ArrayAllocator<Borders>;
+
+// A new array in memory for one, built from the borders given or empty.
+Borders* NewBorders(const Borders* from) {
+    Borders* const at = Memory().allocate(1);
+    try {
+        return from != nullptr ? new (at) Borders(*from) : new (at) Borders();
+    } catch (...) {
+        Memory().deallocate(at, 1);
+        throw;
+    }
+}
+
+}  // namespace
+
+void CGeWallExtend::DropBorders::operator()(Borders* borders) const noexcept {
+    borders->~Borders();
+    Memory().deallocate(borders, 1);
+}
+
+CGeWallExtend::BordersHeld CGeWallExtend::CopyOf(const BordersHeld& borders) {
+    return BordersHeld(borders == nullptr ? nullptr : NewBorders(borders.get()));
+}
+
 CGeWallExtend::CGeWallExtend(const AcDbObjectId& wallId) : CGeWall(wallId, Elevations::kKeepWalls) {}
 
 void CGeWallExtend::ExtendOutline(double distance) {
@@ -16,11 +47,9 @@ void CGeWallExtend::ExtendOutline(double distance) {
     CGeBorder beginCap = edges.GetAt(3);
     beginCap.SetPointBegin(left.GetPointBegin());
     beginCap.SetPointEnd(right.GetPointBegin());
-    m_extEdges.RemoveAll();
-    m_extEdges.Add(left);
-    m_extEdges.Add(endCap);
-    m_extEdges.Add(right);
-    m_extEdges.Add(beginCap);
+    const CGeBorder lengthened[4] = {left, endCap, right, beginCap};
+    if (m_extEdges == nullptr) m_extEdges.reset(NewBorders(nullptr));
+    m_extEdges->SetFrom(lengthened, lengthened + 4);
 }
 
 int CGeWallExtend::IsInsectWith(const CGeWallExtend& other, int useExtended) const {

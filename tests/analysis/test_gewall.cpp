@@ -694,6 +694,21 @@ TEST_F(GeWallTest, ExtendedOutlineAndFindWall) {
     EXPECT_TRUE(SideIs(wall.ExtEdges()[3], {{-5, 50, 0}, {-5, -150, 0}}));
     EXPECT_TRUE(SideIs(wall.GetEdge(0), {{0, 50, 0}, {1000, 50, 0}}));
 
+    // A copy keeps its own lengthened edges, through the original's next lengthening and its end;
+    // one assigned a record never lengthened gives its edges again.
+    auto copy = std::make_unique<CGeWallExtend>(wall);
+    wall.ExtendOutline(20.0);
+    CGeWallExtend assigned(*copy);
+    copy.reset();
+    EXPECT_TRUE(SideIs(assigned.ExtEdges()[0], {{-5, 50, 0}, {1005, 50, 0}}));
+    EXPECT_TRUE(SideIs(wall.ExtEdges()[0], {{-20, 50, 0}, {1020, 50, 0}}));
+    assigned = CGeWallExtend(id);
+    EXPECT_TRUE(SideIs(assigned.ExtEdges()[0], {{0, 50, 0}, {1000, 50, 0}}));
+    const CGeWallExtend fresh(id);
+    assigned = wall;
+    assigned = fresh;
+    EXPECT_TRUE(SideIs(assigned.ExtEdges()[0], {{0, 50, 0}, {1000, 50, 0}}));
+
     CGeWallExtend three(id);
     three.edges.RemoveAt(3);
     three.ExtendOutline(5.0);

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <memory>
 
 #include "analysis/IdTable.h"
 #include "base/qdcommon.h"
@@ -229,6 +230,11 @@ public:
     // which serve while the wall is unchanged since; false for any other record (a map's record
     // of another entity holds 0). Beside changed too, as taking a map's record asks it.
     bool elevationsKept = false;
+    // A map's record (and so its copies) notes that its entity was no inclined wall (an upright
+    // wall or another entity), so that GetSlopeAngle answers without opening it while the entity
+    // is unchanged since; false for any other record. Beside changed too, as the lean tests ask
+    // it first.
+    bool knownUpright = false;
     AcDbObjectId id;
     int comId = -1;
     int comType = -1;
@@ -252,10 +258,6 @@ public:
     AcGePoint3d cornerBegin, cornerEnd;
     int sideFlag0 = 0, sideFlag2 = 0;
     CGeArea area;
-    // A map's record (and so its copies) notes that its entity was no inclined wall (an upright
-    // wall or another entity), so that GetSlopeAngle answers without opening it while the entity
-    // is unchanged since; false for any other record.
-    bool knownUpright = false;
 
 private:
     friend class CWallAnalyse;
@@ -292,6 +294,16 @@ public:
     // The same record from the wall's object, which the caller holds open for read (erased or
     // not), without another open.
     explicit CGeWallExtend(const AcDbObject& open) : CGeWall(open) {}
+    // A copy holds its own lengthened edges.
+    CGeWallExtend(const CGeWallExtend& other) : CGeWall(other), m_extEdges(CopyOf(other.m_extEdges)) {}
+    CGeWallExtend& operator=(const CGeWallExtend& other) {
+        CGeWall::operator=(other);
+        m_extEdges = CopyOf(other.m_extEdges);
+        return *this;
+    }
+    CGeWallExtend(CGeWallExtend&&) noexcept = default;
+    CGeWallExtend& operator=(CGeWallExtend&&) noexcept = default;
+    ~CGeWallExtend() = default;
 
     // Both long sides lengthened by distance at each end and the caps moved to their new ends;
     // only a record of four edges.
@@ -300,10 +312,22 @@ public:
     int IsInsectWith(const CGeWallExtend& other, int useExtended) const;
     // The lengthened edges, in edge-code order; the edges themselves until ExtendOutline
     // lengthened them.
-    const CArray<CGeBorder>& ExtEdges() const { return m_extEdges.IsEmpty() ? edges : m_extEdges; }
+    const CArray<CGeBorder>& ExtEdges() const { return m_extEdges == nullptr ? edges : *m_extEdges; }
 
 private:
-    CArray<CGeBorder> m_extEdges;  // empty until lengthened, so most records hold one copy
+    using Borders = CArray<CGeBorder>;
+    // The lengthened edges live where small arrays keep their items, which the general heap
+    // would serve markedly slower.
+    struct DropBorders {
+        void operator()(Borders* borders) const noexcept;
+    };
+    using BordersHeld = std::unique_ptr<Borders, DropBorders>;
+    // A new array of the borders, or none for none.
+    static BordersHeld CopyOf(const BordersHeld& borders);
+
+    // Null until lengthened, so most records hold one copy of their edges, and the pointer
+    // alone: a record stays within fewer lines than with an empty array.
+    BordersHeld m_extEdges;
 };
 
 // The records of one analysis run by wall id; the run owns them.
