@@ -1,6 +1,8 @@
 #include "host/AcDbEntity.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_set>
 
 #include "FilingHelpers.h"
 #include "host/AcDbDatabase.h"
@@ -12,6 +14,29 @@ void AcDbExtents::addExt(const AcDbExtents& other) {
     if (other.isEmpty()) return;
     addPoint(other.minPoint());
     addPoint(other.maxPoint());
+}
+
+namespace cvhost::detail {
+const std::wstring* LastingName(std::wstring_view name) {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view v) const { return std::hash<std::wstring_view>{}(v); }
+    };
+    static std::unordered_set<std::wstring, Hash, std::equal_to<>> names;
+    auto found = names.find(name);
+    if (found == names.end()) found = names.emplace(name).first;
+    return &*found;
+}
+}  // namespace cvhost::detail
+
+const std::wstring* AcDbEntity::DefaultLayer() {
+    static const std::wstring* const name = cvhost::detail::LastingName(L"0");
+    return name;
+}
+
+const std::wstring* AcDbEntity::DefaultLinetype() {
+    static const std::wstring* const name = cvhost::detail::LastingName(L"ByLayer");
+    return name;
 }
 
 namespace {
@@ -27,7 +52,7 @@ AcDb::ErrorStatus AcDbEntity::setLayer(const ACHAR* name, bool, bool allowHidden
     if (name == nullptr || !databaseFor(*this)->getLayer(name, info)) return AcDb::eKeyNotFound;
     if (info.isHidden && !allowHiddenLayer) return AcDb::eKeyNotFound;
     assertWriteEnabled();
-    m_layer = info.name;
+    m_layer = cvhost::detail::LastingName(info.name);
     return AcDb::eOk;
 }
 
@@ -47,7 +72,7 @@ AcDb::ErrorStatus AcDbEntity::setColorIndex(int index, bool) {
 AcDb::ErrorStatus AcDbEntity::setLinetype(const ACHAR* name, bool) {
     if (name == nullptr || name[0] == 0) return AcDb::eInvalidInput;
     assertWriteEnabled();
-    m_linetype = name;
+    m_linetype = cvhost::detail::LastingName(name);
     return AcDb::eOk;
 }
 
@@ -93,13 +118,13 @@ bool AcDbEntity::worldDraw(AcGiWorldDraw* mode) const {
     int color = m_color.colorIndex();
     if (m_color.isByLayer()) {
         AcDbLayerInfo info;
-        color = databaseFor(*this)->getLayer(m_layer.c_str(), info) ? info.color.colorIndex() : 7;
+        color = databaseFor(*this)->getLayer(m_layer->c_str(), info) ? info.color.colorIndex() : 7;
     } else if (m_color.isByBlock()) {
         color = 7;
     }
     mode->subEntityTraits().setColor(color);
     mode->subEntityTraits().setFillType(kAcGiFillNever);
-    mode->subEntityTraits().setLayerName(m_layer);
+    mode->subEntityTraits().setLayerName(*m_layer);
     return subWorldDraw(mode);
 }
 
@@ -108,9 +133,9 @@ bool AcDbEntity::subWorldDraw(AcGiWorldDraw*) const { return true; }
 AcDb::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbObject::dwgOutFields(filer);
     const auto write = [this](auto* f) {
-        f->writeString(m_layer);
+        cvhost::detail::writeLastingText(f, *m_layer);
         cvhost::detail::writeColor(f, m_color);
-        f->writeString(m_linetype);
+        cvhost::detail::writeLastingText(f, *m_linetype);
         cvhost::detail::writeRun(f, m_linetypeScale, static_cast<std::int32_t>(m_lineWeight), m_visible);
     };
     // The memory filer (copies, undo snapshots) written inline, any other through its calls.
@@ -119,11 +144,19 @@ AcDb::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     return filer->filerStatus();
 }
 
+namespace {
+// A name read as a text, kept as the lasting name; left as it was on failure.
+void readName(AcDbDwgFiler* filer, const std::wstring*& name) {
+    std::wstring text;
+    if (filer->readString(&text) == AcDb::eOk) name = cvhost::detail::LastingName(text);
+}
+}  // namespace
+
 AcDb::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
-    filer->readString(&m_layer);
+    readName(filer, m_layer);
     cvhost::detail::readColor(filer, m_color);
-    filer->readString(&m_linetype);
+    readName(filer, m_linetype);
     filer->readDouble(&m_linetypeScale);
     filer->readInt32(&m_lineWeight);
     filer->readBool(&m_visible);
@@ -133,8 +166,8 @@ AcDb::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
 AcDb::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
     AcDbObject::dxfOutFields(filer);
     filer->writeSubclassMarker(L"AcDbEntity");
-    filer->writeString(8, m_layer);
-    if (m_linetype != L"ByLayer") filer->writeString(6, m_linetype);
+    filer->writeString(8, *m_layer);
+    if (*m_linetype != L"ByLayer") filer->writeString(6, *m_linetype);
     if (!m_color.isByLayer()) filer->writeInt16(62, static_cast<std::int16_t>(m_color.colorIndex()));
     if (m_color.colorMethod() == AcCmColor::kByColor) filer->writeInt32(420, static_cast<std::int32_t>(m_color.rgb()));
     if (m_linetypeScale != 1.0) filer->writeDouble(48, m_linetypeScale);
@@ -148,8 +181,8 @@ AcDb::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
     if (es != AcDb::eOk) return es;
     return readSection(filer, L"AcDbEntity", [this](const AcDbTypedValue& item) {
         switch (item.code()) {
-        case 8: m_layer = item.asString(); break;
-        case 6: m_linetype = item.asString(); break;
+        case 8: m_layer = cvhost::detail::LastingName(item.asString()); break;
+        case 6: m_linetype = cvhost::detail::LastingName(item.asString()); break;
         case 62: m_color.setColorIndex(static_cast<int>(item.asInt(256))); break;
         case 420: {
             const auto rgb = static_cast<std::uint32_t>(item.asInt());
@@ -167,7 +200,7 @@ AcDb::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
 
 void AcDbEntity::list() const {
     AcDbObject::list();
-    acutPrintf(L"\n  layer \"%s\"  colour %d  line type \"%s\"", m_layer.c_str(), m_color.colorIndex(), m_linetype.c_str());
+    acutPrintf(L"\n  layer \"%s\"  colour %d  line type \"%s\"", m_layer->c_str(), m_color.colorIndex(), m_linetype->c_str());
 }
 
 AcDb::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& ent, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {

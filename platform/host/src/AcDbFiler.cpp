@@ -144,6 +144,12 @@ AcDb::ErrorStatus AcDbMemoryFiler::readVector3d(AcGeVector3d* p) {
     return filerStatus();
 }
 AcDb::ErrorStatus AcDbMemoryFiler::readString(std::wstring* s) {
+    if (filerStatus() == AcDb::eOk && m_zerosLeft == 0 && m_pos < used() &&
+        m_store[m_pos] == static_cast<std::uint8_t>(Tag::kLastingText)) {
+        const std::wstring* lasting = nullptr;
+        if (take(Tag::kLastingText, &lasting, sizeof lasting) == AcDb::eOk) *s = *lasting;
+        return filerStatus();
+    }
     std::uint64_t n = 0;
     if (take(Tag::kString, &n, sizeof n) != AcDb::eOk) return filerStatus();
     if (n > (used() - m_pos) / sizeof(wchar_t)) return fail(AcDb::eEndOfFile);

@@ -169,11 +169,16 @@ AcDb::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
             f->writeObjectId(m_extDict);
         }
     };
-    // The memory filer (copies, undo snapshots) written inline, any other through its calls.
-    if (AcDbMemoryFiler* memory = filer->asMemoryFiler())
-        write(memory);
-    else
+    // The memory filer (copies, undo snapshots) written inline, any other through its calls; an
+    // undo snapshot of an object without extended data with one check of the room.
+    if (AcDbMemoryFiler* memory = filer->asMemoryFiler()) {
+        if (m_xdata.empty() && memory->filerType() == AcDb::kUndoFiler)
+            memory->writeRun(std::int32_t{0}, m_owner, m_extDict);
+        else
+            write(memory);
+    } else {
         write(filer);
+    }
     return filer->filerStatus();
 }
 

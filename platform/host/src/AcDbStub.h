@@ -153,7 +153,7 @@ struct AcDbDatabase::Snapshot {
 struct AcDbDatabase::Mark {
     std::uint32_t serial = 0;                // the database's count of marks begun, this one included
     // holds the snapshots' fields, a record each
-    AcDbMemoryFiler filer{AcDb::kUndoFiler, AcDbMemoryFiler::ZeroRuns::kPacked};
+    AcDbMemoryFiler filer{AcDb::kUndoFiler, AcDbMemoryFiler::Form::kPacked};
     std::vector<Snapshot> snapshots;
     std::vector<AcDbStub*> appended;
     std::vector<AcDbObjectId> modelSpace;

@@ -22,6 +22,10 @@ inline void writeRun(AcDbMemoryFiler* filer, const T&... values) {
     filer->writeRun(values...);
 }
 
+// A text that never changes or goes, filed as a text; the memory filer may file its address.
+inline void writeLastingText(AcDbDwgFiler* filer, const std::wstring& s) { filer->writeString(s); }
+inline void writeLastingText(AcDbMemoryFiler* filer, const std::wstring& s) { filer->writeLastingText(s); }
+
 // Through any filer; given the memory filer itself, the writes are inline.
 template <typename Filer>
 inline void writeColor(Filer* filer, const AcCmColor& c) {

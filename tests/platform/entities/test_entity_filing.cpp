@@ -319,7 +319,7 @@ TEST_F(EntityFiling, FailedFilerEndsTheFilingWithItsSection) {
 // filled runs, and a run holding only a negative zero or a single value.
 TEST_F(EntityFiling, PackedZeroRunsReadBackAsFiled) {
     const auto packed = [](const CQdAcEntity& source) {
-        AcDbMemoryFiler filer(AcDb::kUndoFiler, AcDbMemoryFiler::ZeroRuns::kPacked);
+        AcDbMemoryFiler filer(AcDb::kUndoFiler, AcDbMemoryFiler::Form::kPacked);
         EXPECT_EQ(source.dwgOutFields(&filer), AcDb::eOk);
         return filer.buffer();
     };

@@ -138,7 +138,7 @@ TEST(Filing, ReadingPastTheEndOrTheWrongKindIsReported) {
 // A zero run gives each value it stands for, of whatever fixed-size kind is read, as a zero, and
 // then the values filed after it; a text never comes out of one.
 TEST(Filing, AZeroRunReadsBackAsZerosOfEachKind) {
-    AcDbMemoryFiler filer(AcDb::kUndoFiler, AcDbMemoryFiler::ZeroRuns::kPacked);
+    AcDbMemoryFiler filer(AcDb::kUndoFiler, AcDbMemoryFiler::Form::kPacked);
     filer.writeZeroRun<bool, std::int16_t, std::int32_t, AcGePoint3d, double>();
     filer.writeInt32(7);
     filer.writeZeroRun<double>();

@@ -84,6 +84,10 @@ TEST_F(UndoTest, UndoOfACommandRestoresTheDrawingExactly) {
     AcDbLayerInfo layer;
     layer.name = L"New";
     ASSERT_EQ(db.addLayer(layer), AcDb::eOk);
+    edit<AcDbPolyline>(poly, [](AcDbPolyline* p) {  // the names its snapshot holds come back
+        EXPECT_EQ(p->setLayer(L"New"), AcDb::eOk);
+        EXPECT_EQ(p->setLinetype(L"Dashed"), AcDb::eOk);
+    });
     edit<AcDbLine>(line, [&](AcDbLine* old) {
         EXPECT_EQ(old->handOverTo(new AcDbArc({1, 1, 0}, 3, 0, 1)), AcDb::eObjectToBeDeleted);
     });

@@ -65,7 +65,7 @@ public:
     template <typename... T>
     void FieldsOftenZero(T&... fields) {
         if (!m_memoryOut) [[unlikely]] return FileEach(fields...);
-        if (m_memoryOut->packsZeroRuns() && (Bits(fields) | ...) == 0)
+        if (m_memoryOut->packed() && (Bits(fields) | ...) == 0)
             m_memoryOut->writeZeroRun<decltype(Plain(fields))...>();
         else
             m_memoryOut->writeRun(Plain(fields)...);

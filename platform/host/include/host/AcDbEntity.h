@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "corvane_export.h"
 #include "host/AcCmColor.h"
@@ -34,6 +35,12 @@ private:
     bool m_empty = true;
 };
 
+namespace cvhost::detail {
+// The name kept once for the whole process, never changed or freed: entities hold their layer and
+// line type names by such addresses.
+CV_EXPORT const std::wstring* LastingName(std::wstring_view name);
+}  // namespace cvhost::detail
+
 class CV_EXPORT AcDbEntity : public AcDbObject {
 public:
     ACRX_DECLARE_MEMBERS(AcDbEntity);
@@ -41,7 +48,7 @@ public:
     // The layer by name. setLayer fails with eKeyNotFound when the layer is missing from the
     // entity's database (the working database for an entity outside any), or when it is
     // hidden and allowHiddenLayer is false; the entity is then unchanged.
-    const ACHAR* layer() const { assertReadEnabled(); return m_layer.c_str(); }
+    const ACHAR* layer() const { assertReadEnabled(); return m_layer->c_str(); }
     AcDbObjectId layerId() const;
     AcDb::ErrorStatus setLayer(const ACHAR* name, bool doSubents = true, bool allowHiddenLayer = false);
 
@@ -49,7 +56,7 @@ public:
     AcDb::ErrorStatus setColor(const AcCmColor& color, bool doSubents = true);
     int colorIndex() const { return color().colorIndex(); }
     AcDb::ErrorStatus setColorIndex(int index, bool doSubents = true);
-    const ACHAR* linetype() const { assertReadEnabled(); return m_linetype.c_str(); }
+    const ACHAR* linetype() const { assertReadEnabled(); return m_linetype->c_str(); }
     AcDb::ErrorStatus setLinetype(const ACHAR* name, bool doSubents = true);
     double linetypeScale() const { assertReadEnabled(); return m_linetypeScale; }
     AcDb::ErrorStatus setLinetypeScale(double scale, bool doSubents = true);
@@ -78,9 +85,13 @@ protected:
     virtual bool subWorldDraw(AcGiWorldDraw* mode) const;
 
 private:
-    std::wstring m_layer = L"0";
+    static const std::wstring* DefaultLayer();
+    static const std::wstring* DefaultLinetype();
+
+private:
+    const std::wstring* m_layer = DefaultLayer();  // lasting names (cvhost::detail::LastingName)
     AcCmColor m_color;
-    std::wstring m_linetype = L"ByLayer";
+    const std::wstring* m_linetype = DefaultLinetype();
     double m_linetypeScale = 1.0;
     int m_lineWeight = -1;  // by layer
     bool m_visible = true;

@@ -93,14 +93,15 @@ private:
 // when the room runs out, only the record being filed moves, whole, to new room, so no record
 // needs an allocation or a copy of its own. Such a filer is for writing.
 //
-// A filer made to pack zero runs (an undo mark's) may be given a run of values whose bytes are
-// all zero as one tag with the count of values (writeZeroRun); reading gives back each of them as
-// a zero of the kind asked for.
+// A packed filer (an undo mark's) may be given a run of values whose bytes are all zero as one
+// tag with the count of values (writeZeroRun); reading gives back each of them as a zero of the
+// kind asked for. It files a lasting text (writeLastingText: one that is never changed or freed)
+// as the text's address.
 class CV_EXPORT AcDbMemoryFiler final : public AcDbDwgFiler {
 public:
-    enum class ZeroRuns : bool { kFiledInFull, kPacked };
-    explicit AcDbMemoryFiler(AcDb::FilerType type = AcDb::kCopyFiler, ZeroRuns zeroRuns = ZeroRuns::kFiledInFull)
-        : m_type(type), m_packsZeroRuns(zeroRuns == ZeroRuns::kPacked) {}
+    enum class Form : bool { kFull, kPacked };
+    explicit AcDbMemoryFiler(AcDb::FilerType type = AcDb::kCopyFiler, Form form = Form::kFull)
+        : m_type(type), m_packed(form == Form::kPacked) {}
 
     AcDb::FilerType filerType() const override { return m_type; }
     AcDbMemoryFiler* asMemoryFiler() override { return this; }
@@ -157,8 +158,9 @@ public:
         std::uint8_t* out = append((placedSize(values) + ...));
         (place(out, values), ...);
     }
-    // Whether this filer files a zero run (writeZeroRun) for a run of values that are all zero.
-    bool packsZeroRuns() const { return m_packsZeroRuns; }
+    // Whether this filer files a zero run (writeZeroRun) for a run of values that are all zero,
+    // and a lasting text as its address.
+    bool packed() const { return m_packed; }
     // Values of the kinds T that are all zero, as one tag with their count; of a filer packing
     // zero runs only.
     template <typename... T>
@@ -181,6 +183,12 @@ public:
         *out = static_cast<std::uint8_t>(Tag::kString);
         std::memcpy(out + 1, &n, sizeof n);
         if (n != 0) std::memcpy(out + 1 + sizeof n, s.data(), n * sizeof(wchar_t));
+    }
+    // A text that stays as it is while the process runs, filed as writeString files it; by a
+    // packed filer, as its address.
+    void writeLastingText(const std::wstring& s) {
+        if (m_packed) put(Tag::kLastingText, &s);
+        else writeText(s);
     }
     AcDb::ErrorStatus writeHandle(AcDbHandle h) override {
         const std::uint64_t v = h.value();
@@ -205,7 +213,7 @@ public:
     AcDb::ErrorStatus readObjectId(AcDbObjectId* id) override;
 
 private:
-    enum class Tag : std::uint8_t { kBool = 1, kInt16, kInt32, kInt64, kDouble, kString, kHandle, kId, kZeros };
+    enum class Tag : std::uint8_t { kBool = 1, kInt16, kInt32, kInt64, kDouble, kString, kHandle, kId, kZeros, kLastingText };
     // Where the next n bytes go, the end moved past them; new room is made only when the room is
     // used up, so a write is a few stores. The end and the limit are pointers, so a write reads
     // two members and stores one.
@@ -270,7 +278,7 @@ private:
     AcDb::ErrorStatus takeDoubles(double* out, int n);
 
     AcDb::FilerType m_type;
-    bool m_packsZeroRuns;
+    bool m_packed;
     std::uint8_t m_zerosLeft = 0;  // values of the zero run being read still to give
     std::unique_ptr<std::uint8_t[]> m_store;  // the room: the bytes up to m_end, then free room
     std::uint8_t* m_end = nullptr;    // past the last byte written or set
