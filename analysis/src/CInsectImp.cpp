@@ -1,7 +1,5 @@
 #include "analysis/CInsectImp.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "records/WallComnBorder.h"
@@ -19,50 +17,6 @@ bool WithinReach(const CGeBorder& b, int ext, const AcGePoint3d& pt, double reac
     return true;
 }
 
-// CInsectImp::SurelyCrosses, inlined where the edge pairs are counted. The borders must be
-// straight, of a leg of at least 1e-3 (so not null) and within 1e7 of the origin, and meet at an
-// angle whose sine is at least a quarter (|den| >= N / 4 with N the product of the directions' sum
-// norms, far from the 1e-12 N below which the lines count as parallel). Then, with the roundings of
-// the differences, products and quotients at most 2^-53 each, the computed parameters t of the
-// first line and u of the second lie within 16 |b0 - a0|_1 + 9 |t| |da|_1 units of rounding of the
-// exact ones, in length. Both terms are below 4e7 units: the ends lie within 1e7 of the origin, and
-// so does the crossing, within the second border, or the first when t is held to [0, 1]; the bound
-// is under 1e-6. So when u (and t, unless the first is its full line) lies within [0, 1], the exact
-// crossing lies within 1e-6 of both borders' parts, and the point the crossing works out, its feet
-// on them and the distances to them stay within a few 1e-6 of it: far within the tolerance of 1.0,
-// whose box test (grown by it) passes too, and far above the rounding that the full line's own test
-// asks of the coordinates.
-// near: the coordinates are known to be within 1e7 in size, so they are not compared.
-// The test of straight borders from their ends (a the first's, b the second's).
-template <class Point>
-[[gnu::always_inline]] inline bool SurelyCrossLines(const Point& a0, const Point& a1, const Point& b0, const Point& b1,
-                                                    int extFirst, bool near) {
-    constexpr double kLeg = 1e-3, kFar = CInsectImp::kSureReach;
-    if (!near) {
-        const double reach = std::max({std::abs(a0.x), std::abs(a0.y), std::abs(a1.x), std::abs(a1.y),
-                                       std::abs(b0.x), std::abs(b0.y), std::abs(b1.x), std::abs(b1.y)});
-        if (!(reach <= kFar)) return false;
-    }
-    const double dax = a1.x - a0.x, day = a1.y - a0.y, dbx = b1.x - b0.x, dby = b1.y - b0.y;
-    const double sumA = std::abs(dax) + std::abs(day), sumB = std::abs(dbx) + std::abs(dby);
-    if (std::max(std::abs(dax), std::abs(day)) < kLeg || std::max(std::abs(dbx), std::abs(dby)) < kLeg) return false;
-    const double den = dax * dby - day * dbx;
-    if (!(std::abs(den) >= 0.25 * sumA * sumB)) return false;
-    const double wx = b0.x - a0.x, wy = b0.y - a0.y;
-    const double u = (wx * day - wy * dax) / den;
-    if (!(u >= 0.0 && u <= 1.0)) return false;
-    if (extFirst == CGeBorder::EXTEND_BOTH) return true;
-    const double t = (wx * dby - wy * dbx) / den;
-    return t >= 0.0 && t <= 1.0;
-}
-
-[[gnu::always_inline]] inline bool SurelyCross(const CGeBorder& first, const CGeBorder& second, int extFirst,
-                                               bool near) {
-    if (first.GetBulge() != 0.0 || second.GetBulge() != 0.0) return false;
-    return SurelyCrossLines(first.GetPointBegin(), first.GetPointEnd(), second.GetPointBegin(), second.GetPointEnd(),
-                            extFirst, near);
-}
-
 // Whether u makes a wider angle with m than v does, as u.angleTo(m) > v.angleTo(m) tells. The
 // arc cosine falls at least as fast as its argument, so cosines more than 1e-12 apart give angles
 // that far apart the other way round, which its rounding (under an ulp of pi) cannot reorder; only
@@ -78,26 +32,6 @@ bool WiderAngle(const AcGeVector3d& u, const AcGeVector3d& v, const AcGeVector3d
     if (cu - cv > kClear) return false;
     return std::acos(cu) > std::acos(cv);
 }
-
-// The corners (of a pair shape's) each edge runs from and to, by edge code.
-constexpr int kEdgeFrom[4] = {0, 1, 3, 0};
-constexpr int kEdgeTo[4] = {1, 2, 2, 3};
-
-// The corners both edges of an edge pair run from and to, by the pair's key (edge i of the first
-// wall, j of the second), read from one entry.
-struct PairCorners {
-    unsigned char fromA, toA, fromB, toB;
-};
-constexpr auto kPairCorners = [] {
-    std::array<PairCorners, CInsectImp::kEdgePairs> corners{};
-    for (int key = 0; key < CInsectImp::kEdgePairs; ++key) {
-        const int i = key >> 2, j = key & 3;
-        const auto corner = [](int c) { return static_cast<unsigned char>(c); };
-        corners[static_cast<size_t>(key)] = {corner(kEdgeFrom[i]), corner(kEdgeTo[i]), corner(kEdgeFrom[j]),
-                                             corner(kEdgeTo[j])};
-    }
-    return corners;
-}();
 
 }  // namespace
 
@@ -138,14 +72,11 @@ const CInsectImp::EdgePoints* CInsectImp::PointsOf(int i, int j) const {
     return &points[key];
 }
 
-void CInsectImp::CountPair(int key) const {
+void CInsectImp::CountEdgePair(int key) const {
     const int i = key >> 2, j = key & 3;
-    const PairCorners& c = kPairCorners[static_cast<size_t>(key)];
-    const bool sure =
-        heldA != nullptr
-            ? SurelyCrossLines(heldB[c.fromB], heldB[c.toB], heldA[c.fromA], heldA[c.toA], CGeBorder::EXTEND_NONE, true)
-            : (edgesNear || (armed && i < wallA->edges.GetSize() && j < wallB->edges.GetSize())) &&
-                  SurelyCross(wallB->edges.GetData()[j], wallA->edges.GetData()[i], CGeBorder::EXTEND_NONE, edgesNear);
+    const bool sure = (edgesNear || (armed && i < wallA->edges.GetSize() && j < wallB->edges.GetSize())) &&
+                      insect_count::SurelyCross(wallB->edges.GetData()[j], wallA->edges.GetData()[i],
+                                                CGeBorder::EXTEND_NONE, edgesNear);
     if (sure) {
         counted |= 1u << key;
         points[key].count = 1;
@@ -236,7 +167,7 @@ int CInsectImp::NearestInsect(const CGeBorder& b1, const CGeBorder& b2, const Ac
 }
 
 bool CInsectImp::SurelyCrosses(const CGeBorder& first, const CGeBorder& second, int extFirst) {
-    return SurelyCross(first, second, extFirst, false);
+    return insect_count::SurelyCross(first, second, extFirst, false);
 }
 
 bool CInsectImp::FirstSideCrossing(const CGeBorder& b1, const CGeBorder& b2, int ext1, int ext2, AcGePoint3d& pt) {

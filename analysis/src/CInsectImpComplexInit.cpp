@@ -347,16 +347,18 @@ bool CInsectImpComplex::MeetsAny(const int (&order)[kEdgePairs]) const {
     const CGeBorder& cb = wallB->lCent;
     // capKey: a key of the edge pairs whose bit only that end's cap being apart sets; butt: the
     // relation the sides' meeting gives, 0 for none. The end is read only for the point test.
-    auto set = [&](int& relation, const CGeWall& other, int butt, const CGeBorder& centre, bool atBegin) {
+    // Kept inline, as the edge pairs' counts they ask are.
+    auto set = [&](int& relation, const CGeWall& other, int butt, const CGeBorder& centre,
+                   bool atBegin) __attribute__((always_inline)) {
         if (butt == 0 || !IsPtInWall(other, atBegin ? centre.GetPointBegin() : centre.GetPointEnd())) return;
         relation = butt;
     };
-    auto buttOfA = [&](int& relation, int capKey, bool atBegin) {
+    auto buttOfA = [&](int& relation, int capKey, bool atBegin) __attribute__((always_inline)) {
         if (relation != 0 || (boxedB && (apart >> capKey & 1u) != 0)) return;
         const int butt = Meets(0, 0) || Meets(2, 0) ? 3 : Meets(0, 2) || Meets(2, 2) ? 4 : 0;
         set(relation, *wallB, butt, ca, atBegin);
     };
-    auto buttOfB = [&](int& relation, int capKey, bool atBegin) {
+    auto buttOfB = [&](int& relation, int capKey, bool atBegin) __attribute__((always_inline)) {
         if (relation != 0 || (boxedA && (apart >> capKey & 1u) != 0)) return;
         const int butt = Meets(0, 0) || Meets(0, 2) ? 3 : Meets(2, 0) || Meets(2, 2) ? 4 : 0;
         set(relation, *wallA, butt, cb, atBegin);

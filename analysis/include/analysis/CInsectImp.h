@@ -16,6 +16,7 @@
 #include <initializer_list>
 
 #include "analysis/CGeWall.h"
+#include "analysis/CInsectImpCount.h"
 #include "analysis/CInsectPriority.h"
 #include "geometry/CGeBorder.h"
 #include "host/AcGe.h"
@@ -27,9 +28,9 @@ public:
     CInsectImp& operator=(const CInsectImp&) = delete;
     virtual ~CInsectImp() = default;
 
-    static constexpr int kEdgePairs = 16;
+    static constexpr int kEdgePairs = insect_count::kEdgePairs;
     // The largest coordinate size of the borders SurelyCrosses tells.
-    static constexpr double kSureReach = CGeWall::PairShape::kNearScale;
+    static constexpr double kSureReach = insect_count::kSureReach;
 
     // Makes the points of every edge i of the first wall with every edge j of the second
     // (tolerance 1.0, at most two per pair, key i*4+j) available. Each pair is intersected when
@@ -166,8 +167,11 @@ private:
     // pairs.
     const EdgePoints* PointsOf(int i, int j) const;
     // The count of one edge pair: straight edges that surely cross are told so without their
-    // point, any other pair is intersected.
+    // point, any other pair is intersected. Inline: a pair's classification mostly asks one
+    // count, of held corners.
     void CountPair(int key) const;
+    // The same without held corners, out of line.
+    [[gnu::noinline]] void CountEdgePair(int key) const;
     // Out of line, so that the count of a pair surely crossing takes no stack frame.
     [[gnu::noinline]] void IntersectPair(int key) const;
 
@@ -179,6 +183,21 @@ private:
     const AcGePoint2d* heldA = nullptr;     // see SetHeldCorners
     const AcGePoint2d* heldB = nullptr;
 };
+
+[[gnu::always_inline]] inline void CInsectImp::CountPair(int key) const {
+    if (heldA == nullptr) {
+        CountEdgePair(key);
+        return;
+    }
+    const insect_count::PairCorners& c = insect_count::kPairCorners[static_cast<std::size_t>(key)];
+    if (insect_count::SurelyCrossLines(heldB[c.fromB], heldB[c.toB], heldA[c.fromA], heldA[c.toA],
+                                       CGeBorder::EXTEND_NONE, true)) {
+        counted |= 1u << key;
+        points[key].count = 1;
+        return;
+    }
+    IntersectPair(key);
+}
 
 namespace GeWall {
 // Lean angles of the two ends at an L corner (atBegin 1: the wall's begin is at the node).

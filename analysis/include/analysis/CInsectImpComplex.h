@@ -91,8 +91,8 @@ private:
     void AppendItems(std::vector<CInsectItemPair>& nodes) const;
     // Whether edge i of the first wall meets edge j of the second, as GetPtNum(i, j) > 0; a pair
     // Init found clearly apart is not intersected.
-    bool Meets(int i, int j) const { return MeetsKey(i * 4 + j); }
-    bool MeetsKey(int key) const { return (apart >> key & 1u) == 0 && CountOf(key) > 0; }
+    [[gnu::always_inline]] bool Meets(int i, int j) const { return MeetsKey(i * 4 + j); }
+    [[gnu::always_inline]] bool MeetsKey(int key) const { return (apart >> key & 1u) == 0 && CountOf(key) > 0; }
     // Whether any edge pair meets, asking the pairs in the given order of keys (every key once)
     // so that the pairs read next are asked first.
     bool MeetsAny(const int (&order)[kEdgePairs]) const;
