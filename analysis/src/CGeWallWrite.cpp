@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "SameBits.h"
@@ -79,6 +81,26 @@ void WriteLCent(CQdAcTrimableEnt& ent, CGeBorder present, const CGeBorder& lCent
     else
         ent.setEndPoint(present.GetPointEnd());
     ent.SetBulge(present.GetBulge());
+}
+
+// Whether WriteLCent would store only what the entity holds: a straight line, not null, whose
+// end to write lies at the record's end in every bit where ExtendTo keeps it, with plain zeros
+// for that end's z and for the bulge, which the write stores as such.
+[[gnu::always_inline]] inline bool KeepsLCent(const CQdAcTrimableEnt& ent, const CGeBorder& lCent, int endIndex) {
+    const AcGePoint3d begin = ent.GetBeginPoint(), end = ent.GetEndPoint();
+    if (endIndex == 0 ? !SameBits(begin, lCent.GetPointBegin()) || begin.x == 0.0 || begin.y == 0.0
+                      : !SameBits(end, lCent.GetPointEnd()))
+        return false;
+    if (std::bit_cast<std::uint64_t>(ent.GetBulge()) != std::bit_cast<std::uint64_t>(0.0)) return false;
+    const AcGeVector3d d = end - begin;
+    if (!std::isfinite(d.x * d.x + d.y * d.y)) return false;
+    if (endIndex != 0 && !SameBits(begin + d, end)) return false;
+    return !CGeBorder(begin, end).IsNull();
+}
+
+// The record's centre-line end written to the entity, where that changes anything.
+void WriteLCentEnd(CQdAcTrimableEnt& ent, const CGeBorder& lCent, int endIndex) {
+    if (!KeepsLCent(ent, lCent, endIndex)) WriteLCent(ent, ent.GetLCent(), lCent, endIndex);
 }
 
 // How a side write leaves the closed flags of the ends it writes: opened, or as they are where
@@ -182,7 +204,7 @@ int CGeWall::UpdateEndToEnt(int endIndex) {
 }
 
 void CGeWall::UpdateEndToEnt(CQdAcTrimableEnt& ent, int endIndex) const {
-    WriteLCent(ent, ent.GetLCent(), lCent, endIndex);
+    WriteLCentEnd(ent, lCent, endIndex);
     WriteSides(*this, ent, endIndex, Ends::kLeave);
     if (endIndex == 0) {
         ent.SetCornerBegin(cornerBegin);
@@ -198,7 +220,7 @@ void SolverWrite::EndWithSides(const CGeWall& wall, CQdAcTrimableEnt& ent, int e
         wall.UpdateEndToEnt(ent, endIndex);
         return;
     }
-    WriteLCent(ent, ent.GetLCent(), wall.lCent, endIndex);
+    WriteLCentEnd(ent, wall.lCent, endIndex);
     const double centreLength = wall.lCent.GetLength();
     const KeptEnds read = KeptEndsOf(ent, endIndex);
     const int written = WriteSides(wall, centreLength, ent, endIndex, Ends::kLeave);

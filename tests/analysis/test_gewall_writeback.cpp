@@ -262,6 +262,42 @@ TEST_F(WriteBackTest, NeighbourEndWriteBackWritesOnlyTheMaskedSides) {
     }
 }
 
+// An end write-back whose centre line already ends at the record's end leaves the entity's line
+// as moving the end along it would: a written end loses its height and the bulge its sign,
+// whether the end stays or moves, and the kept end keeps its height.
+TEST_F(WriteBackTest, EndWriteBackOfAnUnmovedCentreLineEndsAsAMovedOne) {
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    const auto pointBits = [&bits](const AcGePoint3d& p) { return std::array{bits(p.x), bits(p.y), bits(p.z)}; };
+    const struct {
+        AcGePoint3d begin, end;
+        double bulge;
+        int endIndex;
+    } cases[] = {{{-300, 100, 0}, {1000, 100, 0}, 0.0, 0},  {{-300, 100, 0}, {1000, 100, 0}, 0.0, 1},
+                 {{-300, 100, 5}, {1000, 100, 0}, 0.0, 0},  {{-300, 100, 5}, {1000, 100, 0}, 0.0, 1},
+                 {{-300, 100, 0}, {1000, 100, -2}, 0.0, 1}, {{-300, 100, 0}, {1000, 100, 0}, -0.0, 0},
+                 {{-300, 100, 0}, {1000, 100, 0}, -0.0, 1}, {{0, 100, 0}, {1000, 100, 0}, 0.0, 0},
+                 {{-300, 0, 0}, {1000, 0, 0}, 0.0, 0},      {{1e-7, 100, 0}, {2e-7, 100, 0}, 0.0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.begin.x << ", " << c.begin.y << ", " << c.begin.z << " to " << c.end.x
+                                        << ", " << c.end.y << ", " << c.end.z << ", bulge " << c.bulge << ", end "
+                                        << c.endIndex);
+        const AcDbObjectId id = Wall(1000);
+        anatest::Change(id, [&c](CQdAcTrimableEnt& e) { e.SetLCent(c.begin, c.end, c.bulge); });
+        CGeWall wall(id);
+        CGeBorder moved(c.begin, c.end, c.bulge);
+        const AcGePoint3d to = c.endIndex == 0 ? wall.lCent.GetPointBegin() : wall.lCent.GetPointEnd();
+        moved.Extend(c.endIndex == 0 ? 1 : 0, to);  // a null line is left as it is
+        const AcGePoint3d begin = c.endIndex == 0 ? moved.GetPointBegin() : c.begin;
+        const AcGePoint3d end = c.endIndex == 0 ? c.end : moved.GetPointEnd();
+        EXPECT_EQ(wall.UpdateToEnt(c.endIndex + 1), 1);
+        const auto held = Read<std::array<AcGePoint3d, 2>>(
+            id, [](const CQdAcTrimableEnt& e) { return std::array{e.GetBeginPoint(), e.GetEndPoint()}; });
+        EXPECT_EQ(pointBits(held[0]), pointBits(begin));
+        EXPECT_EQ(pointBits(held[1]), pointBits(end));
+        EXPECT_EQ(bits(Read<double>(id, [](const CQdAcTrimableEnt& e) { return e.GetBulge(); })), bits(moved.GetBulge()));
+    }
+}
+
 TEST_F(WriteBackTest, ArcCentreLineTakesTheBulgeOfItsNewEnd) {
     // A half circle below the chord, cut back to its quarter.
     const AcDbObjectId id = Wall(1000, 1.0);
