@@ -347,8 +347,6 @@ void CWallAnalyse::FreeAll() {
 
 CGeWall* CWallAnalyse::GetWall(const AcDbObjectId& id) const { return GeWall::FindWall(const_cast<CGeWallMap*>(&walls), id); }
 
-// The record's field for the end of its relation as a key, which the pairs no longer need, marks
-// it ruled.
-bool CWallAnalyse::IsRuled(const CGeWall& wall) { return wall.m_linksTo == kRuled; }
+bool CWallAnalyse::IsRuled(const CGeWall& wall) { return wall.m_ruled; }
 
-void CWallAnalyse::MarkRuled(CGeWall& wall) { wall.m_linksTo = kRuled; }
+void CWallAnalyse::MarkRuled(CGeWall& wall) { wall.m_ruled = true; }

@@ -224,6 +224,8 @@ public:
 private:
     // Beside changed, in the line that every pair reads first.
     mutable bool m_shapeFilled = false;
+    // Whether the rules of a node holding the wall have run in the analysis that made the record.
+    bool m_ruled = false;
 
 public:
     // A map's record of a wall (and so its copies) holds the elevations read in its own open,
@@ -245,9 +247,6 @@ private:
     // Next to what the touch lists, the elevation tests and the rules read of the wall, so that
     // a pair reads the few lines at the record's start.
     mutable PairShape m_shape;
-    // Where the wall's relation as a key lies in the links of the analysis run that made the
-    // record; after the pair shape, which the pairing of the key and its rules read with it.
-    std::size_t m_linksFrom = 0, m_linksTo = 0;
 
 public:
     CArray<CGeBorder> edges;

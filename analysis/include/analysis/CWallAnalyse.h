@@ -45,8 +45,6 @@ public:
                    const AcDbObjectIdArray& current, TakeRecords);
 
 private:
-    static constexpr std::size_t kRuled = static_cast<std::size_t>(-1);
-
     // The key's record, made when it is still missing and marked changed; again tells whether it
     // was a key's already.
     CGeWall* AddChangedWall(const AcDbObjectId& id, bool& again);
