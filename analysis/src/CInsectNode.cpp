@@ -1,6 +1,7 @@
 #include "analysis/CInsectNode.h"
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -22,11 +23,25 @@ AcGeVector3d LeavingDirection(int code, const CGeBorder& centre) {
     }
 }
 
+// The angles qdcommon::GetAngleOnXY gives a finite vector on an axis, which it takes from its
+// components' signs alone, worked out as it works them out: y zero by x's and y's sign bits, then
+// x zero by y's sign.
+const double kAxisAngles[6] = {
+    AcGeVector2d(1.0, 0.0).angle(),  AcGeVector2d(1.0, -0.0).angle(),  AcGeVector2d(-1.0, 0.0).angle(),
+    AcGeVector2d(-1.0, -0.0).angle(), AcGeVector2d(0.0, 1.0).angle(), AcGeVector2d(0.0, -1.0).angle(),
+};
+
+// qdcommon::GetAngleOnXY of a finite vector with x or y zero, inline.
+double AxisAngle(double x, double y) {
+    const std::size_t flat = 2 * static_cast<std::size_t>(std::signbit(x)) + static_cast<std::size_t>(std::signbit(y));
+    return kAxisAngles[y == 0.0 ? flat : 4 + static_cast<std::size_t>(y < 0.0)];
+}
+
 // The plan angle of the direction in which the wall leaves the node, along the centre line the
 // caller holds or, without one, the entity's. A straight centre line along an axis whose leg is
 // finite and at least the border's null length (1e-6) is not null, and its unit direction keeps
 // its chord's zero and signs, which are all the angle of an axis reads: a wall end on it is told
-// from the chord, with no division.
+// from the chord, with no division, as the negated chord for an end.
 double LeavingAngle(const CInsectItem& item, const CGeBorder* held) {
     CGeBorder read;
     if (held == nullptr) {
@@ -38,7 +53,7 @@ double LeavingAngle(const CInsectItem& item, const CGeBorder* held) {
         const AcGeVector3d chord(e.x - b.x, e.y - b.y, 0.0);
         const double leg = std::abs(chord.x) + std::abs(chord.y);
         if ((chord.x == 0.0 || chord.y == 0.0) && leg >= 1e-6 && std::isfinite(leg))
-            return qdcommon::GetAngleOnXY(item.code == 3 ? chord : -chord);
+            return item.code == 3 ? AxisAngle(chord.x, chord.y) : AxisAngle(-chord.x, -chord.y);
     }
     return qdcommon::GetAngleOnXY(LeavingDirection(item.code, *held));
 }
