@@ -9,7 +9,7 @@ CQD_DEFINE_ENTITY(CQdAcEntity, AcDbEntity, L"QDACENTITY")
 
 void CQdAcEntity::FileFields(CQdFieldFiler& io) {
     io.Int(m_comId);
-    io.String(m_name);
+    io.LastingString(m_name);
     io.Fields(m_textOffset, m_textPos, m_mirror);
     io.Ids(m_relative);
 }
@@ -28,7 +28,7 @@ int CQdAcEntity::GetComtype() const {
 
 void CQdAcEntity::SetName(const CString& name) {
     assertWriteEnabled();
-    m_name = name;
+    m_name = cvqd::LastingText(name);
 }
 
 void CQdAcEntity::InitTextPosition(double offset) {

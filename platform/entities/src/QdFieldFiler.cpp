@@ -1,5 +1,7 @@
 #include "entities/QdFieldFiler.h"
 
+#include <unordered_set>
+
 namespace {
 
 // DXF group codes by kind of value.
@@ -132,6 +134,24 @@ private:
 };
 
 }  // namespace
+
+namespace cvqd {
+const CString* LastingText(const CString& text) {
+    static std::unordered_set<CString> texts;
+    return &*texts.insert(text).first;
+}
+
+const CString* EmptyText() {
+    static const CString* const empty = LastingText(CString());
+    return empty;
+}
+}  // namespace cvqd
+
+void CQdFieldFiler::LastingStringThroughCalls(const CString*& v) {
+    CString text = *v;
+    String(text);
+    if (IsReading()) v = cvqd::LastingText(text);
+}
 
 void CQdFieldFiler::Vector(AcGeVector3d& v) {
     AcGePoint3d p(v.x, v.y, v.z);

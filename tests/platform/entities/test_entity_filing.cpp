@@ -358,6 +358,29 @@ TEST_F(EntityFiling, PackedZeroRunsReadBackAsFiled) {
     EXPECT_TRUE(std::signbit(back.GetLeanAngEnd()));
 }
 
+// An undo snapshot files the entity's name as its lasting copy and gives back the very text,
+// as it also does for the layer and line type; a copy files the name up to its first null.
+TEST_F(EntityFiling, PackedNamesComeBackAsTheyWere) {
+    const std::wstring name = std::wstring(L"Q1") + L'\0' + L"tail";
+    CQdAcWall wall(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0), 0.0, 200.0);
+    wall.SetName(CString(name));
+    ASSERT_EQ(wall.setLinetype(L"Dashed"), AcDb::eOk);
+    AcDbMemoryFiler packed(AcDb::kUndoFiler, AcDbMemoryFiler::Form::kPacked);
+    ASSERT_EQ(wall.dwgOutFields(&packed), AcDb::eOk);
+
+    CQdAcWall back(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0), 0.0, 200.0);
+    back.SetName(L"other");
+    AcDbMemoryFiler reader(AcDb::kUndoFiler);
+    reader.setBuffer(packed.buffer());
+    ASSERT_EQ(back.dwgInFields(&reader), AcDb::eOk);
+    EXPECT_EQ(back.GetName().str(), name);
+    EXPECT_STREQ(back.linetype(), L"Dashed");
+    EXPECT_EQ(&back.GetName(), &wall.GetName()) << "one lasting copy of a text";
+
+    std::unique_ptr<AcRxObject> copy(wall.clone());
+    EXPECT_EQ(CQdAcEntity::cast(copy.get())->GetName().str(), L"Q1");
+}
+
 TEST_F(EntityFiling, CloneKeepsEveryField) {
     for (const FilingCase& c : Cases()) {
         SCOPED_TRACE(std::wstring(c.cls->name()));

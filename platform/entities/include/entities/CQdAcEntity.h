@@ -23,7 +23,7 @@ public:
     // The component type of the entity's component; -1 when it has none.
     int GetComtype() const;
 
-    const CString& GetName() const { assertReadEnabled(); return m_name; }
+    const CString& GetName() const { assertReadEnabled(); return *m_name; }
     void SetName(const CString& name);
 
     // Places the name text at the entity's standard text point moved by offset millimetres
@@ -70,7 +70,7 @@ protected:
 
 private:
     int m_comId = -1;
-    CString m_name;
+    const CString* m_name = cvqd::EmptyText();  // its lasting copy (cvqd::LastingText)
     double m_textOffset = 0.0;
     AcGePoint3d m_textPos;
     int m_mirror = 0;

@@ -18,6 +18,12 @@
 #include "mfc/CArray.h"
 #include "mfc/CString.h"
 
+namespace cvqd {
+// The copy of the text kept once for the whole process, never changed or freed.
+CV_EXPORT const CString* LastingText(const CString& text);
+CV_EXPORT const CString* EmptyText();
+}  // namespace cvqd
+
 // Written to the memory filer (copies and undo snapshots), a value of a fixed size is put in
 // place inline; every other filing goes through the virtual File* of the filer's kind.
 class CV_EXPORT CQdFieldFiler {
@@ -41,6 +47,13 @@ public:
     void String(CString& v) {
         if (m_memoryOut) [[likely]] m_memoryOut->writeText(ToFirstNull(v.str()));
         else FileString(v);
+    }
+    // A text held as its lasting copy (cvqd::LastingText), filed as String files the text; an
+    // undo snapshot files the copy's address. Read, it becomes the lasting copy of the text read.
+    void LastingString(const CString*& v) {
+        if (!m_memoryOut) [[unlikely]] return LastingStringThroughCalls(v);
+        if (m_memoryOut->packed()) m_memoryOut->writeLastingText(v->str());
+        else m_memoryOut->writeText(ToFirstNull(v->str()));
     }
     void Handle(AcDbHandle& v) {
         if (m_memoryOut) [[likely]] m_memoryOut->writeHandle(v);
@@ -111,6 +124,7 @@ private:
     template <typename... T>
     [[gnu::noinline]] void FileEach(T&... fields) { (Field(fields), ...); }
     void IdsThroughCalls(AcDbObjectIdArray& list);
+    void LastingStringThroughCalls(const CString*& v);
     void Field(int& v) { Int(v); }
     void Field(double& v) { Double(v); }
     void Field(AcGePoint3d& v) { Point(v); }
