@@ -137,7 +137,7 @@ private:
 
 namespace cvqd {
 const CString* LastingText(const CString& text) {
-    static std::unordered_set<CString> texts;
+    static auto& texts = *new std::unordered_set<CString>();  // never destroyed, as LastingName's
     return &*texts.insert(text).first;
 }
 

@@ -22,7 +22,8 @@ const std::wstring* LastingName(std::wstring_view name) {
         using is_transparent = void;
         size_t operator()(std::wstring_view v) const { return std::hash<std::wstring_view>{}(v); }
     };
-    static std::unordered_set<std::wstring, Hash, std::equal_to<>> names;
+    // Never destroyed, so an entity outliving the others at exit still has its names.
+    static auto& names = *new std::unordered_set<std::wstring, Hash, std::equal_to<>>();
     auto found = names.find(name);
     if (found == names.end()) found = names.emplace(name).first;
     return &*found;

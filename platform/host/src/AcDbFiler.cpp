@@ -98,7 +98,7 @@ AcDb::ErrorStatus AcDbMemoryFiler::take(Tag tag, void* data, size_t size) {
         m_pos += 2;
         if (m_zerosLeft == 0) return fail(AcDb::eFilerError);
     }
-    if (m_zerosLeft != 0) {  // a value of a zero run: a string's length is never one
+    if (m_zerosLeft != 0) {  // a value of a zero run, which never holds a text
         if (tag == Tag::kString) return fail(AcDb::eFilerError);
         --m_zerosLeft;
         std::memset(data, 0, size);

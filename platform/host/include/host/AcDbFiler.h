@@ -161,8 +161,7 @@ public:
     // Whether this filer files a zero run (writeZeroRun) for a run of values that are all zero,
     // and a lasting text as its address.
     bool packed() const { return m_packed; }
-    // Values of the kinds T that are all zero, as one tag with their count; of a filer packing
-    // zero runs only.
+    // Values of the kinds T that are all zero, as one tag with their count; of a packed filer only.
     template <typename... T>
     void writeZeroRun() {
         constexpr size_t count = (placedCount<T>() + ...);
