@@ -218,14 +218,12 @@ void CMapWall::BuildMap(double reach) {
 void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& others, CWallTouchMap& out) const {
     // Per record what the call reads of it, in one place: whether its wall is a key (bit 1) or one
     // of the others (bit 2), walls without a record taking no part; its legs, null for a record
-    // taking no part (not marked, or its wall not valid); for a valid key where the next place of
-    // its list goes, null for any other record; and how many earlier records list it as theirs.
-    // Each wall is asked once whether it is valid.
+    // taking no part (not marked, or its wall not valid); and for a valid key where the next place
+    // of its list goes, null for any other record. Each wall is asked once whether it is valid.
     constexpr unsigned char kKey = 1, kOther = 2;
     struct Part {
         const Legs* legs = nullptr;
         std::uint32_t* next = nullptr;
-        std::uint32_t earlier = 0;
         unsigned char role = 0;
     };
     const std::size_t count = m_records.size();
@@ -262,8 +260,6 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
     std::uint32_t room = 0;
     const bool valid = RecordsStillValid();  // then only a taken record's null id is not valid
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t later = m_near.start[i + 1] - m_near.start[i];
-        for (std::size_t k = m_near.start[i]; k < m_near.start[i + 1]; ++k) ++parts[m_near.regions[k]].earlier;
         Part& part = parts[i];
         if (part.role == 0 || (valid ? m_ids[i].isNull() : !m_ids[i].isValidUnerased())) continue;
         if (!byPosition) legs.emplace_back(m_records[i].ExtEdges());
@@ -271,7 +267,7 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
         if (!(part.role & kKey)) continue;
         part.next = m_places.get() + room;
         m_listPlaces.push_back({static_cast<std::uint32_t>(i), room, 0});
-        room += part.earlier + static_cast<std::uint32_t>(later);
+        room += m_near.earlier[i] + (m_near.start[i + 1] - m_near.start[i]);
     }
     // A key's list takes its candidates in order, the earlier ones noted from their own turns.
     for (std::size_t i = 0; i < count; ++i) {
@@ -290,6 +286,7 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
         }
     }
     // The lists are made from their places, each at its length, in one block they share.
+    out.Reserve(out.GetCount() + static_cast<int>(m_listPlaces.size()));
     const auto lists = boost::make_shared<std::vector<AcDbObjectIdArray>>(m_listPlaces.size());
     m_lists = lists->data();
     AcDbObjectIdArray* list = lists->data();

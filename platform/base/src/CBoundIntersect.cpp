@@ -14,14 +14,14 @@ namespace {
 constexpr std::uint32_t kUnseen = std::numeric_limits<std::uint32_t>::max();
 
 // Sorts a region's few positions; insertion for the usual handful, std::sort beyond.
-void SortPositions(std::size_t* first, std::size_t* last) {
+void SortPositions(std::uint32_t* first, std::uint32_t* last) {
     if (last - first > 32) {
         std::sort(first, last);
         return;
     }
-    for (std::size_t* a = first + 1; a < last; ++a) {
-        const std::size_t v = *a;
-        std::size_t* b = a;
+    for (std::uint32_t* a = first + 1; a < last; ++a) {
+        const std::uint32_t v = *a;
+        std::uint32_t* b = a;
         for (; b > first && *(b - 1) > v; --b) *b = *(b - 1);
         *b = v;
     }
@@ -36,16 +36,17 @@ void SortPositions(std::size_t* first, std::size_t* last) {
 // that overlap share a cell. Each region's cells are worked out once, for filing and search.
 class CBoundIntersect::RegionGrid {
 public:
-    explicit RegionGrid(const std::vector<Region>& regions)
+    RegionGrid(const std::vector<Region>& regions, const std::vector<unsigned char>& isFinite)
         : m_spans(std::make_unique_for_overwrite<Span[]>(regions.size())) {
         std::size_t finite = 0;
-        for (const Region& r : regions) finite += r.finite ? 1 : 0;
+        for (unsigned char f : isFinite) finite += f;
         if (finite == 0) return;
         double meanW = 0.0, meanH = 0.0;
         m_x0 = m_y0 = std::numeric_limits<double>::max();
         double x1 = std::numeric_limits<double>::lowest(), y1 = x1;
-        for (const Region& r : regions) {
-            if (!r.finite) continue;
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            if (!isFinite[i]) continue;
+            const Region& r = regions[i];
             m_x0 = std::min(m_x0, r.minX);
             m_y0 = std::min(m_y0, r.minY);
             x1 = std::max(x1, r.maxX);
@@ -66,8 +67,8 @@ public:
         const std::size_t cells = m_nx * ny;
         m_start.assign(cells + 1, 0);
         for (std::size_t i = 0; i < regions.size(); ++i) {
+            if (!isFinite[i]) continue;
             const Region& r = regions[i];
-            if (!r.finite) continue;
             Span& s = m_spans[i];
             s = {Cell(r.minX, m_x0, m_sx, m_lastX), Cell(r.maxX, m_x0, m_sx, m_lastX),
                  Cell(r.minY, m_y0, m_sy, m_lastY), Cell(r.maxY, m_y0, m_sy, m_lastY)};
@@ -82,7 +83,7 @@ public:
         m_start[cells] = m_start[cells - 1];
         m_filed = std::make_unique_for_overwrite<std::uint32_t[]>(m_start[cells]);
         for (std::size_t i = regions.size(); i-- > 0;) {
-            if (!regions[i].finite) continue;
+            if (!isFinite[i]) continue;
             const Span& s = m_spans[i];
             if (IsWide(s)) continue;
             for (std::size_t cy = s.y0; cy <= s.y1; ++cy)
@@ -135,24 +136,24 @@ private:
     // Written before read, so left uninitialised: the spans (unused for the non-finite regions)
     // and the regions filed cell by cell.
     std::unique_ptr<Span[]> m_spans;
-    std::vector<std::size_t> m_start;  // per cell, where its regions begin in m_filed
+    std::vector<std::uint32_t> m_start;  // per cell, where its regions begin in m_filed
     std::unique_ptr<std::uint32_t[]> m_filed;
     std::vector<std::uint32_t> m_wide;
 };
 
 template <bool kLaterOnly, class F>
-void CBoundIntersect::Search(std::vector<std::size_t>& out, F&& found) const {
-    const RegionGrid grid(m_regions);
+void CBoundIntersect::Search(std::vector<std::uint32_t>& out, F&& found) const {
+    const RegionGrid grid(m_regions, m_finite);
     std::vector<std::uint32_t> seen(m_regions.size(), kUnseen);  // the last region whose search met each
     for (std::size_t i = 0; i < m_regions.size(); ++i) {
         const Region& r = m_regions[i];
         const std::size_t from = out.size();
-        if (!r.finite) {
-            if (!kLaterOnly) out.push_back(i);
+        const auto mark = static_cast<std::uint32_t>(i);
+        if (!m_finite[i]) {
+            if (!kLaterOnly) out.push_back(mark);
             found(i, from);
             continue;
         }
-        const auto mark = static_cast<std::uint32_t>(i);
         grid.ForEachNear<kLaterOnly>(i, [&](std::uint32_t j) {
             if ((kLaterOnly && j <= i) || seen[j] == mark) return;
             seen[j] = mark;
@@ -165,11 +166,11 @@ void CBoundIntersect::Search(std::vector<std::size_t>& out, F&& found) const {
 
 std::vector<_boundInItem> CBoundIntersect::GetInBound() const {
     std::vector<_boundInItem> items(m_regions.size());
-    std::vector<std::size_t> near;
+    std::vector<std::uint32_t> near;
     Search<false>(near, [&](std::size_t i, std::size_t) {
-        items[i].key = m_regions[i].key;
+        items[i].key = m_keys[i];
         items[i].inKeys.reserve(near.size());
-        for (std::size_t j : near) items[i].inKeys.push_back(m_regions[j].key);
+        for (std::uint32_t j : near) items[i].inKeys.push_back(m_keys[j]);
         near.clear();
     });
     return items;
@@ -180,6 +181,11 @@ _boundInLists CBoundIntersect::GetLaterInBoundLists() const {
     lists.start.reserve(m_regions.size() + 1);
     lists.start.push_back(0);
     lists.regions.reserve(4 * m_regions.size());  // most regions overlap a few later ones
-    Search<true>(lists.regions, [&](std::size_t, std::size_t) { lists.start.push_back(lists.regions.size()); });
+    lists.earlier.assign(m_regions.size(), 0);
+    // Counted as each list is made, while its positions are at hand.
+    Search<true>(lists.regions, [&](std::size_t, std::size_t from) {
+        for (std::size_t k = from; k < lists.regions.size(); ++k) ++lists.earlier[lists.regions[k]];
+        lists.start.push_back(static_cast<std::uint32_t>(lists.regions.size()));
+    });
     return lists;
 }

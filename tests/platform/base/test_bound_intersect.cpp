@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <vector>
@@ -13,20 +14,25 @@ struct Rect {
 };
 bool overlap(const Rect& a, const Rect& b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
 
-// Each region's later lists hold the positions after its own that it overlaps, in order.
+// Each region's later lists hold the positions after its own that it overlaps, in order, and its
+// count of earlier ones is how many regions before it it overlaps.
 void ExpectLaterLists(const CBoundIntersect& index, const std::vector<Rect>& rects) {
     const _boundInLists later = index.GetLaterInBoundLists();
     ASSERT_EQ(later.start.size(), rects.size() + 1);
+    ASSERT_EQ(later.earlier.size(), rects.size());
     EXPECT_EQ(later.start.front(), 0u);
     EXPECT_EQ(later.start.back(), later.regions.size());
     for (size_t i = 0; i < rects.size(); ++i) {
-        std::vector<std::size_t> expected;
+        std::vector<std::uint32_t> expected;
         for (size_t j = i + 1; j < rects.size(); ++j)
-            if (overlap(rects[i], rects[j])) expected.push_back(j);
-        EXPECT_EQ(std::vector<std::size_t>(later.regions.begin() + static_cast<std::ptrdiff_t>(later.start[i]),
-                                           later.regions.begin() + static_cast<std::ptrdiff_t>(later.start[i + 1])),
+            if (overlap(rects[i], rects[j])) expected.push_back(static_cast<std::uint32_t>(j));
+        EXPECT_EQ(std::vector<std::uint32_t>(later.regions.begin() + static_cast<std::ptrdiff_t>(later.start[i]),
+                                             later.regions.begin() + static_cast<std::ptrdiff_t>(later.start[i + 1])),
                   expected)
             << i;
+        std::uint32_t before = 0;
+        for (size_t j = 0; j < i; ++j) before += overlap(rects[i], rects[j]) ? 1 : 0;
+        EXPECT_EQ(later.earlier[i], before) << i;
     }
 }
 }  // namespace
@@ -108,8 +114,9 @@ TEST(BoundIntersect, TouchingCountsAndNonFiniteRegionsStandAlone) {
     EXPECT_EQ(items[2].inKeys, (std::vector<std::int64_t>{3}));
     EXPECT_EQ(items[3].inKeys, (std::vector<std::int64_t>{4}));
     const _boundInLists later = index.GetLaterInBoundLists();
-    EXPECT_EQ(later.start, (std::vector<std::size_t>{0, 1, 1, 1, 1}));
-    EXPECT_EQ(later.regions, (std::vector<std::size_t>{1}));
+    EXPECT_EQ(later.start, (std::vector<std::uint32_t>{0, 1, 1, 1, 1}));
+    EXPECT_EQ(later.regions, (std::vector<std::uint32_t>{1}));
+    EXPECT_EQ(later.earlier, (std::vector<std::uint32_t>{0, 1, 0, 0}));
     EXPECT_TRUE(CBoundIntersect().GetInBound().empty());
-    EXPECT_EQ(CBoundIntersect().GetLaterInBoundLists().start, (std::vector<std::size_t>{0}));
+    EXPECT_EQ(CBoundIntersect().GetLaterInBoundLists().start, (std::vector<std::uint32_t>{0}));
 }
