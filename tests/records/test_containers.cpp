@@ -50,6 +50,21 @@ TEST(MapA2BArray, SetAtAppendsNewKeysAndKeepsThePlaceOfPresentOnes) {
     EXPECT_EQ(map.GetValueAt(1), 31);
 }
 
+TEST(MapA2BArray, ReservingKeepsTheItemsAndTheirCount) {
+    CMapA2BArray<int, int> map;
+    map.Add(1, 10);
+    map.Add(2, 20);
+    for (int count : {8, 1}) {
+        map.Reserve(count);
+        ASSERT_EQ(map.GetCount(), 2) << count;
+        EXPECT_EQ(map.GetValueAt(1), 20) << count;
+    }
+    map.Add(3, 30);
+    ASSERT_EQ(map.GetCount(), 3);
+    EXPECT_EQ(map.Find(3), 2);
+    EXPECT_EQ(map.GetValueAt(0), 10);
+}
+
 template <typename Call>
 bool ThrowsInvalidArgument(Call call) {
     try {
