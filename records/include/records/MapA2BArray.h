@@ -45,14 +45,8 @@ public:
             m_items.GetAt(i).value = value;
         return 1;
     }
-    // Room for count items in all, so that adding up to them moves no item: the array grows to
-    // that size and back, keeping its room.
-    void Reserve(int count) {
-        const int size = GetCount();
-        if (count <= size) return;
-        m_items.SetSize(count);
-        m_items.SetSize(size);
-    }
+    // Room for count items in all, so that adding up to them moves no item.
+    void Reserve(int count) { m_items.Reserve(count); }
     void Add(const K& key, const V& value) {
         Item item{key, value};
         m_items.Add(item);

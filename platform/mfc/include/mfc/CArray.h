@@ -20,6 +20,8 @@ public:
     bool IsEmpty() const { return m_items.empty(); }
     int GetUpperBound() const { return GetSize() - 1; }
     void SetSize(int n, int /*growBy*/ = -1) { m_items.resize(static_cast<size_t>(std::max(0, n))); }
+    // Room for n items in all, so that adding up to them moves no item; the items stay as they are.
+    void Reserve(int n) { m_items.reserve(static_cast<size_t>(std::max(0, n))); }
 
     const T& GetAt(int i) const { return m_items[checked(i)]; }
     T& GetAt(int i) { return m_items[checked(i)]; }
