@@ -75,7 +75,8 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
             if (!entriesKept)
                 for (int j = 0; j < i; ++j) lastEntry[touch.GetKeyAt(j)] = j;
             entriesKept = true;
-            earlier = touch.GetValueAt(lastEntry[key]).get();
+            // A record marked by no entry of these lists pairs as a new key.
+            if (const int* last = lastEntry.Find(key)) earlier = touch.GetValueAt(*last).get();
         }
         if (entriesKept) lastEntry[key] = i;
         PairNearWalls(keyWall, *others, places.walls, unrecorded, earlier, solver);
