@@ -1,5 +1,7 @@
 #include "entities/CQdAcWall.h"
 
+#include <tuple>
+
 #include "entities/QdComSection.h"
 
 CQD_DEFINE_ENTITY(CQdAcWall, CQdAcTrimableEnt, L"QDACWALL")
@@ -8,7 +10,8 @@ CQdAcWall::CQdAcWall(const AcGePoint3d& begin, const AcGePoint3d& end, double bu
     : CQdAcTrimableEnt(begin, end, bulge, width), m_qh(width) {}
 
 void CQdAcWall::FileFields(CQdFieldFiler& io) {
-    io.Fields(m_qh, m_topQh, m_xQiang, m_vctDir, m_arrowDir);
+    // the top, slant flag and direction are zero unless the wall has its own top or slants
+    io.FieldsOftenZeroBetween(m_qh, std::tie(m_topQh, m_xQiang, m_vctDir), m_arrowDir);
     io.FieldsOftenZero(m_leanBegin, m_leanEnd, m_leanFirst, m_leanSecond);  // zero unless the wall leans
     io.Ids(m_openings);
 }

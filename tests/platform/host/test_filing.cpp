@@ -6,6 +6,7 @@
 #include <numbers>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/AcDbArc.h"
@@ -163,6 +164,28 @@ TEST(Filing, AZeroRunReadsBackAsZerosOfEachKind) {
     std::wstring text = L"kept";
     EXPECT_EQ(filer.readString(&text), AcDb::eFilerError);
     EXPECT_EQ(text, L"kept");
+}
+
+// Zeros in a run, also inside a tuple, stand for that many zeros between the run's other values.
+TEST(Filing, ZerosInARunReadBackBetweenItsValues) {
+    using Zeros = AcDbMemoryFiler::Zeros;
+    AcDbMemoryFiler filer(AcDb::kUndoFiler, AcDbMemoryFiler::Form::kPacked);
+    filer.writeRun(std::int32_t{5}, Zeros{2}, std::tuple(1.5, Zeros{}, 2.5), std::int32_t{9});
+    filer.rewind();
+    std::int32_t first = 0, last = 0;
+    AcGePoint3d p(1, 2, 3);
+    double between = 1, after = 0;
+    ASSERT_EQ(filer.readInt32(&first), AcDb::eOk);
+    ASSERT_EQ(filer.readPoint3d(&p), AcDb::eOk);
+    ASSERT_EQ(filer.readDouble(&between), AcDb::eOk);
+    ASSERT_EQ(filer.readDouble(&after), AcDb::eOk);
+    ASSERT_EQ(filer.readInt32(&last), AcDb::eOk);
+    EXPECT_EQ(first, 5);
+    EXPECT_EQ(p, AcGePoint3d(0, 0, 1.5));
+    EXPECT_EQ(between, 0.0);
+    EXPECT_EQ(after, 2.5);
+    EXPECT_EQ(last, 9);
+    EXPECT_TRUE(filer.atEnd());
 }
 
 // A filer given bytes appends to them and reads no further than them, whatever room their vector

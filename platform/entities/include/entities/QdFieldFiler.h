@@ -10,6 +10,8 @@
 #include <bit>
 #include <cstdint>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "corvane_export.h"
@@ -67,11 +69,15 @@ public:
     void Vector(AcGeVector3d& v);
     void Border(CGeBorder& b);  // begin, end, bulge
     // Fields of fixed sizes (int, double, point, vector, border) in walk order, each filed as
-    // its own call files it: to the memory filer as one run with one check of the room.
+    // its own call files it: to the memory filer as one run with one check of the room. An undo
+    // snapshot keeps a border's z values, which are always zero, as zero runs.
     template <typename... T>
-    void Fields(T&... fields) {
-        if (m_memoryOut) [[likely]] m_memoryOut->writeRun(Plain(fields)...);
-        else FileEach(fields...);
+    [[gnu::always_inline]] void Fields(T&... fields) {
+        if (!m_memoryOut) [[unlikely]] return FileEach(fields...);
+        if constexpr ((std::is_same_v<T, CGeBorder> || ...)) {
+            if (m_memoryOut->packed()) return m_memoryOut->writeRun(Packed(fields)...);
+        }
+        m_memoryOut->writeRun(Plain(fields)...);
     }
     // Fields filed as Fields files them, for a run that is usually all zero: an undo snapshot
     // keeps such a run, when it is, as a tag.
@@ -82,6 +88,21 @@ public:
             m_memoryOut->writeZeroRun<decltype(Plain(fields))...>();
         else
             m_memoryOut->writeRun(Plain(fields)...);
+    }
+    // Fields filed as Fields files them, of which those in the middle are usually all zero: an
+    // undo snapshot keeps these, when they are, as a zero run between the others.
+    template <typename First, typename... Middle, typename Last>
+    void FieldsOftenZeroBetween(First& first, std::tuple<Middle&...> middle, Last& last) {
+        if (!m_memoryOut) [[unlikely]]
+            return std::apply([&](Middle&... m) { FileEach(first, m..., last); }, middle);
+        std::apply([&](Middle&... m) {
+            if (m_memoryOut->packed() && (Bits(m) | ...) == 0) {
+                constexpr size_t count = (AcDbMemoryFiler::placedCount<decltype(Plain(m))>() + ...);
+                m_memoryOut->writeRun(Plain(first), AcDbMemoryFiler::Zeros{count}, Plain(last));
+            } else {
+                m_memoryOut->writeRun(Plain(first), Plain(m)..., Plain(last));
+            }
+        }, middle);
     }
     void Borders(CArray<CGeBorder>& list);
     void Doubles(std::vector<double>& list);
@@ -138,6 +159,15 @@ private:
     static std::array<double, 7> Plain(const CGeBorder& b) {
         const AcGePoint3d begin = b.GetPointBegin(), end = b.GetPointEnd();
         return {begin.x, begin.y, begin.z, end.x, end.y, end.z, b.GetBulge()};
+    }
+    // A field as a packed memory filer's run takes it: a border's z values (a border is flat)
+    // as zeros, others as Plain gives them.
+    template <typename T>
+    static decltype(auto) Packed(const T& v) { return Plain(v); }
+    static auto Packed(const CGeBorder& b) {
+        using Zeros = AcDbMemoryFiler::Zeros;
+        const AcGePoint3d begin = b.GetPointBegin(), end = b.GetPointEnd();
+        return std::tuple(begin.x, begin.y, Zeros{}, end.x, end.y, Zeros{}, b.GetBulge());
     }
 
     // The OR of a field's bytes as filed, zero when they all are.

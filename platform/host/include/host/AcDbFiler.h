@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -96,7 +97,7 @@ private:
 // A packed filer (an undo mark's) may be given a run of values whose bytes are all zero as one
 // tag with the count of values (writeZeroRun); reading gives back each of them as a zero of the
 // kind asked for. It files a lasting text (writeLastingText: one that is never changed or freed)
-// as the text's address.
+// as the text's address, and values in a run that are zero (Zeros) as a zero run.
 class CV_EXPORT AcDbMemoryFiler final : public AcDbDwgFiler {
 public:
     enum class Form : bool { kFull, kPacked };
@@ -151,8 +152,9 @@ public:
     // Doubles in a row, each filed as writeDouble files it, with one check of the room.
     template <int N>
     void writeDoubles(const double (&v)[N]) { putDoubles(v); }
-    // Values of fixed sizes in a row (bools, integers, doubles, points, arrays of doubles, ids), each
-    // filed as its own write files it, with one check of the room for all of them.
+    // Values of fixed sizes in a row (bools, integers, doubles, points, arrays of doubles, ids,
+    // tuples of these and, of a packed filer, Zeros), each filed as its own write files it, with
+    // one check of the room for all of them.
     template <typename... T>
     void writeRun(const T&... values) {
         std::uint8_t* out = append((placedSize(values) + ...));
@@ -161,6 +163,15 @@ public:
     // Whether this filer files a zero run (writeZeroRun) for a run of values that are all zero,
     // and a lasting text as its address.
     bool packed() const { return m_packed; }
+    // The tagged values a run's value of the kind T stands for, as a zero run counts them.
+    template <typename T>
+    static constexpr size_t placedCount() {
+        using U = std::remove_cvref_t<T>;
+        if constexpr (std::is_same_v<U, AcGePoint3d>) return 3;
+        else if constexpr (std::is_same_v<U, AcDbObjectId>) return 1;
+        else if constexpr (std::is_class_v<U>) return std::tuple_size_v<U>;  // an array of doubles
+        else return 1;
+    }
     // Values of the kinds T that are all zero, as one tag with their count; of a packed filer only.
     template <typename... T>
     void writeZeroRun() {
@@ -170,6 +181,11 @@ public:
         out[0] = static_cast<std::uint8_t>(Tag::kZeros);
         out[1] = static_cast<std::uint8_t>(count);
     }
+    // In a run, values that are all zero (a side's z, which always is), filed by a packed filer
+    // as a zero run of their count; of a packed filer only.
+    struct Zeros {
+        std::uint8_t count = 1;
+    };
     AcDb::ErrorStatus writeString(const std::wstring& s) override {
         writeText(s);
         return AcDb::eOk;
@@ -245,13 +261,10 @@ private:
     template <size_t N>
     static constexpr size_t placedSize(const std::array<double, N>&) { return N * (1 + sizeof(double)); }
     static constexpr size_t placedSize(const AcDbObjectId& id) { return 1 + sizeof(id.stub()); }
-    // The tagged values a run's value stands for.
-    template <typename T>
-    static constexpr size_t placedCount() {
-        using U = std::remove_cvref_t<T>;
-        if constexpr (std::is_same_v<U, AcGePoint3d>) return 3;
-        else if constexpr (std::is_class_v<U>) return std::tuple_size_v<U>;  // an array of doubles
-        else return 1;
+    static constexpr size_t placedSize(Zeros) { return 2; }
+    template <typename... U>
+    static constexpr size_t placedSize(const std::tuple<U...>& values) {
+        return std::apply([](const U&... v) { return (placedSize(v) + ...); }, values);
     }
     template <typename T>
     static void placeTagged(std::uint8_t*& out, Tag tag, const T& value) {
@@ -273,6 +286,15 @@ private:
         for (const double d : v) placeTagged(out, Tag::kDouble, d);
     }
     static void place(std::uint8_t*& out, const AcDbObjectId& id) { placeTagged(out, Tag::kId, id.stub()); }
+    static void place(std::uint8_t*& out, Zeros zeros) {
+        out[0] = static_cast<std::uint8_t>(Tag::kZeros);
+        out[1] = zeros.count;
+        out += 2;
+    }
+    template <typename... U>
+    static void place(std::uint8_t*& out, const std::tuple<U...>& values) {
+        std::apply([&out](const U&... v) { (place(out, v), ...); }, values);
+    }
     AcDb::ErrorStatus take(Tag tag, void* data, size_t size);
     AcDb::ErrorStatus takeDoubles(double* out, int n);
 
