@@ -10,7 +10,7 @@ void CQdAcLineEnt::FileFields(CQdFieldFiler& io) {
     io.Fields(m_width, m_leftWidth);
     const int n = io.Count(static_cast<int>(m_verts.size()));
     if (io.IsReading()) [[unlikely]] m_verts.assign(static_cast<size_t>(n), Vert{});
-    for (Vert& v : m_verts) io.Fields(v.pt, v.bulge);
+    for (Vert& v : m_verts) io.PointThenOftenZero(v.pt, v.bulge);
 }
 
 void CQdAcLineEnt::setWidth(double width) {

@@ -1,6 +1,8 @@
 #include "host/AcDbEntity.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <unordered_set>
 
@@ -139,10 +141,25 @@ AcDb::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
         cvhost::detail::writeLastingText(f, *m_linetype);
         cvhost::detail::writeRun(f, m_linetypeScale, static_cast<std::int32_t>(m_lineWeight), m_visible);
     };
-    // The memory filer (copies, undo snapshots) written inline, any other through its calls.
-    if (AcDbMemoryFiler* memory = filer->asMemoryFiler()) write(memory);
-    else write(filer);
+    // The memory filer (copies, undo snapshots) written inline, any other through its calls; a
+    // packed one files a look left at its defaults, after the layer, as a defaults mark.
+    if (AcDbMemoryFiler* memory = filer->asMemoryFiler()) {
+        if (memory->packed() && hasDefaultLook()) {
+            memory->writeLastingText(*m_layer);
+            memory->writeDefaultsMark();
+        } else {
+            write(memory);
+        }
+    } else {
+        write(filer);
+    }
     return filer->filerStatus();
+}
+
+bool AcDbEntity::hasDefaultLook() const {
+    return m_color == AcCmColor() && m_linetype == DefaultLinetype() &&
+           std::bit_cast<std::uint64_t>(m_linetypeScale) == std::bit_cast<std::uint64_t>(1.0) &&
+           m_lineWeight == -1 && m_visible;
 }
 
 namespace {
@@ -156,6 +173,14 @@ void readName(AcDbDwgFiler* filer, const std::wstring*& name) {
 AcDb::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
     AcDbObject::dwgInFields(filer);
     readName(filer, m_layer);
+    if (AcDbMemoryFiler* memory = filer->asMemoryFiler(); memory != nullptr && memory->readDefaultsMark()) {
+        m_color = AcCmColor();
+        m_linetype = DefaultLinetype();
+        m_linetypeScale = 1.0;
+        m_lineWeight = -1;
+        m_visible = true;
+        return filer->filerStatus();
+    }
     cvhost::detail::readColor(filer, m_color);
     readName(filer, m_linetype);
     filer->readDouble(&m_linetypeScale);

@@ -188,6 +188,45 @@ TEST(Filing, ZerosInARunReadBackBetweenItsValues) {
     EXPECT_TRUE(filer.atEnd());
 }
 
+// An undo snapshot files an entity's look left at its defaults as one mark: read back into an
+// entity whose look differs in everything, or filed with any one part changed, the look is as filed.
+TEST(Filing, APackedLookComesBackAsFiled) {
+    const auto look = [](const AcDbEntity& e) {
+        return std::tuple(e.layer(), e.color(), std::wstring(e.linetype()), e.linetypeScale(), e.lineWeight(), e.visibility());
+    };
+    const auto readBack = [](const AcDbEntity& source, AcDbEntity& into) {
+        AcDbMemoryFiler packed(AcDb::kUndoFiler, AcDbMemoryFiler::Form::kPacked);
+        ASSERT_EQ(source.dwgOutFields(&packed), AcDb::eOk);
+        AcDbMemoryFiler reader(AcDb::kUndoFiler);
+        reader.setBuffer(packed.buffer());
+        ASSERT_EQ(into.dwgInFields(&reader), AcDb::eOk);
+        EXPECT_TRUE(reader.atEnd());
+    };
+    const auto changeAll = [](AcDbEntity& e) {
+        AcCmColor byBlock;
+        byBlock.setByBlock();
+        e.setColor(byBlock);
+        e.setLinetype(L"Dashed");
+        e.setLinetypeScale(2.0);
+        e.setLineWeight(30);
+        e.setVisibility(false);
+    };
+    const std::vector<std::function<void(AcDbEntity&)>> changes = {
+        [](AcDbEntity& e) { e.setColorIndex(1); },       [](AcDbEntity& e) { e.setLinetype(L"Dashed"); },
+        [](AcDbEntity& e) { e.setLinetypeScale(-1.0); }, [](AcDbEntity& e) { e.setLineWeight(30); },
+        [](AcDbEntity& e) { e.setVisibility(false); },   [](AcDbEntity&) {},
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        AcDbLine source(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+        changes[i](source);
+        AcDbLine into;
+        changeAll(into);
+        readBack(source, into);
+        EXPECT_EQ(look(into), look(source));
+    }
+}
+
 // A filer given bytes appends to them and reads no further than them, whatever room their vector
 // holds beyond them; bytes handed over and given back take exactly what a fresh filer writes.
 TEST(Filing, AGivenBufferHoldsExactlyTheBytesWritten) {

@@ -104,6 +104,19 @@ public:
             }
         }, middle);
     }
+    // A point and the fields after it, filed as Fields files them, where the point's z and those
+    // fields are usually all zero (a vertex of a flat straight line): an undo snapshot keeps
+    // these, when they are, as a zero run after the point's x and y.
+    template <typename... T>
+    void PointThenOftenZero(AcGePoint3d& point, T&... rest) {
+        if (!m_memoryOut) [[unlikely]] return FileEach(point, rest...);
+        if (m_memoryOut->packed() && (Bits(point.z) | ... | Bits(rest)) == 0) {
+            constexpr size_t count = (1 + ... + AcDbMemoryFiler::placedCount<decltype(Plain(rest))>());
+            m_memoryOut->writeRun(point.x, point.y, AcDbMemoryFiler::Zeros{count});
+        } else {
+            m_memoryOut->writeRun(point, Plain(rest)...);
+        }
+    }
     void Borders(CArray<CGeBorder>& list);
     void Doubles(std::vector<double>& list);
     void Ids(AcDbObjectIdArray& list) {

@@ -87,6 +87,8 @@ protected:
 private:
     static const std::wstring* DefaultLayer();
     static const std::wstring* DefaultLinetype();
+    // Colour, line type, its scale, line weight and visibility all as a new entity has them.
+    bool hasDefaultLook() const;
 
 private:
     const std::wstring* m_layer = DefaultLayer();  // lasting names (cvhost::detail::LastingName)

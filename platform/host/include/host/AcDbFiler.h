@@ -97,7 +97,8 @@ private:
 // A packed filer (an undo mark's) may be given a run of values whose bytes are all zero as one
 // tag with the count of values (writeZeroRun); reading gives back each of them as a zero of the
 // kind asked for. It files a lasting text (writeLastingText: one that is never changed or freed)
-// as the text's address, and values in a run that are zero (Zeros) as a zero run.
+// as the text's address, values in a run that are zero (Zeros) as a zero run, and values kept at
+// their defaults as a defaults mark.
 class CV_EXPORT AcDbMemoryFiler final : public AcDbDwgFiler {
 public:
     enum class Form : bool { kFull, kPacked };
@@ -181,6 +182,17 @@ public:
         out[0] = static_cast<std::uint8_t>(Tag::kZeros);
         out[1] = static_cast<std::uint8_t>(count);
     }
+    // Of a packed filer: one byte standing for values its writer keeps at their defaults (an
+    // entity's look), which the reader asks for with readDefaultsMark.
+    void writeDefaultsMark() { *append(1) = static_cast<std::uint8_t>(Tag::kDefaults); }
+    // Whether the next value is a defaults mark, taken when it is.
+    bool readDefaultsMark() {
+        if (filerStatus() != AcDb::eOk || m_zerosLeft != 0 || m_pos >= used() ||
+            m_store[m_pos] != static_cast<std::uint8_t>(Tag::kDefaults))
+            return false;
+        ++m_pos;
+        return true;
+    }
     // In a run, values that are all zero (a side's z, which always is), filed by a packed filer
     // as a zero run of their count; of a packed filer only.
     struct Zeros {
@@ -228,7 +240,7 @@ public:
     AcDb::ErrorStatus readObjectId(AcDbObjectId* id) override;
 
 private:
-    enum class Tag : std::uint8_t { kBool = 1, kInt16, kInt32, kInt64, kDouble, kString, kHandle, kId, kZeros, kLastingText };
+    enum class Tag : std::uint8_t { kBool = 1, kInt16, kInt32, kInt64, kDouble, kString, kHandle, kId, kZeros, kLastingText, kDefaults };
     // Where the next n bytes go, the end moved past them; new room is made only when the room is
     // used up, so a write is a few stores. The end and the limit are pointers, so a write reads
     // two members and stores one.
