@@ -227,6 +227,28 @@ TEST(Filing, APackedLookComesBackAsFiled) {
     }
 }
 
+// A colour read back equals the colour filed, whatever index or RGB the object held before.
+TEST(Filing, AColourReadBackEqualsTheOneFiled) {
+    AcCmColor byBlock, trueColour;
+    byBlock.setByBlock();
+    trueColour.setRGB(10, 20, 30);
+    const AcCmColor colours[] = {AcCmColor(), byBlock, AcCmColor::fromIndex(5), trueColour};
+    for (const AcCmColor& filed : colours) {
+        for (const AcCmColor& before : colours) {
+            AcDbLine source(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+            source.setColor(filed);
+            AcDbMemoryFiler filer(AcDb::kCopyFiler);
+            ASSERT_EQ(source.dwgOutFields(&filer), AcDb::eOk);
+            AcDbLine into;
+            into.setColor(before);
+            AcDbMemoryFiler reader(AcDb::kCopyFiler);
+            reader.setBuffer(filer.buffer());
+            ASSERT_EQ(into.dwgInFields(&reader), AcDb::eOk);
+            EXPECT_TRUE(into.color() == filed) << filed.colorIndex() << " over " << before.colorIndex();
+        }
+    }
+}
+
 // A filer given bytes appends to them and reads no further than them, whatever room their vector
 // holds beyond them; bytes handed over and given back take exactly what a fresh filer writes.
 TEST(Filing, AGivenBufferHoldsExactlyTheBytesWritten) {

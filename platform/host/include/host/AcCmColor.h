@@ -31,8 +31,13 @@ public:
     std::uint8_t blue() const { return static_cast<std::uint8_t>(m_rgb); }
     std::uint32_t rgb() const { return m_rgb; }
 
+    // Colours compare by what they mean: a by-layer or by-block colour ignores the index and RGB
+    // it last held, an index colour its RGB, a true colour its index.
     bool operator==(const AcCmColor& o) const {
-        return m_method == o.m_method && m_index == o.m_index && m_rgb == o.m_rgb;
+        if (m_method != o.m_method) return false;
+        if (m_method == kByACI) return m_index == o.m_index;
+        if (m_method == kByColor) return m_rgb == o.m_rgb;
+        return true;
     }
 
 private:
