@@ -618,6 +618,39 @@ void SquareEnd(const FailedEnd& end) {
 
 }  // namespace
 
+namespace {
+
+// Whether the border's length, as GetLength measures it, surely lies between 1 and half the
+// largest double: its longer leg is at least 2, its legs and begin sum to at most 1e100 (so its
+// ends are finite) and it bows at most a half circle. Its length is then no shorter than its
+// chord, which is no shorter than that leg, nor longer than pi / 2 times the chord, measured to
+// within a few roundings.
+bool SurelyFairLength(const CGeBorder& b) {
+    const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+    const double dx = std::abs(q.x - p.x), dy = std::abs(q.y - p.y);
+    return std::max(dx, dy) >= 2.0 && dx + dy + (std::abs(p.x) + std::abs(p.y)) <= 1e100 &&
+           std::abs(b.GetBulge()) <= 1.0;
+}
+
+// CInsectImp::ExtendLCentRecords(a, endA, b, endB, 0, &centres) for two walls that both end at
+// the node (end numbers 1 or 2). Without a crossing nothing moves. A crossing that lies at both
+// ends already, in every bit, moves neither, and each centre line is taken back as it stands,
+// made anew from its ends and bulge, as its length is measured alike before and after and so
+// fits; where both lengths surely lie in the range that fits, neither is measured.
+int MoveCentres(CGeWall* a, int endA, CGeWall* b, int endB, const CInsectImp::Crossing& centres) {
+    if (!centres.found) return 0;
+    const CGeBorder &ca = a->lCent, &cb = b->lCent;
+    if (SameBits(centres.pt, EndPoint(ca, endA)) && SameBits(centres.pt, EndPoint(cb, endB)) &&
+        SurelyFairLength(ca) && SurelyFairLength(cb)) {
+        a->lCent = CGeBorder(ca.GetPointBegin(), ca.GetPointEnd(), ca.GetBulge());
+        b->lCent = CGeBorder(cb.GetPointBegin(), cb.GetPointEnd(), cb.GetBulge());
+        return 3;
+    }
+    return CInsectImp::ExtendLCentRecords(a, endA, b, endB, 0, &centres);
+}
+
+}  // namespace
+
 // The facing sides of two neighbours at the node mitred and their centre lines lengthened
 // towards each other in the records; 1 at once when neither ends at the node. centres is the
 // first crossing of their centre lines, extended as the codes say. moved takes the bits of
@@ -634,7 +667,8 @@ static int JoinAdjacent(CGeWall* w1, int c1, CGeWall* w2, int c2, const CInsectI
     w1->SetClose(e1, 0);
     w2->SetClose(e2, 0);
     // The sides' joint left the centre lines as they were crossed and found not parallel.
-    moved = CInsectImp::ExtendLCentRecords(w1, e1, w2, e2, 0, &centres);
+    moved = e1 != 0 && e2 != 0 ? MoveCentres(w1, e1, w2, e2, centres)
+                               : CInsectImp::ExtendLCentRecords(w1, e1, w2, e2, 0, &centres);
     return 1;
 }
 
