@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -237,6 +238,30 @@ TEST_F(JunctionTest, ThreeAndFiveWallsAtOneNodeAreMitredPairByPair) {
             // Counterclockwise neighbours: this wall's left side meets the next one's right side.
             EXPECT_TRUE(Same(w.left.GetPointBegin(), next.right.GetPointBegin(), 1e-6));
         }
+    }
+}
+
+TEST_F(JunctionTest, ACrossWithArcsKeepsTheCentreLinesMeetingAtItsNodeInEveryBit) {
+    // Four walls beginning at one node, two of them arcs, so that the node is mitred pair by pair:
+    // their centre lines meet where they begin, so none of them moves.
+    const std::vector<cvt::WallRow> rows = {W(1500, 1000, 3000, 1000), W(1500, 1000, 1500, 2500, 0.1),
+                                            W(1500, 1000, 0, 1000, -0.1), W(1500, 1000, 1500, -500)};
+    const auto ids = BuildAndAnalyse(rows);
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(testing::Message() << "wall " << k);
+        const cvt::WallRow& row = rows[static_cast<size_t>(k)];
+        const CGeBorder centre = anatest::CentreOf(ids[k]);
+        for (const auto& [got, built] :
+             {std::pair{centre.GetPointBegin(), row.begin}, std::pair{centre.GetPointEnd(), row.end}}) {
+            EXPECT_EQ(bits(got.x), bits(built.x));
+            EXPECT_EQ(bits(got.y), bits(built.y));
+        }
+        EXPECT_EQ(bits(centre.GetBulge()), bits(row.bulge));
+        const EndState w = StateOf(ids[k]), next = StateOf(ids[(k + 1) % 4]);
+        EXPECT_EQ(w.beginClose, 0);
+        EXPECT_TRUE(Same(w.cornerBegin, P(1500, 1000, 0)));
+        EXPECT_TRUE(Same(w.left.GetPointBegin(), next.right.GetPointBegin()));
     }
 }
 
