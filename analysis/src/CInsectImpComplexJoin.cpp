@@ -632,21 +632,27 @@ bool SurelyFairLength(const CGeBorder& b) {
            std::abs(b.GetBulge()) <= 1.0;
 }
 
-// CInsectImp::ExtendLCentRecords(a, endA, b, endB, 0, &centres) for two walls that both end at
-// the node (end numbers 1 or 2). Without a crossing nothing moves. A crossing that lies at both
-// ends already, in every bit, moves neither, and each centre line is taken back as it stands,
-// made anew from its ends and bulge, as its length is measured alike before and after and so
-// fits; where both lengths surely lie in the range that fits, neither is measured.
-int MoveCentres(CGeWall* a, int endA, CGeWall* b, int endB, const CInsectImp::Crossing& centres) {
-    if (!centres.found) return 0;
+// The first crossing of a pair's centre lines, extended as the codes say, and whether both walls
+// end at the node and the crossing lies at both their ends there already, in every bit.
+struct CentreMeeting {
+    CInsectImp::Crossing crossing;
+    bool atEnds;
+};
+
+// CInsectImp::ExtendLCentRecords(a, endA, b, endB, 0, &centres.crossing) for two walls that both
+// end at the node (end numbers 1 or 2). Without a crossing nothing moves. A crossing at both ends
+// moves neither, and each centre line is taken back as it stands, made anew from its ends and
+// bulge, as its length is measured alike before and after and so fits; where both lengths surely
+// lie in the range that fits, neither is measured.
+int MoveCentres(CGeWall* a, int endA, CGeWall* b, int endB, const CentreMeeting& centres) {
+    if (!centres.crossing.found) return 0;
     const CGeBorder &ca = a->lCent, &cb = b->lCent;
-    if (SameBits(centres.pt, EndPoint(ca, endA)) && SameBits(centres.pt, EndPoint(cb, endB)) &&
-        SurelyFairLength(ca) && SurelyFairLength(cb)) {
+    if (centres.atEnds && SurelyFairLength(ca) && SurelyFairLength(cb)) {
         a->lCent = CGeBorder(ca.GetPointBegin(), ca.GetPointEnd(), ca.GetBulge());
         b->lCent = CGeBorder(cb.GetPointBegin(), cb.GetPointEnd(), cb.GetBulge());
         return 3;
     }
-    return CInsectImp::ExtendLCentRecords(a, endA, b, endB, 0, &centres);
+    return CInsectImp::ExtendLCentRecords(a, endA, b, endB, 0, &centres.crossing);
 }
 
 }  // namespace
@@ -655,7 +661,7 @@ int MoveCentres(CGeWall* a, int endA, CGeWall* b, int endB, const CInsectImp::Cr
 // towards each other in the records; 1 at once when neither ends at the node. centres is the
 // first crossing of their centre lines, extended as the codes say. moved takes the bits of
 // ExtendLCentRecords: the caller writes those centre lines.
-static int JoinAdjacent(CGeWall* w1, int c1, CGeWall* w2, int c2, const CInsectImp::Crossing& centres, int& moved) {
+static int JoinAdjacent(CGeWall* w1, int c1, CGeWall* w2, int c2, const CentreMeeting& centres, int& moved) {
     moved = 0;
     if (w1->IsParallel(w2)) return 0;
     if (!IsEndCode(c1) && !IsEndCode(c2)) return 1;
@@ -668,7 +674,7 @@ static int JoinAdjacent(CGeWall* w1, int c1, CGeWall* w2, int c2, const CInsectI
     w2->SetClose(e2, 0);
     // The sides' joint left the centre lines as they were crossed and found not parallel.
     moved = e1 != 0 && e2 != 0 ? MoveCentres(w1, e1, w2, e2, centres)
-                               : CInsectImp::ExtendLCentRecords(w1, e1, w2, e2, 0, &centres);
+                               : CInsectImp::ExtendLCentRecords(w1, e1, w2, e2, 0, &centres.crossing);
     return 1;
 }
 
@@ -767,11 +773,17 @@ int CInsectImpComplex::DoInsectGeneral(const ItemList& items, std::span<CGeWall*
         const int next = (i + 1) % n;
         const int c1 = items[i]->code, c2 = items[next]->code;
         const int ext1 = EndNumberOf(c1), ext2 = EndNumberOf(c2);
-        CInsectImp::Crossing centres{false, {}};
-        centres.found = CInsectImp::FirstSideCrossing(w1->lCent, w2->lCent, ext1, ext2, centres.pt);
-        AcGePoint3d meet;
-        bool hasMeet =
-            centres.found && CInsectImp::SidesNearAt(w1->lCent, w2->lCent, ext1, ext2, centres.pt, meet) != 0;
+        CentreMeeting centres{{false, {}}, false};
+        CInsectImp::Crossing& crossing = centres.crossing;
+        crossing.found = CInsectImp::FirstSideCrossing(w1->lCent, w2->lCent, ext1, ext2, crossing.pt);
+        centres.atEnds = crossing.found && ext1 != 0 && ext2 != 0 &&
+                         SameBits(crossing.pt, EndPoint(w1->lCent, ext1)) &&
+                         SameBits(crossing.pt, EndPoint(w2->lCent, ext2));
+        // A crossing at both ends lies within any reach of them, and its z is a plain 0 like theirs,
+        // so it is the point SidesNearAt would give, without its distances.
+        AcGePoint3d meet = crossing.pt;
+        bool hasMeet = centres.atEnds || (crossing.found && CInsectImp::SidesNearAt(w1->lCent, w2->lCent, ext1, ext2,
+                                                                                    crossing.pt, meet) != 0);
         if (!hasMeet && IsEndCode(c1)) {
             meet = EndPoint(w1->GetLCent(), EndOfCode(c1));
             hasMeet = true;
