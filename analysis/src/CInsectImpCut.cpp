@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "SameBits.h"
 #include "analysis/CInsectImp.h"
 #include "base/qdcommon.h"
 #include "geometry/BorderMeeting.h"
@@ -141,6 +142,39 @@ bool ArcLengthBounds(const CGeBorder& b, double& lo, double& hi) {
     return std::abs(LengthOf(border) - LengthOf(wall->lCent)) < 10.0 * wall->width ? 1 : 0;
 }
 
+// A centre line's length as the lengthening step asks it: whether it is under 1.0, and its value
+// where an end really moved. An arc whose lower bound is 1.0 or more and whose upper bound is
+// finite is not under 1.0, and its length, an arc tangent away, is worked out only when asked.
+class CentreLength {
+public:
+    explicit CentreLength(const CGeBorder& line) : line(line) {
+        double lo = 0.0, hi = 0.0;
+        bounded = ArcLengthBounds(line, lo, hi) && lo >= 1.0;
+        if (!bounded) value = LengthOf(line);
+    }
+    bool IsShort() const { return !bounded && value < 1.0; }
+    // Whether the border has the line's ends and bulge in every bit: then it is as long.
+    bool IsSameAs(const CGeBorder& border) const {
+        return SameBits(border.GetPointBegin(), line.GetPointBegin()) &&
+               SameBits(border.GetPointEnd(), line.GetPointEnd()) &&
+               std::bit_cast<std::uint64_t>(border.GetBulge()) == std::bit_cast<std::uint64_t>(line.GetBulge());
+    }
+    // Bounded: a finite length of at least 1.0, its value not yet worked out.
+    bool IsSurelyLong() const { return bounded; }
+    double Value() {
+        if (bounded) {
+            value = LengthOf(line);
+            bounded = false;
+        }
+        return value;
+    }
+
+private:
+    CGeBorder line;
+    bool bounded = false;
+    double value = 0.0;
+};
+
 // WallComn::ExtendBothToSide(a, b, endA == 2, endB == 2) with its meeting found ahead.
 bool ExtendBothTo(CGeBorder& a, CGeBorder& b, int endA, int endB, const CInsectImp::Crossing& meeting) {
     if (!meeting.found) return false;
@@ -249,8 +283,8 @@ int CInsectImp::ExtendLCentRecords(CGeWall* a, int endA, CGeWall* b, int endB, i
                                    const Crossing* known) {
     if (a == nullptr || b == nullptr) return 0;
     CGeBorder copyA = a->lCent, copyB = b->lCent;
-    const double lenA = copyA.GetLength(), lenB = copyB.GetLength();
-    if (lenA < 1.0 || lenB < 1.0) return 0;
+    CentreLength lenA(copyA), lenB(copyB);
+    if (lenA.IsShort() || lenB.IsShort()) return 0;
     if (known == nullptr && CGeLineOpr::Instance()->IsParallel(copyA, copyB, 0.087, 1.0)) return 0;
     const bool aEnds = endA == 1 || endA == 2, bEnds = endB == 1 || endB == 2;
     bool markA = false, markB = false;
@@ -264,13 +298,21 @@ int CInsectImp::ExtendLCentRecords(CGeWall* a, int endA, CGeWall* b, int endB, i
         markA = markB = WallComn::ExtendBothToSide(copyA, copyB, endA == 2 ? 1 : 0, endB == 2 ? 1 : 0) != 0;
 
     // The moved end of the copy with the wall's other end, taken when its length fits; false
-    // ends the whole step.
+    // ends the whole step. A line rebuilt as it was has its old length: a finite one of at least
+    // 1.0 is not 0, not shorter and within the bounds, so it fits without either length.
     int moved = 0;
-    const auto apply = [&](CGeWall* w, const CGeBorder& copy, int end, double oldLen, int bit) {
+    const auto apply = [&](CGeWall* w, const CGeBorder& copy, int end, CentreLength& old, int bit) {
         const CGeBorder& now = w->lCent;
         const CGeBorder rebuilt = end == 1 ? CGeBorder(copy.GetPointBegin(), now.GetPointEnd(), copy.GetBulge())
                                            : CGeBorder(now.GetPointBegin(), copy.GetPointEnd(), copy.GetBulge());
-        const double len = rebuilt.GetLength();
+        const bool same = old.IsSameAs(rebuilt);
+        if (same && old.IsSurelyLong()) {
+            w->lCent = rebuilt;
+            moved |= bit;
+            return true;
+        }
+        const double oldLen = old.Value();
+        const double len = same ? oldLen : rebuilt.GetLength();
         if (qdcommon::CompareDbl(len, 0.0) == 0) return false;
         const bool longEnough = allowShorter != 0 || qdcommon::CompareDbl(len, oldLen) >= 0;
         if (longEnough && 0.5 * oldLen < len && len < 2.0 * oldLen) {

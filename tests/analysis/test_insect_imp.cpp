@@ -600,6 +600,8 @@ TEST_F(InsectImpDrawingTest, CentreLinesCrossedAheadMoveAsWhenCrossedInPlace) {
         {"arc to a line", 0.2, {1100, 300, 0}, {1100, 1000, 0}, 1, 3, true},
         {"line beyond an arc's reach", 0.1, {1100, 3000, 0}, {1100, 1500, 0}, 2, 3, true},
         {"already met", 0.0, {1000, 1000, 0}, {1000, 0, 0}, 2, 3, false},
+        {"arc already met", 0.2, {1000, 1000, 0}, {1000, 0, 0}, 2, 3, false},
+        {"arc shortened", 0.2, {800, 1000, 0}, {800, 0, 0}, 2, 2, false},
         {"no crossing", 0.0, {-500, 1000, 0}, {-500, 200, 0}, 2, 0, false},
     };
     for (const auto& c : cases) {
