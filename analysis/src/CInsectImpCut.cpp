@@ -49,10 +49,11 @@ int ChooseAmong(const CGeBorder& x, int extX, const CGeBorder& y, int extY, cons
 }
 
 // The (at most two) points WallComn::GetBorderInsectPts gives, without filling an array for
-// borders that surely are not parallel; the count is the result. Inlined into the cuts.
+// borders that are not parallel: those it crosses as they are. The count is the result. Inlined
+// into the cuts.
 [[gnu::always_inline]] inline int Meetings(const CGeBorder& x, int extX, const CGeBorder& y, int extY,
                                            AcGePoint3d (&pts)[2]) {
-    if (SurelyAcross(x, y)) {
+    if (SurelyAcross(x, y) || !CGeLineOpr::Instance()->IsParallel(x, y, 0.087, 1.0)) {
         AcGePoint2d p1, p2;
         const int count = std::min(x.IntersectExtensions(y, extX, extY, p1, p2), 2);
         if (count >= 1) pts[0] = AcGePoint3d(p1.x, p1.y, 0.0);
@@ -159,8 +160,8 @@ public:
                SameBits(border.GetPointEnd(), line.GetPointEnd()) &&
                std::bit_cast<std::uint64_t>(border.GetBulge()) == std::bit_cast<std::uint64_t>(line.GetBulge());
     }
-    // Bounded: a finite length of at least 1.0, its value not yet worked out.
-    bool IsSurelyLong() const { return bounded; }
+    // Whether the length is finite and at least 1.0, its value worked out or not.
+    bool IsSurelyLong() const { return bounded || (value >= 1.0 && std::isfinite(value)); }
     double Value() {
         if (bounded) {
             value = LengthOf(line);
@@ -244,7 +245,7 @@ int CInsectImp::JoinSides(CGeWall* a, CGeWall* b, CGeBorder& sideA, CGeBorder& s
         MoveEnd(copyA, pt, extA);
         MoveEnd(copyB, pt, extB);
     }
-    if (!CheckLen(a, copyA) || !CheckLen(b, copyB)) return 0;
+    if (!LengthFits(a, copyA) || !LengthFits(b, copyB)) return 0;
     sideA = copyA;
     sideB = copyB;
     return 1;
