@@ -176,10 +176,21 @@ private:
     double value = 0.0;
 };
 
-// WallComn::ExtendBothToSide(a, b, endA == 2, endB == 2) with its meeting found ahead.
+// Whether the border's end (end number 1 or 2) lies within 1e-8 of the point along each axis:
+// then their distance, the root of the squares, is under 1.8e-8.
+bool EndAt(const CGeBorder& border, int end, const AcGePoint3d& pt) {
+    const AcGePoint3d p = end == 2 ? border.GetPointEnd() : border.GetPointBegin();
+    constexpr double kNear = 1e-8;
+    return std::abs(pt.x - p.x) <= kNear && std::abs(pt.y - p.y) <= kNear && std::abs(pt.z - p.z) <= kNear;
+}
+
+// WallComn::ExtendBothToSide(a, b, endA == 2, endB == 2) with its meeting found ahead. The move
+// leaves an end that lies no farther than 1e-7 from the point where it is, so two ends already
+// at the point are not asked to move.
 bool ExtendBothTo(CGeBorder& a, CGeBorder& b, int endA, int endB, const CInsectImp::Crossing& meeting) {
     if (!meeting.found) return false;
-    WallComn::MoveBothEndsTo(a, b, endA == 2, endB == 2, meeting.pt);
+    if (!EndAt(a, endA, meeting.pt) || !EndAt(b, endB, meeting.pt))
+        WallComn::MoveBothEndsTo(a, b, endA == 2, endB == 2, meeting.pt);
     return true;
 }
 

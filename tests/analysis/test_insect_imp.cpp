@@ -601,6 +601,7 @@ TEST_F(InsectImpDrawingTest, CentreLinesCrossedAheadMoveAsWhenCrossedInPlace) {
         {"line beyond an arc's reach", 0.1, {1100, 3000, 0}, {1100, 1500, 0}, 2, 3, true},
         {"already met", 0.0, {1000, 1000, 0}, {1000, 0, 0}, 2, 3, false},
         {"arc already met", 0.2, {1000, 1000, 0}, {1000, 0, 0}, 2, 3, false},
+        {"a millionth short", 0.0, {1000.000001, 1000, 0}, {1000.000001, 0, 0}, 2, 3, false},
         {"arc shortened", 0.2, {800, 1000, 0}, {800, 0, 0}, 2, 2, false},
         {"no crossing", 0.0, {-500, 1000, 0}, {-500, 200, 0}, 2, 0, false},
     };
