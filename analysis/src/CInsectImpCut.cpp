@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 #include "SameBits.h"
@@ -184,14 +185,31 @@ bool EndAt(const CGeBorder& border, int end, const AcGePoint3d& pt) {
     return std::abs(pt.x - p.x) <= kNear && std::abs(pt.y - p.y) <= kNear && std::abs(pt.z - p.z) <= kNear;
 }
 
-// WallComn::ExtendBothToSide(a, b, endA == 2, endB == 2) with its meeting found ahead. The move
-// leaves an end that lies no farther than 1e-7 from the point where it is, so two ends already
-// at the point are not asked to move.
+// WallComn::ExtendBothToSide(a, b, endA == 2, endB == 2) with its meeting found ahead.
 bool ExtendBothTo(CGeBorder& a, CGeBorder& b, int endA, int endB, const CInsectImp::Crossing& meeting) {
     if (!meeting.found) return false;
-    if (!EndAt(a, endA, meeting.pt) || !EndAt(b, endB, meeting.pt))
-        WallComn::MoveBothEndsTo(a, b, endA == 2, endB == 2, meeting.pt);
+    WallComn::MoveBothEndsTo(a, b, endA == 2, endB == 2, meeting.pt);
     return true;
+}
+
+// ExtendLCentRecords of two walls whose lines stay as they are: as long as before, so each is
+// rebuilt (without its attached id and tags) unless its length is under 1.0, or, not surely at
+// least 1.0, is 0 or out of the bounds.
+int KeepBoth(CGeWall* a, CGeWall* b) {
+    CentreLength lenA(a->lCent), lenB(b->lCent);
+    if (lenA.IsShort() || lenB.IsShort()) return 0;
+    int moved = 0;
+    for (const auto& [w, old, bit] : {std::tuple{a, &lenA, 1}, std::tuple{b, &lenB, 2}}) {
+        if (!old->IsSurelyLong()) {
+            const double len = old->Value();
+            if (qdcommon::CompareDbl(len, 0.0) == 0) return moved;
+            if (!(0.5 * len < len && len < 2.0 * len)) continue;
+        }
+        const CGeBorder& now = w->lCent;
+        w->lCent = CGeBorder(now.GetPointBegin(), now.GetPointEnd(), now.GetBulge());
+        moved |= bit;
+    }
+    return moved;
 }
 
 // ExtendSideTo through the meeting search, for the pairs that are not two straight borders surely
@@ -294,11 +312,17 @@ int CInsectImp::ExtendWallTo(CGeWall* wall, const CGeBorder& target, int endNumb
 int CInsectImp::ExtendLCentRecords(CGeWall* a, int endA, CGeWall* b, int endB, int allowShorter,
                                    const Crossing* known) {
     if (a == nullptr || b == nullptr) return 0;
+    const bool aEnds = endA == 1 || endA == 2, bEnds = endB == 1 || endB == 2;
+    // Two walls whose ends crossed ahead both lie at the crossing keep their lines, as the move to
+    // it leaves an end no farther than 1e-7 from it where it is: each is rebuilt as it is, and
+    // only its length is tested.
+    if (known != nullptr && a != b && aEnds && bEnds && known->found && EndAt(a->lCent, endA, known->pt) &&
+        EndAt(b->lCent, endB, known->pt))
+        return KeepBoth(a, b);
     CGeBorder copyA = a->lCent, copyB = b->lCent;
     CentreLength lenA(copyA), lenB(copyB);
     if (lenA.IsShort() || lenB.IsShort()) return 0;
     if (known == nullptr && CGeLineOpr::Instance()->IsParallel(copyA, copyB, 0.087, 1.0)) return 0;
-    const bool aEnds = endA == 1 || endA == 2, bEnds = endB == 1 || endB == 2;
     bool markA = false, markB = false;
     if (aEnds && !bEnds)
         markA = WallComn::ExtendOtherToSide(copyB, copyA, endA == 2 ? 1 : 0) != 0;
