@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -18,18 +19,58 @@ namespace {
 constexpr double kMinCentreLength = 1.0;
 constexpr double kMaxSideFactor = 10.0;
 
-// Whether the border is shorter than limit, as its length tells, without the length when a bound
-// settles it: no border is longer than the sum of its chord's legs, times pi/2 for an arc of at
-// most a half circle (bulge up to 1), and the margin covers the rounding of either.
-bool ShorterThan(const CGeBorder& b, double limit) {
+// Whether the border is shorter than limit by a bound alone: no border is longer than the sum of
+// its chord's legs, times pi/2 for an arc of at most a half circle (bulge up to 1), and the margin
+// covers the rounding of either. A false answer says nothing.
+bool BoundShorterThan(const CGeBorder& b, double limit) {
     const double bulge = std::abs(b.GetBulge());
-    if (bulge <= 1.0) {
-        const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
-        const double legs = std::abs(q.x - p.x) + std::abs(q.y - p.y);
-        if (legs * (bulge == 0.0 ? 1.0 : std::numbers::pi / 2) * (1.0 + 1e-9) < limit) return true;
-    }
-    return b.GetLength() < limit;
+    if (!(bulge <= 1.0)) return false;
+    const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+    const double legs = std::abs(q.x - p.x) + std::abs(q.y - p.y);
+    return legs * (bulge == 0.0 ? 1.0 : std::numbers::pi / 2) * (1.0 + 1e-9) < limit;
 }
+
+// Whether the border is shorter than limit, as its length tells, without the length when a bound
+// settles it.
+bool ShorterThan(const CGeBorder& b, double limit) { return BoundShorterThan(b, limit) || b.GetLength() < limit; }
+
+// A floor under the border's length from its ends and bulge alone, or 0. A plain border (legs and
+// coordinates within 1e100, a bulge of 0 or from 1e-100 to 1) is never null, and its length is at
+// least its longer leg: a line's is its chord's, an arc's of at most a half circle exceeds its
+// chord. The margin covers the rounding of the length.
+double LengthFloor(const CGeBorder& b) {
+    const double bulge = std::abs(b.GetBulge());
+    const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+    const double dx = std::abs(q.x - p.x), dy = std::abs(q.y - p.y);
+    const bool plain = dx + dy + (std::abs(p.x) + std::abs(p.y)) <= 1e100 &&
+                       (bulge == 0.0 || (bulge >= 1e-100 && bulge <= 1.0));
+    return plain ? std::max(dx, dy) * (1.0 - 1e-9) : 0.0;
+}
+
+// The length of the record's centre line, which limits the sides written, worked out only for a
+// side whose limits its floor does not settle.
+class CentreLength {
+public:
+    explicit CentreLength(const CGeBorder& line) : line_(line), floor_(LengthFloor(line)) {}
+
+    // Whether a side is to be written: a centre line longer than kMinCentreLength and a side
+    // shorter than kMaxSideFactor times it. Where the floor passes both, so does the length, as a
+    // larger limit rounds no smaller.
+    bool Takes(const CGeBorder& side) {
+        if (floor_ > kMinCentreLength && BoundShorterThan(side, kMaxSideFactor * floor_)) return true;
+        if (!known_) {
+            length_ = line_.GetLength();
+            known_ = true;
+        }
+        return length_ > kMinCentreLength && ShorterThan(side, kMaxSideFactor * length_);
+    }
+
+private:
+    const CGeBorder& line_;
+    double floor_;
+    double length_ = 0.0;
+    bool known_ = false;
+};
 
 // Extend(atBegin, p) of the border, answered without its work where it leaves a straight border
 // as it is: when the end to move lies at p already in every bit. Extend puts the end at p's foot
@@ -108,8 +149,8 @@ void WriteLCentEnd(CQdAcTrimableEnt& ent, const CGeBorder& lCent, int endIndex) 
 enum class Ends { kOpen, kLeave };
 
 // One side (0 or 2) of the record written at the flagged ends of an entity open for write;
-// centreLength is the length of the record's centre line.
-int WriteSide(const CGeWall& wall, double centreLength, CQdAcTrimableEnt& ent, int side, int endFlags,
+// centre is the record's centre line's length.
+int WriteSide(const CGeWall& wall, CentreLength& centre, CQdAcTrimableEnt& ent, int side, int endFlags,
               Ends ends = Ends::kOpen) {
     if (side >= wall.edges.GetSize()) return 0;
     CGeBorder b = wall.edges.GetAt(side);
@@ -126,7 +167,7 @@ int WriteSide(const CGeWall& wall, double centreLength, CQdAcTrimableEnt& ent, i
         if (endFlags & 1) ent.SetBeginClose(0);
         if (endFlags & 2) ent.SetEndClose(0);
     }
-    if (centreLength > kMinCentreLength && ShorterThan(b, kMaxSideFactor * centreLength)) {
+    if (centre.Takes(b)) {
         if (side == 0)
             ent.SetLeftBorder(b);
         else
@@ -143,22 +184,24 @@ bool WritesSides(const CGeWall& wall, int endIndex) {
     return wall.changed || ((wall.sideFlag0 | wall.sideFlag2) & EndFlags(endIndex));
 }
 
-// The sides WritesSides names; centreLength is the length of the record's centre line.
-int WriteSides(const CGeWall& wall, double centreLength, CQdAcTrimableEnt& ent, int endIndex,
+// The sides WritesSides names; centre is the record's centre line's length.
+int WriteSides(const CGeWall& wall, CentreLength& centre, CQdAcTrimableEnt& ent, int endIndex,
                Ends ends = Ends::kOpen) {
     const int flags = EndFlags(endIndex);
     if (wall.changed) {
-        WriteSide(wall, centreLength, ent, 0, flags, ends);
-        return WriteSide(wall, centreLength, ent, 2, flags, ends);
+        WriteSide(wall, centre, ent, 0, flags, ends);
+        return WriteSide(wall, centre, ent, 2, flags, ends);
     }
     int result = 0;
-    if (wall.sideFlag0 & flags) result = WriteSide(wall, centreLength, ent, 0, flags, ends);
-    if (wall.sideFlag2 & flags) result = WriteSide(wall, centreLength, ent, 2, flags, ends);
+    if (wall.sideFlag0 & flags) result = WriteSide(wall, centre, ent, 0, flags, ends);
+    if (wall.sideFlag2 & flags) result = WriteSide(wall, centre, ent, 2, flags, ends);
     return result;
 }
 
 int WriteSides(const CGeWall& wall, CQdAcTrimableEnt& ent, int endIndex, Ends ends = Ends::kOpen) {
-    return WritesSides(wall, endIndex) ? WriteSides(wall, wall.lCent.GetLength(), ent, endIndex, ends) : 0;
+    if (!WritesSides(wall, endIndex)) return 0;
+    CentreLength centre(wall.lCent);
+    return WriteSides(wall, centre, ent, endIndex, ends);
 }
 
 // What a side write reads from the entity: each side's point at the end it does not write. A
@@ -221,9 +264,9 @@ void SolverWrite::EndWithSides(const CGeWall& wall, CQdAcTrimableEnt& ent, int e
         return;
     }
     WriteLCentEnd(ent, wall.lCent, endIndex);
-    const double centreLength = wall.lCent.GetLength();
+    CentreLength centre(wall.lCent);
     const KeptEnds read = KeptEndsOf(ent, endIndex);
-    const int written = WriteSides(wall, centreLength, ent, endIndex, Ends::kLeave);
+    const int written = WriteSides(wall, centre, ent, endIndex, Ends::kLeave);
     if (endIndex == 0)
         ent.SetCornerBegin(wall.cornerBegin);
     else
@@ -233,7 +276,7 @@ void SolverWrite::EndWithSides(const CGeWall& wall, CQdAcTrimableEnt& ent, int e
     // The sides' write again would read what this one read and write what it wrote; a side it
     // opens the end at is closed again after, unless the last side it writes gives 0.
     if ((closed == 0 || written != 0) && SameKeptEnds(KeptEndsOf(ent, endIndex), read)) return;
-    if (WriteSides(wall, centreLength, ent, endIndex) != 0 && closed != 0) SetClose(ent, endIndex, 1);
+    if (WriteSides(wall, centre, ent, endIndex) != 0 && closed != 0) SetClose(ent, endIndex, 1);
 }
 
 int CGeWall::UpdateLCentToEnt(int endIndex) {
@@ -265,12 +308,12 @@ int CGeWall::UpdateSidesByCodeClosing(CQdAcTrimableEnt& ent, int edgeCode, int t
     if (edgeCode != 1 && edgeCode != 3) return 0;
     const int endIndex = edgeCode == 1 ? 1 : 0;
     if (!WritesSides(*this, endIndex)) return 0;
-    const double centreLength = lCent.GetLength();
+    CentreLength centre(lCent);
     const int closed = endIndex == 0 ? beginClose : endClose;
     int written = 0;
     KeptEnds read = times > 1 ? KeptEndsOf(ent, endIndex) : KeptEnds{};
     for (int k = 0; k < times; ++k) {
-        written = WriteSides(*this, centreLength, ent, endIndex);
+        written = WriteSides(*this, centre, ent, endIndex);
         if (written != 0 && closed != 0) {
             if (endIndex == 0)
                 ent.SetBeginClose(1);
@@ -291,5 +334,7 @@ int CGeWall::UpdateSideToEnt(int side, int endFlags) {
     if (side != 0 && side != 2) return 0;
     CQdAcDbOpenAction action;
     CQdAcTrimableEnt* ent = OpenForSides(action, id);
-    return ent == nullptr ? 0 : WriteSide(*this, lCent.GetLength(), *ent, side, endFlags);
+    if (ent == nullptr) return 0;
+    CentreLength centre(lCent);
+    return WriteSide(*this, centre, *ent, side, endFlags);
 }

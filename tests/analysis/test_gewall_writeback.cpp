@@ -76,6 +76,29 @@ TEST_F(WriteBackTest, ArcSideIsWrittenOnlyWhenShorterThanTheLimit) {
     }
 }
 
+// The limits take an arc centre line's length along the arc, which is longer than its chord: a
+// half circle on a chord of 0.8 is 1.26 long and one on 0.6 only 0.94; one on a chord of 100 is
+// 157.1 long, so a straight side may be up to 1571 long, not only 1000.
+TEST_F(WriteBackTest, LimitsTakeAnArcCentreLineAlongItsArc) {
+    const struct {
+        double chord, sideLength;
+        bool written;
+    } cases[] = {{0.8, 5, true}, {0.6, 5, false}, {100, 900, true}, {100, 1200, true}, {100, 1600, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "chord " << c.chord << ", side " << c.sideLength);
+        const AcDbObjectId id = Build({{302, 0.2, 0.1, {0, 0, 0}, {c.chord, 0, 0}, 1.0}})[0];
+        const CGeBorder before = LeftOf(id);
+        const AcGePoint3d end = before.GetPointEnd();
+        CGeWall wall(id);
+        wall.edges[0] = CGeBorder(AcGePoint3d(end.x - c.sideLength, end.y, 0), end);
+        EXPECT_EQ(wall.UpdateSideToEnt(0, 1), 1);
+        if (c.written)
+            EXPECT_TRUE(SideIs(LeftOf(id), {{end.x - c.sideLength, end.y, 0}, end}));
+        else
+            EXPECT_TRUE(SideIs(LeftOf(id), {before.GetPointBegin(), end, before.GetBulge()}));
+    }
+}
+
 TEST_F(WriteBackTest, WritingOneEndKeepsTheOther) {
     const AcDbObjectId id = Wall(1000);
     CGeWall wall(id);
