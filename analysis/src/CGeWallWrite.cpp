@@ -2,6 +2,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include "SameBits.h"
@@ -19,20 +20,20 @@ namespace {
 constexpr double kMinCentreLength = 1.0;
 constexpr double kMaxSideFactor = 10.0;
 
-// Whether the border is shorter than limit by a bound alone: no border is longer than the sum of
-// its chord's legs, times pi/2 for an arc of at most a half circle (bulge up to 1), and the margin
-// covers the rounding of either. A false answer says nothing.
-bool BoundShorterThan(const CGeBorder& b, double limit) {
-    const double bulge = std::abs(b.GetBulge());
-    if (!(bulge <= 1.0)) return false;
-    const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
-    const double legs = std::abs(q.x - p.x) + std::abs(q.y - p.y);
-    return legs * (bulge == 0.0 ? 1.0 : std::numbers::pi / 2) * (1.0 + 1e-9) < limit;
+// A bound over the border's length from its chord's legs: no border is longer than the sum of
+// the legs, times pi/2 for an arc of at most a half circle (bulge up to 1), and the margin covers
+// the rounding of either.
+double LegsBound(double legs, double bulge) {
+    return legs * (bulge == 0.0 ? 1.0 : std::numbers::pi / 2) * (1.0 + 1e-9);
 }
 
-// Whether the border is shorter than limit, as its length tells, without the length when a bound
-// settles it.
-bool ShorterThan(const CGeBorder& b, double limit) { return BoundShorterThan(b, limit) || b.GetLength() < limit; }
+// LegsBound of the border; infinite for a larger bulge, which has none.
+double LengthBound(const CGeBorder& b) {
+    const double bulge = std::abs(b.GetBulge());
+    if (!(bulge <= 1.0)) return std::numeric_limits<double>::infinity();
+    const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+    return LegsBound(std::abs(q.x - p.x) + std::abs(q.y - p.y), bulge);
+}
 
 // A floor under the border's length from its ends and bulge alone, or 0. A plain border (legs and
 // coordinates within 1e100, a bulge of 0 or from 1e-100 to 1) is never null, and its length is at
@@ -54,16 +55,20 @@ public:
     explicit CentreLength(const CGeBorder& line) : line_(line), floor_(LengthFloor(line)) {}
 
     // Whether a side is to be written: a centre line longer than kMinCentreLength and a side
-    // shorter than kMaxSideFactor times it. Where the floor passes both, so does the length, as a
+    // shorter than kMaxSideFactor times it, as the side's length tells, or its bound (see
+    // LengthBound) where that settles it. Where the floor passes both, so does the length, as a
     // larger limit rounds no smaller.
-    bool Takes(const CGeBorder& side) {
-        if (floor_ > kMinCentreLength && BoundShorterThan(side, kMaxSideFactor * floor_)) return true;
+    bool Takes(const CGeBorder& side, double bound) {
+        if (floor_ > kMinCentreLength && bound < kMaxSideFactor * floor_) return true;
         if (!known_) {
             length_ = line_.GetLength();
             known_ = true;
         }
-        return length_ > kMinCentreLength && ShorterThan(side, kMaxSideFactor * length_);
+        if (!(length_ > kMinCentreLength)) return false;
+        const double limit = kMaxSideFactor * length_;
+        return bound < limit || side.GetLength() < limit;
     }
+    bool Takes(const CGeBorder& side) { return Takes(side, LengthBound(side)); }
 
 private:
     const CGeBorder& line_;
@@ -92,6 +97,23 @@ private:
         }
     }
     return b.Extend(atBegin, p);
+}
+
+// Whether ExtendTo would leave the straight border as it is, but for a plain zero bulge, at the
+// end a side write keeps (endFlags 1: the border's end, 2: its begin), where the entity's side
+// has the point p; legs takes the border's legs. Legs and coordinates well within range show the
+// border plain, and so not null, as ExtendTo asks first.
+[[gnu::always_inline]] inline bool KeepsStraight(const CGeBorder& b, int endFlags, const AcGePoint3d& p,
+                                                 double& legs) {
+    if (b.GetBulge() != 0.0) return false;
+    const AcGePoint3d begin = b.GetPointBegin(), end = b.GetPointEnd();
+    legs = std::abs(end.x - begin.x) + std::abs(end.y - begin.y);
+    if (!(legs >= 1e-5 && legs + (std::abs(begin.x) + std::abs(begin.y)) <= 1e300)) return false;
+    const AcGePoint3d at(p.x, p.y, 0.0);
+    const AcGeVector3d d = end - begin;
+    if (!std::isfinite(d.x * d.x + d.y * d.y)) return false;
+    return endFlags == 2 ? SameBits(begin, at) && begin.x != 0.0 && begin.y != 0.0
+                         : SameBits(end, at) && SameBits(begin + d, end);
 }
 
 }  // namespace
@@ -148,31 +170,53 @@ void WriteLCentEnd(CQdAcTrimableEnt& ent, const CGeBorder& lCent, int endIndex) 
 // the caller sets them next.
 enum class Ends { kOpen, kLeave };
 
+[[gnu::always_inline]] inline void SetSide(CQdAcTrimableEnt& ent, int side, const CGeBorder& b) {
+    if (side == 0)
+        ent.SetLeftBorder(b);
+    else
+        ent.SetRightBorder(b);
+}
+
 // One side (0 or 2) of the record written at the flagged ends of an entity open for write;
 // centre is the record's centre line's length.
 int WriteSide(const CGeWall& wall, CentreLength& centre, CQdAcTrimableEnt& ent, int side, int endFlags,
               Ends ends = Ends::kOpen) {
     if (side >= wall.edges.GetSize()) return 0;
-    CGeBorder b = wall.edges.GetAt(side);
+    const CGeBorder& record = wall.edges.GetAt(side);
     // Read in place: the side is set only after its last read.
     const CGeBorder& present = side == 0 ? ent.LeftBorder() : ent.RightBorder();
     if (present.IsNull()) return 0;
+    const auto open = [&] {
+        if (ends == Ends::kLeave) return;
+        if (endFlags & 1) ent.SetBeginClose(0);
+        if (endFlags & 2) ent.SetEndClose(0);
+    };
+    // A straight side kept at the end the entity keeps is written as the record has it, with a
+    // plain zero bulge, and its legs give the bound of its length.
+    double legs = 0.0;
+    if ((endFlags == 1 || endFlags == 2) &&
+        KeepsStraight(record, endFlags, endFlags == 1 ? present.GetPointEnd() : present.GetPointBegin(), legs)) {
+        open();
+        if (centre.Takes(record, LegsBound(legs, 0.0))) {
+            if (std::bit_cast<std::uint64_t>(record.GetBulge()) == std::bit_cast<std::uint64_t>(0.0)) {
+                SetSide(ent, side, record);
+            } else {
+                CGeBorder b = record;
+                b.SetBulge(0.0);
+                SetSide(ent, side, b);
+            }
+        }
+        return 1;
+    }
     // The end that is not written keeps the entity's present point. Extend never leaves a moved
     // border null, so only an unmoved one needs the test.
+    CGeBorder b = record;
     int moved = 0;
     if (endFlags & 1) moved |= ExtendTo(b, 0, present.GetPointEnd());
     if (endFlags & 2) moved |= ExtendTo(b, 1, present.GetPointBegin());
     if (!moved && b.IsNull()) return 1;
-    if (ends == Ends::kOpen) {
-        if (endFlags & 1) ent.SetBeginClose(0);
-        if (endFlags & 2) ent.SetEndClose(0);
-    }
-    if (centre.Takes(b)) {
-        if (side == 0)
-            ent.SetLeftBorder(b);
-        else
-            ent.SetRightBorder(b);
-    }
+    open();
+    if (centre.Takes(b)) SetSide(ent, side, b);
     return 1;
 }
 
