@@ -35,10 +35,11 @@ double LengthBound(const CGeBorder& b) {
     return LegsBound(std::abs(q.x - p.x) + std::abs(q.y - p.y), bulge);
 }
 
-// A floor under the border's length from its ends and bulge alone, or 0. A plain border (legs and
-// coordinates within 1e100, a bulge of 0 or from 1e-100 to 1) is never null, and its length is at
-// least its longer leg: a line's is its chord's, an arc's of at most a half circle exceeds its
-// chord. The margin covers the rounding of the length.
+// A floor under the border's length from its ends and bulge alone, or 0; one of 1 or less says
+// nothing. With legs and coordinates within 1e100 and a bulge of 0 or from 1e-100 to 1, a border
+// more than 1 across is never null, and its length is at least its longer leg: a line's is its
+// chord's, an arc's of at most a half circle exceeds its chord. The margin covers the rounding of
+// the length.
 double LengthFloor(const CGeBorder& b) {
     const double bulge = std::abs(b.GetBulge());
     const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
