@@ -100,13 +100,13 @@ private:
     return b.Extend(atBegin, p);
 }
 
-// Whether ExtendTo would leave the straight border as it is, but for a plain zero bulge, at the
+// Whether ExtendTo would leave the straight border, whose bulge is a plain zero, as it is at the
 // end a side write keeps (endFlags 1: the border's end, 2: its begin), where the entity's side
 // has the point p; legs takes the border's legs. Legs and coordinates well within range show the
 // border plain, and so not null, as ExtendTo asks first.
 [[gnu::always_inline]] inline bool KeepsStraight(const CGeBorder& b, int endFlags, const AcGePoint3d& p,
                                                  double& legs) {
-    if (b.GetBulge() != 0.0) return false;
+    if (std::bit_cast<std::uint64_t>(b.GetBulge()) != std::bit_cast<std::uint64_t>(0.0)) return false;
     const AcGePoint3d begin = b.GetPointBegin(), end = b.GetPointEnd();
     legs = std::abs(end.x - begin.x) + std::abs(end.y - begin.y);
     if (!(legs >= 1e-5 && legs + (std::abs(begin.x) + std::abs(begin.y)) <= 1e300)) return false;
@@ -178,6 +178,29 @@ enum class Ends { kOpen, kLeave };
         ent.SetRightBorder(b);
 }
 
+// The flagged ends opened, as a side write leaves them unless the caller sets them next (kLeave).
+void OpenEnds(CQdAcTrimableEnt& ent, int endFlags, Ends ends) {
+    if (ends == Ends::kLeave) return;
+    if (endFlags & 1) ent.SetBeginClose(0);
+    if (endFlags & 2) ent.SetEndClose(0);
+}
+
+// WriteSide's general way: the record's side with the end it does not write moved to the
+// entity's point there. Out of line, so that the straight sides already ending there run less code.
+[[gnu::noinline]] int WriteMovedSide(const CGeBorder& record, const CGeBorder& present, CentreLength& centre,
+                                     CQdAcTrimableEnt& ent, int side, int endFlags, Ends ends) {
+    // The end that is not written keeps the entity's present point. Extend never leaves a moved
+    // border null, so only an unmoved one needs the test.
+    CGeBorder b = record;
+    int moved = 0;
+    if (endFlags & 1) moved |= ExtendTo(b, 0, present.GetPointEnd());
+    if (endFlags & 2) moved |= ExtendTo(b, 1, present.GetPointBegin());
+    if (!moved && b.IsNull()) return 1;
+    OpenEnds(ent, endFlags, ends);
+    if (centre.Takes(b)) SetSide(ent, side, b);
+    return 1;
+}
+
 // One side (0 or 2) of the record written at the flagged ends of an entity open for write;
 // centre is the record's centre line's length.
 int WriteSide(const CGeWall& wall, CentreLength& centre, CQdAcTrimableEnt& ent, int side, int endFlags,
@@ -187,37 +210,14 @@ int WriteSide(const CGeWall& wall, CentreLength& centre, CQdAcTrimableEnt& ent, 
     // Read in place: the side is set only after its last read.
     const CGeBorder& present = side == 0 ? ent.LeftBorder() : ent.RightBorder();
     if (present.IsNull()) return 0;
-    const auto open = [&] {
-        if (ends == Ends::kLeave) return;
-        if (endFlags & 1) ent.SetBeginClose(0);
-        if (endFlags & 2) ent.SetEndClose(0);
-    };
-    // A straight side kept at the end the entity keeps is written as the record has it, with a
-    // plain zero bulge, and its legs give the bound of its length.
+    // A straight side kept at the end the entity keeps is written as the record has it, and its
+    // legs give the bound of its length.
     double legs = 0.0;
-    if ((endFlags == 1 || endFlags == 2) &&
-        KeepsStraight(record, endFlags, endFlags == 1 ? present.GetPointEnd() : present.GetPointBegin(), legs)) {
-        open();
-        if (centre.Takes(record, LegsBound(legs, 0.0))) {
-            if (std::bit_cast<std::uint64_t>(record.GetBulge()) == std::bit_cast<std::uint64_t>(0.0)) {
-                SetSide(ent, side, record);
-            } else {
-                CGeBorder b = record;
-                b.SetBulge(0.0);
-                SetSide(ent, side, b);
-            }
-        }
-        return 1;
-    }
-    // The end that is not written keeps the entity's present point. Extend never leaves a moved
-    // border null, so only an unmoved one needs the test.
-    CGeBorder b = record;
-    int moved = 0;
-    if (endFlags & 1) moved |= ExtendTo(b, 0, present.GetPointEnd());
-    if (endFlags & 2) moved |= ExtendTo(b, 1, present.GetPointBegin());
-    if (!moved && b.IsNull()) return 1;
-    open();
-    if (centre.Takes(b)) SetSide(ent, side, b);
+    if ((endFlags != 1 && endFlags != 2) ||
+        !KeepsStraight(record, endFlags, endFlags == 1 ? present.GetPointEnd() : present.GetPointBegin(), legs))
+        return WriteMovedSide(record, present, centre, ent, side, endFlags, ends);
+    OpenEnds(ent, endFlags, ends);
+    if (centre.Takes(record, LegsBound(legs, 0.0))) SetSide(ent, side, record);
     return 1;
 }
 
