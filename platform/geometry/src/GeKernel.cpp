@@ -15,6 +15,16 @@ double normAngle(double a) {
 
 double bulgeOfSweep(double sweep) { return std::tan(sweep / 4.0); }
 
+double sweepOf(double bulge) {
+    // Plain statics: the module runs on the host's one thread. The sweep of a zero bulge is a zero.
+    static double lastBulge = 0.0, lastSweep = 0.0;
+    if (!sameBits(bulge, lastBulge)) {
+        lastBulge = bulge;
+        lastSweep = 4.0 * std::atan(bulge);
+    }
+    return lastSweep;
+}
+
 namespace {
 
 // Whether the piece from b to e with the bulge bows off its chord, with the chord's length when

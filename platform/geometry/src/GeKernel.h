@@ -38,8 +38,9 @@ inline double strayFromChord(const AcGePoint2d& b, const AcGePoint2d& e, double 
     return k <= 1.0 ? sagitta : 1.5 * sagitta;
 }
 double normAngle(double a);  // into [0, 2pi)
-// The signed sweep of the arc with that bulge.
-inline double sweepOf(double bulge) { return 4.0 * std::atan(bulge); }
+// The signed sweep of the arc with that bulge. A border's length and its tracks ask it of the same
+// bulge one right after another, so the last bulge's sweep is kept.
+double sweepOf(double bulge);
 // The offset of the direction v from the angle a0, in the sense (1 or -1), in [0, 2pi).
 inline double offsetOf(const AcGeVector2d& v, double a0, double sense) { return normAngle((v.angle() - a0) * sense); }
 
