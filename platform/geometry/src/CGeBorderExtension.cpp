@@ -30,7 +30,12 @@ Track straightTrack(const AcGePoint2d& p, const AcGeVector2d& dir, int ext) {
         if (extension == 0) {
             const Track own = gek::trackOf(border);
             const double a0 = own.startAngle();
-            return gek::trackOf(AcGeCircArc2d(own.c, own.r, a0, a0 + own.sweep(), own.sweep() < 0.0));
+            const AcGeCircArc2d arc(own.c, own.r, a0, a0 + own.sweep(), own.sweep() < 0.0);
+            const double k = std::abs(border.GetBulge());
+            if (k >= 1e-6 && k <= 1.0 && gek::isFinite(own.c) && own.r <= 1e300 &&
+                gek::maxNorm(own.c.asVector()) <= 1e4 * own.r)
+                return gek::arcTrackOf(arc, own.b, own.e, border.GetBulge());
+            return gek::trackOf(arc);
         }
         const AcGePoint2d centre = gek::arcCentre(border.GetPointBegin().convert2d(), border.GetPointEnd().convert2d(),
                                                   border.GetBulge());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/AcGeCurve2d.h"
+
 namespace gek {
 
 double normAngle(double a) {
@@ -143,9 +145,18 @@ AcGePoint2d Track::pointAtOffset(double u) const {
     return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
 }
 
+void Track::settleEnds() const {
+    // The host arc the track was set from: a start angle given as a plan angle, in [0, 2pi), is
+    // kept as it is, and the sweep is the piece's.
+    const AcGeCircArc2d arc(c, r, a0, a0 + sweepOf(bulge), bulge < 0.0);
+    b = arc.startPoint();
+    e = arc.endPoint();
+    endsDue = false;
+}
+
 AcGePoint2d Track::pointAtFraction(double t) const {
-    if (t <= 0.0) return b;
-    if (t >= 1.0) return e;
+    if (t <= 0.0) return isArc ? arcBegin() : b;
+    if (t >= 1.0) return isArc ? arcEnd() : e;
     if (isArc) return pointAtOffset(std::abs(sweep()) * t);
     return b + (e - b) * t;
 }
@@ -153,7 +164,7 @@ AcGePoint2d Track::pointAtFraction(double t) const {
 AcGeVector2d Track::tangentAt(const AcGePoint2d& p) const {
     if (!isArc) return (e - b).normal();
     AcGeVector2d radial = p - c;
-    if (radial.x == 0.0 && radial.y == 0.0) radial = b - c;  // its length is 0
+    if (radial.x == 0.0 && radial.y == 0.0) radial = arcBegin() - c;  // its length is 0
     const AcGeVector2d tan = radial.perpVector().normal();
     // An arc's sweep is never zero, so its sign is told by the sense.
     return sense() > 0.0 ? tan : -tan;
@@ -176,14 +187,33 @@ int Track::sideOfSpan(const AcGeVector2d& v) const {
     return 0;
 }
 
-AcGePoint2d Track::closestOnCircle(const AcGePoint2d& p) const {
+AcGePoint2d Track::footOnCircle(const AcGePoint2d& p) const {
     const AcGeVector2d v = p - c;
     const double len = v.length();
-    const AcGePoint2d onCircle = len > 0.0 ? c + v * (r / len) : b;
-    if (ext != 0) return onCircle;
-    const int side = sideOfSpan(onCircle - c);
-    if (side > 0 || (side == 0 && arcOffset(onCircle) <= std::abs(sweep()))) return onCircle;
-    return p.distanceTo(b) <= p.distanceTo(e) ? b : e;
+    return len > 0.0 ? c + v * (r / len) : arcBegin();
+}
+
+AcGePoint2d Track::closestOnCircle(const AcGePoint2d& p) const {
+    const AcGePoint2d foot = footOnCircle(p);
+    if (ext != 0 || onSpan(foot, sideOfSpan(foot - c))) return foot;
+    return nearerEnd(p);
+}
+
+// A point whose foot lies surely beyond the span, as sideOfSpan tells it, lies off both ends'
+// directions by more than 1e-8 radians, as the span is at most a half turn, and the ends lie at
+// the directions sideOfSpan takes within 1e-11 radians where s, the largest of the centre's and
+// p's coordinates and r, is at most 1e4 r. So the point lies at least 6e-9 r from either end (at
+// least r / 2 where it is within r / 2 of the centre), which a tolerance of at most 1e-9 r turns
+// down, far beyond the rounding of the test, without the ends.
+bool Track::nearFoot(const AcGePoint2d& p, double tol) const {
+    const AcGePoint2d foot = footOnCircle(p);
+    if (ext != 0) return withinTol(p, foot, tol);
+    const int side = sideOfSpan(foot - c);
+    if (onSpan(foot, side)) return withinTol(p, foot, tol);
+    if (side < 0 && tol <= 1e-9 * r &&
+        std::max(std::max(std::max(std::abs(c.x), std::abs(c.y)), std::max(std::abs(p.x), std::abs(p.y))), r) <= 1e4 * r)
+        return false;
+    return withinTol(p, nearerEnd(p), tol);
 }
 
 // A crossing found on the circle lies within rounding of it. Where the tolerance is far above the
@@ -198,7 +228,7 @@ AcGePoint2d Track::closestOnCircle(const AcGePoint2d& p) const {
 bool Track::nearArc(const AcGePoint2d& p, double tol) const {
     // r is one of the sizes s is the largest of: a tolerance near the rounding of the radius, as
     // the extension meetings take, is turned down without the others.
-    if (!(1e-13 * r <= 0.25 * tol)) return withinTol(p, closestOnCircle(p), tol);
+    if (!(1e-13 * r <= 0.25 * tol)) return nearFoot(p, tol);
     const AcGeVector2d v = p - c;
     const double s = std::max(std::max(std::max(std::abs(c.x), std::abs(c.y)), std::max(std::abs(p.x), std::abs(p.y))), r);
     if (1e-13 * s <= 0.25 * tol && s <= 1e4 * r && r >= 1e-100 && s <= 1e100) {
@@ -207,10 +237,10 @@ bool Track::nearArc(const AcGePoint2d& p, double tol) const {
             if (ext != 0) return true;
             const int side = sideOfSpan(v);
             if (side > 0) return true;
-            if (side < 0 && maxNorm(p - b) > tol && maxNorm(p - e) > tol) return false;
+            if (side < 0 && maxNorm(p - arcBegin()) > tol && maxNorm(p - arcEnd()) > tol) return false;
         }
     }
-    return withinTol(p, closestOnCircle(p), tol);
+    return nearFoot(p, tol);
 }
 
 double Track::sortParam(const AcGePoint2d& p) const {

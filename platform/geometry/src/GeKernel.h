@@ -65,7 +65,9 @@ inline double lineParam(const AcGePoint2d& b, const AcGePoint2d& e, const AcGePo
 
 struct Track {
     bool isArc = false;
-    AcGePoint2d b, e;  // ends in the running sense
+    // Ends in the running sense; on an arc whose ends are due (see deferArcEnds), those of the piece
+    // it was set from until they are asked for.
+    mutable AcGePoint2d b, e;
     AcGePoint2d c;     // arc centre
     double r = 0.0;    // arc radius
     int ext = 0;  // 0 the piece, 1 also beyond b, 2 also beyond e, 3 both; on an arc nonzero is the circle
@@ -107,6 +109,26 @@ struct Track {
         bulge = arcBulge;
         sweepDue = true;
     }
+    // For an arc set from the host arc of the piece from b to e with that bulge, from 1e-6 to 1 in
+    // size, about the piece's centre: its start angle the piece's and its sweep the one the host
+    // arc keeps of the piece's, within a few units of rounding of a turn. The span tests take the
+    // bulge, as on a piece made from it, and the arc's own ends, which differ from the piece's in
+    // rounding, are worked out from the host arc only when asked for. The caller makes sure the
+    // centre is finite and within 1e4 radii of the origin and the radius at most 1e300, so that
+    // those ends are finite, as b and e are, and lie at the angles within 1e-11 radians.
+    void deferArcEnds(double pieceBulge) {
+        bulge = pieceBulge;
+        endsDue = true;
+    }
+    // The arc's own ends.
+    const AcGePoint2d& arcBegin() const {
+        if (endsDue) settleEnds();
+        return b;
+    }
+    const AcGePoint2d& arcEnd() const {
+        if (endsDue) settleEnds();
+        return e;
+    }
     // The sweep's sign is the bulge's: the arc tangent keeps the sign of a nonzero value and four
     // times it is never zero.
     double sense() const { return (sweepDue ? bulge : sweepValue) < 0.0 ? -1.0 : 1.0; }
@@ -129,6 +151,17 @@ struct Track {
 
 private:
     AcGePoint2d closestOnCircle(const AcGePoint2d& p) const;  // closestPoint of an arc
+    // The foot of p on the circle, the arc's begin for its centre.
+    AcGePoint2d footOnCircle(const AcGePoint2d& p) const;
+    // Whether that foot lies on an arc's span (ext 0), side being sideOfSpan of its direction.
+    bool onSpan(const AcGePoint2d& foot, int side) const {
+        return side > 0 || (side == 0 && arcOffset(foot) <= std::abs(sweep()));
+    }
+    // The arc's end nearer p.
+    const AcGePoint2d& nearerEnd(const AcGePoint2d& p) const {
+        return p.distanceTo(arcBegin()) <= p.distanceTo(arcEnd()) ? arcBegin() : arcEnd();
+    }
+    void settleEnds() const;
     // Whether the direction v from the centre lies surely within (1) or surely beyond (-1) the
     // span of an arc made from a bulge of at most 1, as arcOffset(c + v) <= |sweep()| tells it,
     // without the angles; 0 when that is not sure. The sweep is then at most a half turn: v lies
@@ -140,12 +173,15 @@ private:
     int sideOfSpan(const AcGeVector2d& v) const;
     // nearPart of an arc.
     bool nearArc(const AcGePoint2d& p, double tol) const;
+    // withinTol(p, closestOnCircle(p), tol).
+    bool nearFoot(const AcGePoint2d& p, double tol) const;
 
     mutable double a0 = 0.0;
     mutable double sweepValue = 0.0;
-    double bulge = 0.0;  // of an arc made from one, else 0
+    double bulge = 0.0;  // of an arc made or set from one, else 0
     mutable bool startAngleDue = false;
     mutable bool sweepDue = false;
+    mutable bool endsDue = false;
 };
 
 // The piece from b to e with the bulge; a bulge that is zero, or too small to leave the chord,

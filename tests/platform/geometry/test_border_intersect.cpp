@@ -417,3 +417,74 @@ TEST(BorderIntersect, ArcCrossingsAreTheCircleCrossingsWithinTheToleranceOfTheAr
                     }
         }
 }
+
+namespace {
+
+// The plane curves' point tolerance set for a scope.
+struct PointTolerance {
+    explicit PointTolerance(double tol) : kept(AcGeContext::gTol.equalPoint()) { AcGeContext::gTol.setEqualPoint(tol); }
+    ~PointTolerance() { AcGeContext::gTol.setEqualPoint(kept); }
+    double kept;
+};
+
+// Straight borders and arcs about the arc's circle: chords between points on it at fractions of
+// the arc's sweep, the first and last beyond the arc, lines through its ends from many sides,
+// whose crossings there lie on the span or just beyond it by rounding, a line across the circle,
+// and the arcs.
+std::vector<CGeBorder> AroundArc(const CGeBorder& arc, const std::vector<CGeBorder>& arcs) {
+    AcGePoint3d centre;
+    arc.GetPointCent(centre);
+    const double r = arc.GetRadius(), sweep = 4.0 * std::atan(arc.GetBulge());
+    const AcGePoint3d begin = arc.GetPointBegin(), end = arc.GetPointEnd();
+    const double a0 = std::atan2(begin.y - centre.y, begin.x - centre.x);
+    std::vector<P> onCircle = {begin, end};
+    for (double f : {-0.4, -1e-9, 0.3, 0.5, 1.0 + 1e-9, 1.4, 1.8})
+        onCircle.push_back(P(centre.x + r * std::cos(a0 + f * sweep), centre.y + r * std::sin(a0 + f * sweep), 0));
+    std::vector<CGeBorder> around;
+    for (std::size_t i = 0; i < onCircle.size(); ++i)
+        for (std::size_t j = i + 1; j < onCircle.size(); ++j) around.emplace_back(onCircle[i], onCircle[j]);
+    for (const AcGePoint3d& at : {begin, end})
+        for (int step = 1; step < 24; ++step) {
+            const double angle = step * std::numbers::pi / 24;
+            around.emplace_back(at, P(at.x + r * std::cos(angle), at.y + r * std::sin(angle), 0));
+        }
+    around.emplace_back(P(centre.x - 2 * r, centre.y, 0), P(centre.x + 2 * r, centre.y + 1, 0));
+    around.insert(around.end(), arcs.begin(), arcs.end());
+    return around;
+}
+
+}  // namespace
+
+// An arc, as it is, meets straight extensions and other arcs as its host arc does, bit for bit,
+// on arcs near and far from the origin, of either sense, up to a half turn and too flat for the
+// span tests, at the plane curves' tolerance and at a coarser one.
+TEST(BorderIntersect, ArcMeetsExtensionsAsItsHostArc) {
+    std::vector<CGeBorder> arcs = {CGeBorder(P(-500, 200, 0), P(700, -300, 0), 1.0),
+                                   CGeBorder(P(10, 10, 0), P(20, 10, 0), 1e-7)};
+    for (double bulge : {0.05, -0.05, 0.2, -0.45, 0.7, -1.0}) {
+        arcs.emplace_back(P(0, 0, 0), P(1000, 0, 0), bulge);
+        arcs.emplace_back(P(100003.3, 50007.1, 0), P(95999.3, 65000.3, 0), bulge);
+    }
+    for (double tol : {AcGeContext::gTol.equalPoint(), 1e-7}) {
+        const PointTolerance scope(tol);
+        for (const CGeBorder& arc : arcs) {
+            const std::unique_ptr<AcGeCurve2d> host(arc.CreateGeCurve2D());
+            ASSERT_NE(host, nullptr);
+            for (const CGeBorder& other : AroundArc(arc, arcs))
+                for (int ext = 0; ext < 4; ++ext) {
+                    const bool straight = other.GetBulge() == 0.0;
+                    // A null border has no extension, though its host curve would meet.
+                    if (other.IsNull() || (!straight && ext != 0)) continue;
+                    const std::unique_ptr<AcGeCurve2d> curve =
+                        straight ? ExtensionCurve(other, ext) : std::unique_ptr<AcGeCurve2d>(other.CreateGeCurve2D());
+                    AcGePoint2d expected[2], actual[2];
+                    const int count = host->intersectWith(*curve, expected[0], expected[1]);
+                    ASSERT_EQ(arc.IntersectExtensions(other, 0, ext, actual[0], actual[1]), count) << tol;
+                    for (int k = 0; k < count; ++k) {
+                        EXPECT_EQ(Bits(actual[k].x), Bits(expected[k].x));
+                        EXPECT_EQ(Bits(actual[k].y), Bits(expected[k].y));
+                    }
+                }
+        }
+    }
+}
