@@ -19,20 +19,6 @@ Track trackOf(const AcGeCircArc2d& arc) {
     return t;
 }
 
-Track arcTrackOf(const AcGeCircArc2d& arc, const AcGePoint2d& begin, const AcGePoint2d& end, double bulge) {
-    Track t;
-    t.isArc = true;
-    t.c = arc.center();
-    t.r = std::abs(arc.radius());
-    t.setStartAngle(normAngle(arc.startAng()));
-    t.setSweep(arc.sweep());
-    t.b = begin;
-    t.e = end;
-    t.ext = arc.isClosed() ? 3 : 0;
-    t.deferArcEnds(bulge);
-    return t;
-}
-
 namespace {
 // A full circle starts at angle 0, whose cosine and sine are exactly 1 and 0, and ends a turn on,
 // at the angle whose cosine and sine are worked out here once.

@@ -28,14 +28,15 @@ Track straightTrack(const AcGePoint2d& p, const AcGeVector2d& dir, int ext) {
     has = true;
     if (border.IsArc()) {
         if (extension == 0) {
-            const Track own = gek::trackOf(border);
-            const double a0 = own.startAngle();
-            const AcGeCircArc2d arc(own.c, own.r, a0, a0 + own.sweep(), own.sweep() < 0.0);
+            Track own = gek::trackOf(border);
             const double k = std::abs(border.GetBulge());
             if (k >= 1e-6 && k <= 1.0 && gek::isFinite(own.c) && own.r <= 1e300 &&
-                gek::maxNorm(own.c.asVector()) <= 1e4 * own.r)
-                return gek::arcTrackOf(arc, own.b, own.e, border.GetBulge());
-            return gek::trackOf(arc);
+                gek::maxNorm(own.c.asVector()) <= 1e4 * own.r) {
+                own.deferHostArc();
+                return own;
+            }
+            const double a0 = own.startAngle();
+            return gek::trackOf(AcGeCircArc2d(own.c, own.r, a0, a0 + own.sweep(), own.sweep() < 0.0));
         }
         const AcGePoint2d centre = gek::arcCentre(border.GetPointBegin().convert2d(), border.GetPointEnd().convert2d(),
                                                   border.GetBulge());

@@ -7,9 +7,6 @@ namespace gek {
 // The kernel's view of a host curve; a degenerate curve gives a track with b == e.
 Track trackOf(const AcGeCurve2d& curve);
 Track trackOf(const AcGeCircArc2d& arc);
-// trackOf(arc) for the host arc of the piece from begin to end with the bulge, made as its
-// extension 0 is (see Track::deferArcEnds, whose bounds the caller checks).
-Track arcTrackOf(const AcGeCircArc2d& arc, const AcGePoint2d& begin, const AcGePoint2d& end, double bulge);
 // trackOf(AcGeCircArc2d(centre, radius)), the full circle, without making the curve.
 Track circleTrack(const AcGePoint2d& centre, double radius);
 // Finite, with a positive radius or two distinct points. Inline, as every extension meeting asks

@@ -145,10 +145,21 @@ AcGePoint2d Track::pointAtOffset(double u) const {
     return {c.x + r * std::cos(a), c.y + r * std::sin(a)};
 }
 
+namespace {
+// The host arc of the arc about c with radius r from the start angle a0 with the bulge, as the
+// extension of a border, its own, is made: a start angle given as a plan angle, in [0, 2pi), it
+// keeps as it is.
+AcGeCircArc2d hostArcOf(const AcGePoint2d& c, double r, double a0, double bulge) {
+    const double sweep = sweepOf(bulge);
+    return AcGeCircArc2d(c, r, a0, a0 + sweep, sweep < 0.0);
+}
+}  // namespace
+
+double Track::hostArcSweep() const { return hostArcOf(c, r, startAngle(), bulge).sweep(); }
+
 void Track::settleEnds() const {
-    // The host arc the track was set from: a start angle given as a plan angle, in [0, 2pi), is
-    // kept as it is, and the sweep is the piece's.
-    const AcGeCircArc2d arc(c, r, a0, a0 + sweepOf(bulge), bulge < 0.0);
+    // The start angle is taken from the arc's begin before the host's replaces it.
+    const AcGeCircArc2d arc = hostArcOf(c, r, startAngle(), bulge);
     b = arc.startPoint();
     e = arc.endPoint();
     endsDue = false;

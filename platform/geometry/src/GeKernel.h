@@ -65,8 +65,8 @@ inline double lineParam(const AcGePoint2d& b, const AcGePoint2d& e, const AcGePo
 
 struct Track {
     bool isArc = false;
-    // Ends in the running sense; on an arc whose ends are due (see deferArcEnds), those of the piece
-    // it was set from until they are asked for.
+    // Ends in the running sense; on a host arc whose ends are due (see deferHostArc), those of the
+    // arc it was made from until they are asked for.
     mutable AcGePoint2d b, e;
     AcGePoint2d c;     // arc centre
     double r = 0.0;    // arc radius
@@ -94,7 +94,7 @@ struct Track {
     // for, as many uses of a track need only its sense, which is the bulge's.
     double sweep() const {
         if (sweepDue) {
-            sweepValue = sweepOf(bulge);
+            sweepValue = hostArc ? hostArcSweep() : sweepOf(bulge);
             sweepDue = false;
         }
         return sweepValue;
@@ -109,15 +109,16 @@ struct Track {
         bulge = arcBulge;
         sweepDue = true;
     }
-    // For an arc set from the host arc of the piece from b to e with that bulge, from 1e-6 to 1 in
-    // size, about the piece's centre: its start angle the piece's and its sweep the one the host
-    // arc keeps of the piece's, within a few units of rounding of a turn. The span tests take the
-    // bulge, as on a piece made from it, and the arc's own ends, which differ from the piece's in
-    // rounding, are worked out from the host arc only when asked for. The caller makes sure the
-    // centre is finite and within 1e4 radii of the origin and the radius at most 1e300, so that
-    // those ends are finite, as b and e are, and lie at the angles within 1e-11 radians.
-    void deferArcEnds(double pieceBulge) {
-        bulge = pieceBulge;
+    // Makes the track of an arc made from a bulge from 1e-6 to 1 in size that of its host arc: the
+    // arc from its start angle through its sweep as the host arc keeps them, whose sweep and ends
+    // differ from the arc's within a few units of rounding. The span tests take the bulge as
+    // before; the start angle, the host's sweep and its ends are worked out only when asked for.
+    // The caller makes sure the centre is finite and within 1e4 radii of the origin and the radius
+    // at most 1e300, so that the host's ends are finite, as the arc's are, and lie at the angles
+    // within 1e-11 radians.
+    void deferHostArc() {
+        hostArc = true;
+        sweepDue = true;
         endsDue = true;
     }
     // The arc's own ends.
@@ -162,6 +163,7 @@ private:
         return p.distanceTo(arcBegin()) <= p.distanceTo(arcEnd()) ? arcBegin() : arcEnd();
     }
     void settleEnds() const;
+    double hostArcSweep() const;
     // Whether the direction v from the centre lies surely within (1) or surely beyond (-1) the
     // span of an arc made from a bulge of at most 1, as arcOffset(c + v) <= |sweep()| tells it,
     // without the angles; 0 when that is not sure. The sweep is then at most a half turn: v lies
@@ -178,10 +180,11 @@ private:
 
     mutable double a0 = 0.0;
     mutable double sweepValue = 0.0;
-    double bulge = 0.0;  // of an arc made or set from one, else 0
+    double bulge = 0.0;  // of an arc made from one, else 0
     mutable bool startAngleDue = false;
     mutable bool sweepDue = false;
     mutable bool endsDue = false;
+    bool hostArc = false;  // its sweep and ends are its host arc's (see deferHostArc)
 };
 
 // The piece from b to e with the bulge; a bulge that is zero, or too small to leave the chord,
