@@ -11,6 +11,7 @@
 #include <boost/container/small_vector.hpp>
 #include <boost/container/static_vector.hpp>
 
+#include "ArcClearance.h"
 #include "SameBits.h"
 #include "SolverWrite.h"
 #include "analysis/CInsectImpComplex.h"
@@ -43,11 +44,19 @@ AcGePoint3d EndPoint(const CGeBorder& border, int endNumber) {
 
 // Whether X, run from the wall's far end towards the node end e, meets SP before SN. Both met at
 // the same point (as where the neighbours' sides meet) lie at the same place along X, so no place
-// is worked out.
+// is worked out. An arc X is first told clear of the straight sides it cannot meet, which spares
+// their crossings.
 int IsPrevMetFirst(const CGeBorder& x, int e, const CGeBorder& sp, const CGeBorder& sn) {
+    constexpr double kSidesTol = 1e-6;  // FirstSideCrossing's
+    std::optional<ArcClearance> circle;
+    const auto clear = [&](const CGeBorder& side) {
+        if (x.GetBulge() == 0.0 || side.GetBulge() != 0.0) return false;
+        if (!circle) circle.emplace(x);
+        return circle->IsClear(side, kSidesTol);
+    };
     AcGePoint3d toPrev, toNext;
-    if (!CInsectImp::FirstSideCrossing(x, sp, e, 0, toPrev)) return 0;
-    if (!CInsectImp::FirstSideCrossing(x, sn, e, 0, toNext)) return 1;
+    if (clear(sp) || !CInsectImp::FirstSideCrossing(x, sp, e, 0, toPrev)) return 0;
+    if (clear(sn) || !CInsectImp::FirstSideCrossing(x, sn, e, 0, toNext)) return 1;
     if (SameBits(toPrev, toNext)) return e == 2 ? 0 : 1;
     const double atPrev = x.GetSortParamAtPoint(toPrev);
     const double atNext = x.GetSortParamAtPoint(toNext);
@@ -238,9 +247,16 @@ int RunToNode::FirstMetFrom(const CutCandidates& candidates, const Clearance& cl
             firstParam = param;
         }
     };
+    // An arc run's circle, for the straight candidates wholly clear of it: they have no crossing,
+    // and no end within the joint tolerance of the run's, which lie on it.
+    std::optional<ArcClearance> circle;
     for (int k = from; k < 3; ++k) {
         if (clearance.clear[k]) continue;
         const CGeBorder& candidate = *candidates[k];
+        if (x.GetBulge() != 0.0 && candidate.GetBulge() == 0.0) {
+            if (!circle) circle.emplace(x);
+            if (circle->IsClear(candidate, 1.0)) continue;
+        }
         if (!EndsApart(x, candidate)) {
             AcGePoint3dArray joints;
             if (theRun().IsJoinWith(candidate, kJointTol, joints) && !joints.isEmpty()) {

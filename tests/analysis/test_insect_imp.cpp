@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../analysis/src/ArcClearance.h"
 #include "WallTestUtil.h"
 #include "analysis/CInsectImp.h"
 #include "dbaccess/QdFun.h"
@@ -482,6 +483,55 @@ TEST(InsectImpCutTest, SureCrossingsAreFoundByTheCrossing) {
             }
         }
     }
+}
+
+// A straight border told clear of an arc's circle meets neither the arc nor its reversed piece,
+// extended at either end or both; the borders lying just within the reach of the tolerance are not
+// told clear.
+TEST(InsectImpCutTest, BordersClearOfAnArcsCircleHaveNoCrossing) {
+    // The arc runs from (0, 0) to (10000, 0) bowing down to y = -250; its circle's centre is at
+    // (5000, 49875), its radius 50125.
+    const struct {
+        const char* what;
+        CGeBorder border;
+        bool clearAtOne, clearAtSides;  // told clear at the tolerances 1 and 1e-6
+    } cases[] = {
+        {"near the centre", CGeBorder({5000, 40000, 0}, {6000, 40000, 0}), true, true},
+        {"along the chord", CGeBorder({2000, 0, 0}, {8000, 0, 0}), true, true},
+        {"below the arc", CGeBorder({2000, -400, 0}, {8000, -400, 0}), true, true},
+        {"across the arc", CGeBorder({5000, -500, 0}, {5000, 100, 0}), false, false},
+        {"a chord through the arc's ends", CGeBorder({-20000, 0, 0}, {30000, 0, 0}), false, false},
+        {"1.5 inside the arc", CGeBorder({4900, -248.5, 0}, {5100, -248.5, 0}), false, true},
+        {"1.5 below the arc", CGeBorder({4900, -251.5, 0}, {5100, -251.5, 0}), false, true},
+        {"an end on the arc", CGeBorder({5000, -250, 0}, {5000, 1000, 0}), false, false},
+    };
+    for (const AcGeVector3d shift : {AcGeVector3d(0, 0, 0), AcGeVector3d(1e7, -3e6, 0)}) {
+        const CGeBorder arc(AcGePoint3d(0, 0, 0) + shift, AcGePoint3d(10000, 0, 0) + shift, 0.05);
+        CGeBorder reversed = arc;
+        reversed.Reverse();
+        const CGeBorder* runs[] = {&arc, &reversed};
+        const ArcClearance circle(arc);
+        for (const auto& c : cases) {
+            const CGeBorder border(c.border.GetPointBegin() + shift, c.border.GetPointEnd() + shift);
+            for (const double tol : {1.0, 1e-6}) {
+                SCOPED_TRACE(testing::Message() << c.what << " shifted " << shift.x << " tol " << tol);
+                const bool clear = circle.IsClear(border, tol);
+                EXPECT_EQ(clear, tol == 1.0 ? c.clearAtOne : c.clearAtSides);
+                int found = 0;
+                for (const CGeBorder* run : runs)
+                    for (const int ext : {1, 2, 3}) {
+                        int count = 0;
+                        AcGePoint3d p1, p2;
+                        run->IntersectWith(border, count, p1, p2, ext, 0, tol);
+                        found += count;
+                    }
+                if (clear) {
+                    EXPECT_EQ(found, 0);
+                }
+            }
+        }
+    }
+    EXPECT_FALSE(ArcClearance(CGeBorder({0, 0, 0}, {10000, 0, 0})).IsClear(CGeBorder({0, 1e6, 0}, {1, 1e6, 0}), 1.0));
 }
 
 // The solver tells some edge pairs apart by their boxes alone; every count must still be

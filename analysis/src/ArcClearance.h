@@ -1,0 +1,52 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/CGeBorder.h"
+
+// The circle of an arc, to tell the straight borders lying wholly inside or wholly outside it,
+// further from it than twice a crossing's tolerance and a margin: a crossing of the arc, extended
+// or not, with such a border finds no point. The crossing puts its points on the border's full
+// line within its tolerance of the circle, plus roundings of the radius's size: none lies within
+// the tolerance of any point of the border. The centre and radius are worked out here in fewer
+// steps than the arc's track takes them (the chord's root without hypot, the centre's offset
+// without dividing by the chord), within a few roundings of the radius of the track's, or of its
+// reversed piece's; the margin, 1e-9 of the sizes, lies far above those and above the roundings
+// of the squared distances here. A radius under 1 or sizes beyond 1e100 tell nothing.
+class ArcClearance {
+public:
+    explicit ArcClearance(const CGeBorder& arc) {
+        if (!arc.IsArc()) return;
+        const AcGePoint2d b = arc.GetPointBegin().convert2d(), e = arc.GetPointEnd().convert2d();
+        const double k = arc.GetBulge();
+        const AcGeVector2d chord = e - b;
+        c = b + chord * 0.5 + chord.perpVector() * ((1.0 - k * k) / (4.0 * k));
+        r = std::sqrt(chord.lengthSqrd()) * (1.0 + k * k) / (4.0 * std::abs(k));
+        known = r >= 1.0 && r <= kFar && std::max(std::abs(c.x), std::abs(c.y)) <= kFar;
+    }
+
+    // Whether a crossing of the arc at the tolerance tol surely finds no point on the candidate,
+    // which it takes as it is; false for a candidate with a bulge.
+    bool IsClear(const CGeBorder& candidate, double tol) const {
+        if (!known || candidate.GetBulge() != 0.0) return false;
+        const AcGePoint2d q0 = candidate.GetPointBegin().convert2d(), q1 = candidate.GetPointEnd().convert2d();
+        const double size = std::max({std::abs(c.x), std::abs(c.y), std::abs(q0.x), std::abs(q0.y), std::abs(q1.x),
+                                      std::abs(q1.y), r});
+        if (!(size <= kFar)) return false;
+        const double clear = 2.0 * tol + 1e-9 * size;
+        const AcGeVector2d d = q1 - q0, w0 = q0 - c, w1 = q1 - c;
+        const double far = std::max(w0.lengthSqrd(), w1.lengthSqrd());
+        if (r > clear && far < (r - clear) * (r - clear)) return true;
+        const double dd = d.lengthSqrd();
+        if (!(dd > 0.0)) return false;
+        const double t = std::clamp(-w0.dotProduct(d) / dd, 0.0, 1.0);
+        return (w0 + d * t).lengthSqrd() > (r + clear) * (r + clear);
+    }
+
+private:
+    static constexpr double kFar = 1e100;
+    AcGePoint2d c;
+    double r = 0.0;
+    bool known = false;
+};
