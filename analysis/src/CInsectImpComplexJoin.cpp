@@ -11,7 +11,7 @@
 #include <boost/container/small_vector.hpp>
 #include <boost/container/static_vector.hpp>
 
-#include "ArcClearance.h"
+#include "ArcCircle.h"
 #include "SameBits.h"
 #include "SolverWrite.h"
 #include "analysis/CInsectImpComplex.h"
@@ -48,7 +48,7 @@ AcGePoint3d EndPoint(const CGeBorder& border, int endNumber) {
 // their crossings.
 int IsPrevMetFirst(const CGeBorder& x, int e, const CGeBorder& sp, const CGeBorder& sn) {
     constexpr double kSidesTol = 1e-6;  // FirstSideCrossing's
-    std::optional<ArcClearance> circle;
+    std::optional<ArcCircle> circle;
     const auto clear = [&](const CGeBorder& side) {
         if (x.GetBulge() == 0.0 || side.GetBulge() != 0.0) return false;
         if (!circle) circle.emplace(x);
@@ -222,7 +222,17 @@ int RunToNode::FirstMetFrom(const CutCandidates& candidates, const Clearance& cl
     const auto crossing = [&](const CGeBorder& candidate, int& count, AcGePoint3d& p1, AcGePoint3d& p2) {
         theRun().IntersectWith(candidate, count, p1, p2, CGeBorder::EXTEND_BOTH, CGeBorder::EXTEND_NONE, 1.0);
     };
-    const auto offer = [&](const AcGePoint3d& p, int k) {
+    // An arc run's circle, for the straight candidates wholly clear of it (they have no crossing,
+    // and no end within the joint tolerance of the run's, which lie on it) and to order most
+    // meetings without their parameters.
+    std::optional<ArcCircle> circle;
+    const auto arcCircle = [&]() -> const ArcCircle* {
+        if (x.GetBulge() == 0.0) return nullptr;
+        if (!circle) circle.emplace(x);
+        return &*circle;
+    };
+    // Inlined into the search, which offers it every meeting.
+    const auto offer = [&](const AcGePoint3d& p, int k) __attribute__((always_inline)) {
         if (first < 0) {
             first = k;
             firstPt = p;
@@ -236,6 +246,18 @@ int RunToNode::FirstMetFrom(const CutCandidates& candidates, const Clearance& cl
             pointKnown = true;
         }
         if (SameBits(p, firstPt)) return;
+        const ArcCircle* arc = arcCircle();
+        const double sense = (e == 1) == (x.GetBulge() < 0.0) ? 1.0 : -1.0;  // the run's
+        const int before =
+            arc == nullptr ? -1 : arc->Before(EndPoint(x, 3 - e).convert2d(), sense, p.convert2d(), firstPt.convert2d());
+        if (before >= 0) {
+            if (before == 1) {
+                first = k;
+                firstPt = p;
+                placed = false;
+            }
+            return;
+        }
         if (!placed) {
             firstParam = theRun().GetSortParamAtPoint(firstPt);
             placed = true;
@@ -247,16 +269,10 @@ int RunToNode::FirstMetFrom(const CutCandidates& candidates, const Clearance& cl
             firstParam = param;
         }
     };
-    // An arc run's circle, for the straight candidates wholly clear of it: they have no crossing,
-    // and no end within the joint tolerance of the run's, which lie on it.
-    std::optional<ArcClearance> circle;
     for (int k = from; k < 3; ++k) {
         if (clearance.clear[k]) continue;
         const CGeBorder& candidate = *candidates[k];
-        if (x.GetBulge() != 0.0 && candidate.GetBulge() == 0.0) {
-            if (!circle) circle.emplace(x);
-            if (circle->IsClear(candidate, 1.0)) continue;
-        }
+        if (const ArcCircle* arc = arcCircle(); arc != nullptr && arc->IsClear(candidate, 1.0)) continue;
         if (!EndsApart(x, candidate)) {
             AcGePoint3dArray joints;
             if (theRun().IsJoinWith(candidate, kJointTol, joints) && !joints.isEmpty()) {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "../../analysis/src/ArcClearance.h"
+#include "../../analysis/src/ArcCircle.h"
 #include "WallTestUtil.h"
 #include "analysis/CInsectImp.h"
 #include "dbaccess/QdFun.h"
@@ -510,7 +510,7 @@ TEST(InsectImpCutTest, BordersClearOfAnArcsCircleHaveNoCrossing) {
         CGeBorder reversed = arc;
         reversed.Reverse();
         const CGeBorder* runs[] = {&arc, &reversed};
-        const ArcClearance circle(arc);
+        const ArcCircle circle(arc);
         for (const auto& c : cases) {
             const CGeBorder border(c.border.GetPointBegin() + shift, c.border.GetPointEnd() + shift);
             for (const double tol : {1.0, 1e-6}) {
@@ -531,7 +531,48 @@ TEST(InsectImpCutTest, BordersClearOfAnArcsCircleHaveNoCrossing) {
             }
         }
     }
-    EXPECT_FALSE(ArcClearance(CGeBorder({0, 0, 0}, {10000, 0, 0})).IsClear(CGeBorder({0, 1e6, 0}, {1, 1e6, 0}), 1.0));
+    EXPECT_FALSE(ArcCircle(CGeBorder({0, 0, 0}, {10000, 0, 0})).IsClear(CGeBorder({0, 1e6, 0}, {1, 1e6, 0}), 1.0));
+}
+
+// Points on or near an arc's circle ordered without their sort parameters are ordered as those
+// parameters order them, along the arc and its reversed piece; points the order cannot be sure
+// of are left to the parameters.
+TEST(InsectImpCutTest, PointsOrderedAlongAnArcAsTheirSortParameters) {
+    // The arc of the clearance test: centre (5000, 49875), radius 50125, bowing down to y = -250.
+    const CGeBorder arc({0, 0, 0}, {10000, 0, 0}, 0.05);
+    CGeBorder reversed = arc;
+    reversed.Reverse();
+    const CGeBorder* runs[] = {&arc, &reversed};
+    const ArcCircle circle(arc);
+    const struct {
+        const char* what;
+        AcGePoint2d p, q;
+        bool sure, sureReversed;  // told along the arc and along its reversed piece
+    } cases[] = {
+        {"apart on the arc", {2000, -160.2}, {7000, -210.3}, true, true},
+        {"past the end", {9000, -90.2}, {12000, 144.0}, true, false},
+        {"off the circle by a tolerance", {3000, -210.0}, {6000, -250.0}, true, true},
+        {"before the begin", {-1000, 105.0}, {4000, -240.0}, false, true},
+        {"the same direction", {5000, -250}, {5000, -249}, false, false},
+        {"beyond half a turn", {5000, 100000}, {4000, -240.0}, false, false},
+        {"near the centre", {5000, 49000}, {4000, -240.0}, false, false},
+    };
+    for (const auto& c : cases) {
+        for (const CGeBorder* run : runs) {
+            SCOPED_TRACE(testing::Message() << c.what << (run == &arc ? "" : " reversed"));
+            const double sense = run->GetBulge() < 0.0 ? -1.0 : 1.0;
+            const AcGePoint2d begin = run->GetPointBegin().convert2d();
+            const double atP = run->GetSortParamAtPoint({c.p.x, c.p.y, 0}),
+                         atQ = run->GetSortParamAtPoint({c.q.x, c.q.y, 0});
+            for (const bool swapped : {false, true}) {
+                const int before = swapped ? circle.Before(begin, sense, c.q, c.p) : circle.Before(begin, sense, c.p, c.q);
+                EXPECT_EQ(before >= 0, run == &arc ? c.sure : c.sureReversed);
+                if (before >= 0) {
+                    EXPECT_EQ(before == 1, swapped ? atQ < atP : atP < atQ);
+                }
+            }
+        }
+    }
 }
 
 // The solver tells some edge pairs apart by their boxes alone; every count must still be

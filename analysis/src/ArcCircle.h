@@ -5,18 +5,19 @@
 
 #include "geometry/CGeBorder.h"
 
-// The circle of an arc, to tell the straight borders lying wholly inside or wholly outside it,
-// further from it than twice a crossing's tolerance and a margin: a crossing of the arc, extended
-// or not, with such a border finds no point. The crossing puts its points on the border's full
-// line within its tolerance of the circle, plus roundings of the radius's size: none lies within
-// the tolerance of any point of the border. The centre and radius are worked out here in fewer
-// steps than the arc's track takes them (the chord's root without hypot, the centre's offset
-// without dividing by the chord), within a few roundings of the radius of the track's, or of its
-// reversed piece's; the margin, 1e-9 of the sizes, lies far above those and above the roundings
-// of the squared distances here. A radius under 1 or sizes beyond 1e100 tell nothing.
-class ArcClearance {
+// The circle of an arc, to order points along a run of it and to tell the straight borders lying
+// wholly inside or wholly outside it, further from it than twice a crossing's tolerance and a
+// margin: a crossing of the arc, extended or not, with such a border finds no point. The crossing
+// puts its points on the border's full line within its tolerance of the circle, plus roundings of
+// the radius's size: none lies within the tolerance of any point of the border. The centre and
+// radius are worked out here in fewer steps than the arc's track takes them (the chord's root
+// without hypot, the centre's offset without dividing by the chord), within a few roundings of the
+// radius of the track's, or of its reversed piece's; the margin, 1e-9 of the sizes, lies far above
+// those and above the roundings of the squared distances here. A radius under 1 or sizes beyond
+// 1e100 tell nothing.
+class ArcCircle {
 public:
-    explicit ArcClearance(const CGeBorder& arc) {
+    explicit ArcCircle(const CGeBorder& arc) {
         if (!arc.IsArc()) return;
         const AcGePoint2d b = arc.GetPointBegin().convert2d(), e = arc.GetPointEnd().convert2d();
         const double k = arc.GetBulge();
@@ -43,6 +44,16 @@ public:
         const double t = std::clamp(-w0.dotProduct(d) / dd, 0.0, 1.0);
         return (w0 + d * t).lengthSqrd() > (r + clear) * (r + clear);
     }
+
+    // Whether p lies before q (1) or after it (0) along a run of the arc from begin in the sense
+    // (the sign of the run's bulge), as the run's sort parameters order them, or -1 when that is
+    // not sure. The parameter of a point seen from the centre within half a turn past the begin
+    // is the radius times its angle from there, so the order is the angles', told by the sign of
+    // a cross product. It is sure where each point is seen at least half the radius from the
+    // centre, the coordinates reach at most 1e4 radii, and the sines of the angles from the begin
+    // and between the points exceed 1e-9, bounded through the legs' sums: far above the roundings
+    // of the angles and of the centre.
+    int Before(const AcGePoint2d& begin, double sense, const AcGePoint2d& p, const AcGePoint2d& q) const;
 
 private:
     static constexpr double kFar = 1e100;
