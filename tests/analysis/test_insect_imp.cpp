@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "../../analysis/src/ArcCircle.h"
+#include "ArcCircle.h"
 #include "WallTestUtil.h"
 #include "analysis/CInsectImp.h"
 #include "dbaccess/QdFun.h"
