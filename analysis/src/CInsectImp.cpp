@@ -76,7 +76,7 @@ void CInsectImp::CountEdgePair(int key) const {
     const int i = key >> 2, j = key & 3;
     const bool sure = (edgesNear || (armed && i < wallA->edges.GetSize() && j < wallB->edges.GetSize())) &&
                       insect_count::SurelyCross(wallB->edges.GetData()[j], wallA->edges.GetData()[i],
-                                                CGeBorder::EXTEND_NONE, edgesNear);
+                                                CGeBorder::EXTEND_NONE, edgesNear, insect_count::kCountShare);
     if (sure) {
         counted |= 1u << key;
         points[key].count = 1;
@@ -167,7 +167,7 @@ int CInsectImp::NearestInsect(const CGeBorder& b1, const CGeBorder& b2, const Ac
 }
 
 bool CInsectImp::SurelyCrosses(const CGeBorder& first, const CGeBorder& second, int extFirst) {
-    return insect_count::SurelyCross(first, second, extFirst, false);
+    return insect_count::SurelyCross(first, second, extFirst, false, insect_count::kSureShare);
 }
 
 bool CInsectImp::FirstSideCrossing(const CGeBorder& b1, const CGeBorder& b2, int ext1, int ext2, AcGePoint3d& pt) {

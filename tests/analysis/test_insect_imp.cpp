@@ -613,6 +613,12 @@ TEST(InsectImpCutTest, EdgePairCountsAreTheCrossingsOfTheEdges) {
          Straight({500, -500, 0}, {1500, 500, 0}, 100)},
         {"crossing at 10 degrees", Straight({0, 0, 0}, {2000, 0, 0}, 100),
          Straight({0, -176.3, 0}, {2000, 176.3, 0}, 100)},
+        // Caps meeting at a shallow angle, as where a wall runs on into a bowed one, are counted
+        // without their point down to some 4 degrees; shallower ones are intersected.
+        {"running on at 6 degrees", Straight({0, 0, 0}, {2000, 0, 0}, 100),
+         Straight({2000, 0, 0}, {4000, 210.2, 0}, 100)},
+        {"running on at 3 degrees", Straight({0, 0, 0}, {2000, 0, 0}, 100),
+         Straight({2000, 0, 0}, {4000, 104.8, 0}, 100)},
         {"corner far from the origin", Straight({far, far, 0}, {far + 2000, far, 0}, 100),
          Straight({far + 2000, far, 0}, {far + 2000, far + 2000, 0}, 100)},
     };

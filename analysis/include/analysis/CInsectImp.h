@@ -191,7 +191,7 @@ private:
     }
     const insect_count::PairCorners& c = insect_count::kPairCorners[static_cast<std::size_t>(key)];
     if (insect_count::SurelyCrossLines(heldB[c.fromB], heldB[c.toB], heldA[c.fromA], heldA[c.toA],
-                                       CGeBorder::EXTEND_NONE, true)) {
+                                       CGeBorder::EXTEND_NONE, true, insect_count::kCountShare)) {
         counted |= 1u << key;
         points[key].count = 1;
         return;
