@@ -172,19 +172,28 @@ void AppendLineNode(const CInsectImpComplex::PairRelation& pair, std::vector<CIn
         const CInsectItem theirs(ofA ? b : a, of.code, of.flag);
         groups.push_back(ofA ? CInsectItemPair{mine, theirs} : CInsectItemPair{theirs, mine});
     };
-    for (int k = 0; k < 4; ++k) {
+    // Each step taken for the four ends in order, unrolled, so that every end's index is known.
+    auto corner = [&](int k) __attribute__((always_inline)) {
         const int relation = relations[k];
-        if (done[k] || (relation != 5 && relation != 6)) continue;
+        if (done[k] || (relation != 5 && relation != 6)) return;
         done[k] = true;
         // The other wall's end named by the corner: 6 its begin, 5 its end.
         done[(k < 2 ? 2 : 0) + (relation == 6 ? 0 : 1)] = true;
         node(k);
-    }
-    for (int k = 0; k < 4; ++k) {
-        if (done[k]) continue;
+    };
+    auto butt = [&](int k) __attribute__((always_inline)) {
+        if (done[k]) return;
         done[k] = true;
         if (relations[k] == 3 || relations[k] == 4) node(k);
-    }
+    };
+    corner(0);
+    corner(1);
+    corner(2);
+    corner(3);
+    butt(0);
+    butt(1);
+    butt(2);
+    butt(3);
 }
 
 // The same for a relation: none without both centre lines.
@@ -227,7 +236,9 @@ bool CInsectImpComplex::MeetsAny(const int (&order)[kEdgePairs]) const {
                                                                  int knownSame) {
     const bool straight = knownSame >= 0;
     const bool same = straight ? knownSame == 1 : ca.IsSameDirc(cb);
-    if (Meets(0, 3) || Meets(2, 3)) {
+    // A parallel pair has no edge pair told apart, so its meetings are the counts. Where the
+    // side of an eccentric wall misses the other wall's cap, the other side surely meets it.
+    if (CountsEither(0 * 4 + 3, 2 * 4 + 3)) {
         const AcGePoint3d p = cb.GetPointBegin();
         if (!FootNear(ca, straight, p, same ? ca.GetPointEnd() : ca.GetPointBegin())) return 0;
         if (same) {

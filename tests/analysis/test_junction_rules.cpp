@@ -184,6 +184,8 @@ TEST_F(RecordTest, PairRelationAndItsNode) {
         int rel[4];                                 // begin A, end A, begin B, end B
         std::vector<std::pair<int, int>> node;      // (code, flag) of A's item, then B's; empty: no node
     };
+    // A wall along y = 0 whose left side lies 60 from its centre line, its right side 140.
+    const auto eccentric = [](double x1, double x2) { return cvt::WallRow{305, 200, 60, {x1, 0, 0}, {x2, 0, 0}}; };
     const std::vector<Case> cases = {
         {"apart", W(0, 0, 1000, 0), W(0, 1000, 1000, 1000), 1, {0, 0, 0, 0}, {}},
         {"side by side", W(0, 0, 1000, 0), W(500, 150, 1500, 150), 0, {0, 0, 0, 0}, {}},
@@ -196,6 +198,17 @@ TEST_F(RecordTest, PairRelationAndItsNode) {
         {"continuation begin to begin", W(1000, 0, 2000, 0), W(1000, 0, 0, 0), 1, {1, 0, 1, 0}, {{3, 1}, {3, 1}}},
         {"continuation at the very end, end to end", W(0, 0, 1000, 0), W(2000, 0, 1000, 0), 1, {0, 2, 0, 2},
          {{1, 1}, {1, 1}}},
+        // Sides ending short of the next wall's cap, and sides of which one misses the cap of an
+        // eccentric wall next to a centred one.
+        {"continuation short of the cap within the tolerance", W(0, 0, 999.5, 0), W(1000, 0, 2000, 0), 1, {0, 1, 2, 0},
+         {{1, 1}, {3, 1}}},
+        {"continuation into an eccentric wall", W(0, 0, 1000, 0), eccentric(1000, 2000), 1, {0, 1, 2, 0},
+         {{1, 1}, {3, 1}}},
+        {"continuation of an eccentric wall", eccentric(0, 1000), W(1000, 0, 2000, 0), 1, {0, 1, 2, 0},
+         {{1, 1}, {3, 1}}},
+        {"continuation short of an eccentric wall's cap", W(0, 0, 999.5, 0), eccentric(1000, 2000), 1, {0, 1, 2, 0},
+         {{1, 1}, {3, 1}}},
+        {"gap before an eccentric wall", W(0, 0, 980, 0), eccentric(1000, 2000), 1, {0, 0, 0, 0}, {}},
         // A bulge too slight to make an arc leaves a centre line that continues a straight one.
         {"continuation with a flat bulge", W(0, 0, 1005, 0), W(1000, 0, 2000, 0, 1e-12), 1, {0, 1, 2, 0},
          {{1, 1}, {3, 1}}},

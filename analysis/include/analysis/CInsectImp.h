@@ -155,6 +155,18 @@ protected:
         if ((counted & (1u << key)) == 0) CountPair(key);
         return points[key].count;
     }
+    // CountOf(first) > 0 || CountOf(second) > 0. With held corners and neither counted yet, both
+    // pairs' sure tests are asked before either is intersected, so that a pair surely crossing
+    // answers without the other's crossing; the counts asked are the same.
+    [[gnu::always_inline]] bool CountsEither(int first, int second) const {
+        if (heldA == nullptr || (counted & (1u << first | 1u << second)) != 0)
+            return CountOf(first) > 0 || CountOf(second) > 0;
+        if (SurelyHeld(first) || SurelyHeld(second)) return true;
+        IntersectPair(first);
+        if (points[first].count > 0) return true;
+        IntersectPair(second);
+        return points[second].count > 0;
+    }
 
 private:
     // The count and first point of one edge pair (the only point read), set when the pair is
@@ -170,6 +182,8 @@ private:
     // point, any other pair is intersected. Inline: a pair's classification mostly asks one
     // count, of held corners.
     void CountPair(int key) const;
+    // The sure test of an uncounted pair from the held corners, which counts the pair when it holds.
+    bool SurelyHeld(int key) const;
     // The same without held corners, out of line.
     [[gnu::noinline]] void CountEdgePair(int key) const;
     // Out of line, so that the count of a pair surely crossing takes no stack frame.
@@ -183,6 +197,16 @@ private:
     const AcGePoint2d* heldA = nullptr;     // see SetHeldCorners
     const AcGePoint2d* heldB = nullptr;
 };
+
+[[gnu::always_inline]] inline bool CInsectImp::SurelyHeld(int key) const {
+    const insect_count::PairCorners& c = insect_count::kPairCorners[static_cast<std::size_t>(key)];
+    if (!insect_count::SurelyCrossLines(heldB[c.fromB], heldB[c.toB], heldA[c.fromA], heldA[c.toA],
+                                        CGeBorder::EXTEND_NONE, true, insect_count::kCountShare))
+        return false;
+    counted |= 1u << key;
+    points[key].count = 1;
+    return true;
+}
 
 [[gnu::always_inline]] inline void CInsectImp::CountPair(int key) const {
     if (heldA == nullptr) {
