@@ -157,7 +157,7 @@ protected:
     }
     // CountOf(first) > 0 || CountOf(second) > 0. With held corners and neither counted yet, both
     // pairs' sure tests are asked before either is intersected, so that a pair surely crossing
-    // answers without the other's crossing; the counts asked are the same.
+    // answers without the other's crossing; a pair left uncounted is counted when next asked.
     [[gnu::always_inline]] bool CountsEither(int first, int second) const {
         if (heldA == nullptr || (counted & (1u << first | 1u << second)) != 0)
             return CountOf(first) > 0 || CountOf(second) > 0;
