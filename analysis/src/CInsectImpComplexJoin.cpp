@@ -689,13 +689,21 @@ int MoveCentres(CGeWall* a, int endA, CGeWall* b, int endB, const CentreMeeting&
 
 }  // namespace
 
+// A centre line of bulge 0 and one that is an arc, never parallel as CGeWall::IsParallel tells
+// it: with a bulge on either side it leaves the chords and asks the borders' test, which holds
+// a border that is an arc and one that is not apart at once (a bulge of 0 is never an arc).
+static bool StraightAgainstArc(const CGeBorder& a, const CGeBorder& b) {
+    if ((a.GetBulge() == 0.0) == (b.GetBulge() == 0.0)) return false;
+    return (a.GetBulge() == 0.0 ? b : a).IsArc();
+}
+
 // The facing sides of two neighbours at the node mitred and their centre lines lengthened
 // towards each other in the records; 1 at once when neither ends at the node. centres is the
 // first crossing of their centre lines, extended as the codes say. moved takes the bits of
 // ExtendLCentRecords: the caller writes those centre lines.
 static int JoinAdjacent(CGeWall* w1, int c1, CGeWall* w2, int c2, const CentreMeeting& centres, int& moved) {
     moved = 0;
-    if (w1->IsParallel(w2)) return 0;
+    if (!StraightAgainstArc(w1->lCent, w2->lCent) && w1->IsParallel(w2)) return 0;
     if (!IsEndCode(c1) && !IsEndCode(c2)) return 1;
     const int e1 = EndNumberOf(c1), e2 = EndNumberOf(c2);
     const int side1 = FacingSide(c1, true), side2 = FacingSide(c2, false);
