@@ -61,16 +61,20 @@ struct Lie {
 
 // CGeWall::IsParallel of two records, from the chords of their shapes where both are straight (see
 // CGeWall::ChordsLie), whose sense of parallel chords is the one IsSameDirc takes from the unit
-// directions. A straight centre line is never parallel to an arc, which that test tells first. Any
-// other pair is asked.
+// directions. A straight centre line is never parallel to an arc, which that test tells first, and
+// neither is null, as no null border is an arc: centres is set then and left as it is otherwise.
+// Any other pair is asked.
 [[gnu::always_inline]] inline Lie LieOf(const CGeWall& a, const CGeWall::PairShape& sa, const CGeWall& b,
-                                        const CGeWall::PairShape& sb) {
+                                        const CGeWall::PairShape& sb, bool& centres) {
     if (sa.straight && sb.straight) {
         const int lie =
             CGeWall::ChordsLie(sa.chordX, sa.chordY, sa.ChordLength2(), sb.chordX, sb.chordY, sb.ChordLength2());
         if (lie >= 0) return {lie != 0, lie == 0 ? -1 : lie == 1 ? 1 : 0};
     } else if (sa.straight || sb.straight) {
-        if ((sa.straight ? b : a).lCent.IsArc()) return {false, -1};
+        if ((sa.straight ? b : a).lCent.IsArc()) {
+            centres = true;
+            return {false, -1};
+        }
     }
     return {a.IsParallel(&b) != 0, -1};
 }
@@ -206,13 +210,13 @@ void AppendArcNodes(const CInsectImpComplex::PairRelation& pair, bool (&done)[4]
 
 // The nodes of a solved pair of walls with records as GetNodeItems reads them from GetRelation,
 // from the relation codes and the records: a straight record's centre line has bulge 0 and is not
-// null, so only the other records' centre lines are tested. Out of line, apart from the straight
-// pairs' path.
-[[gnu::noinline]] void AppendNodesOf(const CInsectImpComplex& pair, std::vector<CInsectItemPair>& nodes) {
+// null, so only the other records' centre lines are tested, unless the classification has told
+// both not null (centres). Out of line, apart from the straight pairs' path.
+[[gnu::noinline]] void AppendNodesOf(const CInsectImpComplex& pair, bool centres, std::vector<CInsectItemPair>& nodes) {
     const CGeWall& a = *pair.wallA;
     const CGeWall& b = *pair.wallB;
     const auto hasCentre = [](const CGeWall& wall) { return wall.GetPairShape().straight || !wall.lCent.IsNull(); };
-    if (!hasCentre(a) || !hasCentre(b)) return;
+    if (!centres && (!hasCentre(a) || !hasCentre(b))) return;
     const int relations[4] = {pair.relBeginA, pair.relEndA, pair.relBeginB, pair.relEndB};
     if (!a.IsArc() && !b.IsArc()) {
         AppendLineNode(a.id, b.id, relations, nodes);
@@ -388,7 +392,7 @@ bool CInsectImpComplex::MeetsAny(const int (&order)[kEdgePairs]) const {
     wallB = b;
     relBeginA = relEndA = relBeginB = relEndB = 0;
     apart = 0;
-    straightPair = false;
+    straightPair = centresTold = false;
     if (a == nullptr || b == nullptr) return 0;
     const CGeWall::PairShape& sa = a->GetPairShape();
     const CGeWall::PairShape& sb = b->GetPairShape();
@@ -401,7 +405,7 @@ bool CInsectImpComplex::MeetsAny(const int (&order)[kEdgePairs]) const {
     if (sa.edgesHeld & sb.edgesHeld) SetHeldCorners(sa.corners, sb.corners);
     // Parallel walls read only the pairs where they may continue each other; crossing walls the
     // pairs at both ends of each, where the far ones mostly lie clearly apart.
-    const Lie lie = LieOf(*a, sa, *b, sb);
+    const Lie lie = LieOf(*a, sa, *b, sb, centresTold);
     if (!lie.parallel) apart = ApartPairs(sa, sb);
     if (answer && !MeetsAny(lie.parallel ? kParallelOrder : kCornerOrder)) return 1;
     if (lie.parallel) return InitParallel(a->lCent, b->lCent, lie.same);
@@ -459,7 +463,7 @@ void CInsectImpComplex::GetGroups(const PairRelation& relation, CArray<CInsectIm
 // of no arc and of both centre lines: its node is read from the codes and walls at hand.
 [[gnu::always_inline]] inline void CInsectImpComplex::AppendItems(std::vector<CInsectItemPair>& nodes) const {
     if (!straightPair) {
-        if (wallA != nullptr && wallB != nullptr) AppendNodesOf(*this, nodes);
+        if (wallA != nullptr && wallB != nullptr) AppendNodesOf(*this, centresTold, nodes);
         return;
     }
     const int relations[4] = {relBeginA, relEndA, relBeginB, relEndB};

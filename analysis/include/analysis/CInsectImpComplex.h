@@ -104,4 +104,5 @@ private:
 
     unsigned apart = 0;  // bit key: Init found the edge pair clearly apart
     bool straightPair = false;  // Init had both walls, both with straight centre lines
+    bool centresTold = false;   // Init had both walls and found neither centre line null on the way
 };
