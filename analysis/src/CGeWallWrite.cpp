@@ -78,24 +78,27 @@ private:
     bool known_ = false;
 };
 
-// Extend(atBegin, p) of the border, answered without its work where it leaves a straight border
-// as it is: when the end to move lies at p already in every bit. Extend puts the end at p's foot
-// b + d t on the line, d = e - b and t = (p - b).d / d.d: with d.d finite, t is a zero at the begin,
-// and the sum keeps each coordinate but a zero, whose sign it may flip; at the end t is exactly 1,
-// and the end stays where b + d rounds to it. Extend makes the bulge a plain 0. Inline, as each
-// side write asks it for the end it keeps.
+// Whether Extend(atBegin, p) leaves the straight border from begin to end, not null, as it is:
+// when the end to move lies at p already in every bit. Extend puts the end at p's foot b + d t on
+// the line, d = e - b and t = (p - b).d / d.d: with d.d finite, t is a zero at the begin, and the
+// sum keeps each coordinate but a zero, whose sign it may flip; at the end t is exactly 1, and the
+// end stays where b + d rounds to it.
+[[gnu::always_inline]] inline bool StaysAt(const AcGePoint3d& begin, const AcGePoint3d& end, int atBegin,
+                                           const AcGePoint3d& p) {
+    const AcGePoint3d at(p.x, p.y, 0.0);
+    const AcGeVector3d d = end - begin;
+    if (!std::isfinite(d.x * d.x + d.y * d.y)) return false;
+    return atBegin ? SameBits(begin, at) && begin.x != 0.0 && begin.y != 0.0
+                   : SameBits(end, at) && SameBits(begin + d, end);
+}
+
+// Extend(atBegin, p) of the border, answered without its work where StaysAt tells it leaves a
+// straight border as it is; Extend makes the bulge a plain 0. Inline, as each side write asks it
+// for the end it keeps.
 [[gnu::always_inline]] inline int ExtendTo(CGeBorder& b, int atBegin, const AcGePoint3d& p) {
-    if (b.GetBulge() == 0.0 && !b.IsNull()) {
-        const AcGePoint3d begin = b.GetPointBegin(), end = b.GetPointEnd();
-        const AcGePoint3d at(p.x, p.y, 0.0);
-        const AcGeVector3d d = end - begin;
-        const bool stays = !std::isfinite(d.x * d.x + d.y * d.y) ? false
-                           : atBegin ? SameBits(begin, at) && begin.x != 0.0 && begin.y != 0.0
-                                     : SameBits(end, at) && SameBits(begin + d, end);
-        if (stays) {
-            b.SetBulge(0.0);
-            return 1;
-        }
+    if (b.GetBulge() == 0.0 && !b.IsNull() && StaysAt(b.GetPointBegin(), b.GetPointEnd(), atBegin, p)) {
+        b.SetBulge(0.0);
+        return 1;
     }
     return b.Extend(atBegin, p);
 }
@@ -110,11 +113,7 @@ private:
     const AcGePoint3d begin = b.GetPointBegin(), end = b.GetPointEnd();
     legs = std::abs(end.x - begin.x) + std::abs(end.y - begin.y);
     if (!(legs >= 1e-5 && legs + (std::abs(begin.x) + std::abs(begin.y)) <= 1e300)) return false;
-    const AcGePoint3d at(p.x, p.y, 0.0);
-    const AcGeVector3d d = end - begin;
-    if (!std::isfinite(d.x * d.x + d.y * d.y)) return false;
-    return endFlags == 2 ? SameBits(begin, at) && begin.x != 0.0 && begin.y != 0.0
-                         : SameBits(end, at) && SameBits(begin + d, end);
+    return StaysAt(begin, end, endFlags == 2 ? 1 : 0, p);
 }
 
 }  // namespace

@@ -650,45 +650,6 @@ void SquareEnd(const FailedEnd& end) {
 
 }  // namespace
 
-namespace {
-
-// Whether the border's length, as GetLength measures it, surely lies between 1 and half the
-// largest double: its longer leg is at least 2, its legs and begin sum to at most 1e100 (so its
-// ends are finite) and it bows at most a half circle. Its length is then no shorter than its
-// chord, which is no shorter than that leg, nor longer than pi / 2 times the chord, measured to
-// within a few roundings.
-bool SurelyFairLength(const CGeBorder& b) {
-    const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
-    const double dx = std::abs(q.x - p.x), dy = std::abs(q.y - p.y);
-    return std::max(dx, dy) >= 2.0 && dx + dy + (std::abs(p.x) + std::abs(p.y)) <= 1e100 &&
-           std::abs(b.GetBulge()) <= 1.0;
-}
-
-// The first crossing of a pair's centre lines, extended as the codes say, and whether both walls
-// end at the node and the crossing lies at both their ends there already, in every bit.
-struct CentreMeeting {
-    CInsectImp::Crossing crossing;
-    bool atEnds;
-};
-
-// CInsectImp::ExtendLCentRecords(a, endA, b, endB, 0, &centres.crossing) for two walls that both
-// end at the node (end numbers 1 or 2). Without a crossing nothing moves. A crossing at both ends
-// moves neither, and each centre line is taken back as it stands, made anew from its ends and
-// bulge, as its length is measured alike before and after and so fits; where both lengths surely
-// lie in the range that fits, neither is measured.
-int MoveCentres(CGeWall* a, int endA, CGeWall* b, int endB, const CentreMeeting& centres) {
-    if (!centres.crossing.found) return 0;
-    const CGeBorder &ca = a->lCent, &cb = b->lCent;
-    if (centres.atEnds && SurelyFairLength(ca) && SurelyFairLength(cb)) {
-        a->lCent = CGeBorder(ca.GetPointBegin(), ca.GetPointEnd(), ca.GetBulge());
-        b->lCent = CGeBorder(cb.GetPointBegin(), cb.GetPointEnd(), cb.GetBulge());
-        return 3;
-    }
-    return CInsectImp::ExtendLCentRecords(a, endA, b, endB, 0, &centres.crossing);
-}
-
-}  // namespace
-
 // A centre line of bulge 0 and one that is an arc, never parallel as CGeWall::IsParallel tells
 // it: with a bulge on either side it leaves the chords and asks the borders' test, which holds
 // a border that is an arc and one that is not apart at once (a bulge of 0 is never an arc).
@@ -701,7 +662,7 @@ static bool StraightAgainstArc(const CGeBorder& a, const CGeBorder& b) {
 // towards each other in the records; 1 at once when neither ends at the node. centres is the
 // first crossing of their centre lines, extended as the codes say. moved takes the bits of
 // ExtendLCentRecords: the caller writes those centre lines.
-static int JoinAdjacent(CGeWall* w1, int c1, CGeWall* w2, int c2, const CentreMeeting& centres, int& moved) {
+static int JoinAdjacent(CGeWall* w1, int c1, CGeWall* w2, int c2, const CInsectImp::Crossing& centres, int& moved) {
     moved = 0;
     if (!StraightAgainstArc(w1->lCent, w2->lCent) && w1->IsParallel(w2)) return 0;
     if (!IsEndCode(c1) && !IsEndCode(c2)) return 1;
@@ -713,8 +674,7 @@ static int JoinAdjacent(CGeWall* w1, int c1, CGeWall* w2, int c2, const CentreMe
     w1->SetClose(e1, 0);
     w2->SetClose(e2, 0);
     // The sides' joint left the centre lines as they were crossed and found not parallel.
-    moved = e1 != 0 && e2 != 0 ? MoveCentres(w1, e1, w2, e2, centres)
-                               : CInsectImp::ExtendLCentRecords(w1, e1, w2, e2, 0, &centres.crossing);
+    moved = CInsectImp::ExtendLCentRecords(w1, e1, w2, e2, 0, &centres);
     return 1;
 }
 
@@ -813,17 +773,16 @@ int CInsectImpComplex::DoInsectGeneral(const ItemList& items, std::span<CGeWall*
         const int next = (i + 1) % n;
         const int c1 = items[i]->code, c2 = items[next]->code;
         const int ext1 = EndNumberOf(c1), ext2 = EndNumberOf(c2);
-        CentreMeeting centres{{false, {}}, false};
-        CInsectImp::Crossing& crossing = centres.crossing;
+        CInsectImp::Crossing crossing{false, {}};
         crossing.found = CInsectImp::FirstSideCrossing(w1->lCent, w2->lCent, ext1, ext2, crossing.pt);
-        centres.atEnds = crossing.found && ext1 != 0 && ext2 != 0 &&
-                         SameBits(crossing.pt, EndPoint(w1->lCent, ext1)) &&
-                         SameBits(crossing.pt, EndPoint(w2->lCent, ext2));
         // A crossing at both ends lies within any reach of them, and its z is a plain 0 like theirs,
         // so it is the point SidesNearAt would give, without its distances.
+        const bool atEnds = crossing.found && ext1 != 0 && ext2 != 0 &&
+                            SameBits(crossing.pt, EndPoint(w1->lCent, ext1)) &&
+                            SameBits(crossing.pt, EndPoint(w2->lCent, ext2));
         AcGePoint3d meet = crossing.pt;
-        bool hasMeet = centres.atEnds || (crossing.found && CInsectImp::SidesNearAt(w1->lCent, w2->lCent, ext1, ext2,
-                                                                                    crossing.pt, meet) != 0);
+        bool hasMeet = atEnds || (crossing.found && CInsectImp::SidesNearAt(w1->lCent, w2->lCent, ext1, ext2,
+                                                                            crossing.pt, meet) != 0);
         if (!hasMeet && IsEndCode(c1)) {
             meet = EndPoint(w1->GetLCent(), EndOfCode(c1));
             hasMeet = true;
@@ -832,7 +791,7 @@ int CInsectImpComplex::DoInsectGeneral(const ItemList& items, std::span<CGeWall*
             hasMeet = true;
         }
         int moved = 0;
-        if (!JoinAdjacent(w1, c1, w2, c2, centres, moved) && IsEndCode(c1) && IsEndCode(c2)) {
+        if (!JoinAdjacent(w1, c1, w2, c2, crossing, moved) && IsEndCode(c1) && IsEndCode(c2)) {
             failed.push_back({w1, c1, 1});
             failed.push_back({w2, c2, 0});
         }

@@ -192,10 +192,29 @@ bool ExtendBothTo(CGeBorder& a, CGeBorder& b, int endA, int endB, const CInsectI
     return true;
 }
 
+// Whether the border's length, as GetLength measures it, surely lies between 1 and half the
+// largest double: its longer leg is at least 2, its legs and begin sum to at most 1e100 (so its
+// ends are finite) and it bows at most a half circle. Its length is then no shorter than its
+// chord, which is no shorter than that leg, nor longer than pi / 2 times the chord, measured to
+// within a few roundings.
+bool SurelyFairLength(const CGeBorder& b) {
+    const AcGePoint3d p = b.GetPointBegin(), q = b.GetPointEnd();
+    const double dx = std::abs(q.x - p.x), dy = std::abs(q.y - p.y);
+    return std::max(dx, dy) >= 2.0 && dx + dy + (std::abs(p.x) + std::abs(p.y)) <= 1e100 &&
+           std::abs(b.GetBulge()) <= 1.0;
+}
+
 // ExtendLCentRecords of two walls whose lines stay as they are: as long as before, so each is
 // rebuilt (without its attached id and tags) unless its length is under 1.0, or, not surely at
-// least 1.0, is 0 or out of the bounds.
+// least 1.0, is 0 or out of the bounds. Lengths that surely fit are not measured.
 int KeepBoth(CGeWall* a, CGeWall* b) {
+    if (SurelyFairLength(a->lCent) && SurelyFairLength(b->lCent)) {
+        for (CGeWall* w : {a, b}) {
+            const CGeBorder& now = w->lCent;
+            w->lCent = CGeBorder(now.GetPointBegin(), now.GetPointEnd(), now.GetBulge());
+        }
+        return 3;
+    }
     CentreLength lenA(a->lCent), lenB(b->lCent);
     if (lenA.IsShort() || lenB.IsShort()) return 0;
     int moved = 0;
