@@ -2,6 +2,7 @@
 // without building those curves.
 #include <cmath>
 
+#include "AxisMeeting.h"
 #include "BorderTrack.h"
 #include "CurveTrack.h"
 #include "StraightExtend.h"
@@ -112,6 +113,12 @@ template <int kExtThis, int kExtOther, int kAtBegin>
     // IntersectExtensions' straight crossing; the border it leaves not null and the point it finds
     // finite are what Extend tests before it moves a straight end.
     if (border.IsNull() || other.IsNull()) return 0;
+    if constexpr (kExtThis > 0 && kExtOther == 0) {
+        // The cuts' borders mostly run along the axes, one across the other.
+        int r = gek::meetAlongAxes<true>(border, other, kAtBegin);
+        if (r < 0) r = gek::meetAlongAxes<false>(border, other, kAtBegin);
+        if (r >= 0) return r;
+    }
     const StraightExtension a = straightExtension(border.GetPointBegin().convert2d(), border.GetPointEnd().convert2d(),
                                                   kExtThis < 0 ? extThis : kExtThis);
     const StraightExtension b = straightExtension(other.GetPointBegin().convert2d(), other.GetPointEnd().convert2d(),

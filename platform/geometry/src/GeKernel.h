@@ -238,13 +238,14 @@ inline bool Track::nearPart(const AcGePoint2d& p, double tol) const {
     return isArc ? nearArc(p, tol) : withinTol(p, footOnLine(b, e, ext, p), tol);
 }
 
+constexpr double kParallelRel = 1e-12;
+
 // |den| <= 1e-12 * |da| * |db|.
 inline bool parallel(double den, const AcGeVector2d& da, const AcGeVector2d& db) {
-    constexpr double kRel = 1e-12;
     const double size = std::abs(den);
-    if (size > kRel * (1.0 + kBoundMargin) * sumNorm(da) * sumNorm(db)) return false;
-    if (size <= kRel * (1.0 - kBoundMargin) * maxNorm(da) * maxNorm(db)) return true;
-    return size <= kRel * da.length() * db.length();
+    if (size > kParallelRel * (1.0 + kBoundMargin) * sumNorm(da) * sumNorm(db)) return false;
+    if (size <= kParallelRel * (1.0 - kBoundMargin) * maxNorm(da) * maxNorm(db)) return true;
+    return size <= kParallelRel * da.length() * db.length();
 }
 
 // Where the lines through ab, ae and bb, be meet, at = ab + (ae - ab) * t; false for parallel lines.

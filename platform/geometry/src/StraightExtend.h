@@ -17,10 +17,10 @@ namespace gek {
     return 1;
 }
 
-// Extend(atBegin, q) of a straight border that is not null, to a finite point q.
-[[gnu::always_inline]] inline int extendStraight(CGeBorder& border, int atBegin, const AcGePoint2d& q) {
+// The move of a straight border's end, not null, to the foot of a point on its full line, as
+// Extend makes it.
+[[gnu::always_inline]] inline int moveStraightEnd(CGeBorder& border, int atBegin, const AcGePoint2d& foot) {
     const AcGePoint2d begin = border.GetPointBegin().convert2d(), end = border.GetPointEnd().convert2d();
-    const AcGePoint2d foot = footOnLine(begin, end, CGeBorder::EXTEND_BOTH, q);
     // The kept end is finite, the border being not null, so a foot whose legs from it have a finite
     // sum of three null lengths is finite and a leg longer than the null length away from it, and
     // makes a plain line, which adopt takes as it is.
@@ -35,6 +35,13 @@ namespace gek {
         return 1;
     }
     return atBegin ? adopt(border, foot, end, 0.0) : adopt(border, begin, foot, 0.0);
+}
+
+// Extend(atBegin, q) of a straight border that is not null, to a finite point q.
+[[gnu::always_inline]] inline int extendStraight(CGeBorder& border, int atBegin, const AcGePoint2d& q) {
+    const AcGePoint2d foot = footOnLine(border.GetPointBegin().convert2d(), border.GetPointEnd().convert2d(),
+                                        CGeBorder::EXTEND_BOTH, q);
+    return moveStraightEnd(border, atBegin, foot);
 }
 
 }  // namespace gek

@@ -335,29 +335,50 @@ TEST(BorderIntersect, StraightExtensionsFarOutOrBarelyLongMeetAsTheirHostCurves)
                 }
 }
 
+namespace {
+
+// Borders along the axes, one across another: at fractional places where the rounding counts, at
+// a zero of either sign, meeting at an end, a step lost far out, differences that overflow, barely
+// longer than null, and a meeting at a tiny coordinate that rounds to a zero.
+std::vector<CGeBorder> AxisSamples() {
+    const double big = 1e308, far = std::ldexp(1.0, 53);
+    return {
+        CGeBorder(P(1234.5678, 4000.1, 0), P(5678.9, 4000.1, 0)), CGeBorder(P(280000.3, -7.7, 0), P(3.3, -7.7, 0)),
+        CGeBorder(P(3000.3, -200.7, 0), P(3000.3, 9000.2, 0)),    CGeBorder(P(-0.1, 5000.9, 0), P(-0.1, -3.1, 0)),
+        CGeBorder(P(1234.5678, 0.0, 0), P(1234.5678, 4000.1, 0)), CGeBorder(P(-5, -0.0, 0), P(70, 0.0, 0)),
+        CGeBorder(P(0.0, 3, 0), P(-0.0, 90, 0)),                  CGeBorder(P(far, 11, 0), P(far + 8, 11, 0)),
+        CGeBorder(P(big, 2, 0), P(big, 60, 0)),                   CGeBorder(P(-big, 4000.1, 0), P(1, 4000.1, 0)),
+        CGeBorder(P(2e-6, 1, 0), P(2e-6, 1 + 2e-6, 0)),           CGeBorder(P(-1e-6, 1.5e-6, 0), P(1e-6, 1.5e-6, 0)),
+        CGeBorder(P(-0.0, 7, 0), P(-50, 7, 0)),                   CGeBorder(P(-1e-300, 0, 0), P(-1e-300, 10, 0)),
+    };
+}
+
+}  // namespace
+
 // The move of an end to its extension's straight meeting leaves the border as the meeting and the
 // move one after the other do, bit for bit, and as it was where they do not meet.
 TEST(BorderIntersect, EndMovedToStraightMeetingAsMeetingThenExtend) {
-    const std::vector<CGeBorder> borders = ExtensionSamples();
-    for (const CGeBorder& first : borders)
-        for (const CGeBorder& second : borders)
-            for (int extFirst = 0; extFirst < 4; ++extFirst)
-                for (int extSecond = 0; extSecond < 4; ++extSecond)
-                    for (int atBegin = 0; atBegin < 2; ++atBegin) {
-                        CGeBorder expected = first, actual = first;
-                        AcGePoint2d p, unused;
-                        const int count = first.IntersectExtensions(second, extFirst, extSecond, p, unused);
-                        if (count == 1) expected.Extend(atBegin, P(p.x, p.y, 0));
-                        ASSERT_EQ(BorderMeeting::ExtendToStraightMeeting(actual, second, extFirst, extSecond, atBegin),
-                                  count);
-                        for (const auto& [want, got] :
-                             {std::pair{expected.GetPointBegin(), actual.GetPointBegin()},
-                              std::pair{expected.GetPointEnd(), actual.GetPointEnd()}}) {
-                            EXPECT_EQ(Bits(got.x), Bits(want.x));
-                            EXPECT_EQ(Bits(got.y), Bits(want.y));
+    for (const std::vector<CGeBorder>& borders : {ExtensionSamples(), AxisSamples()})
+        for (const CGeBorder& first : borders)
+            for (const CGeBorder& second : borders)
+                for (int extFirst = 0; extFirst < 4; ++extFirst)
+                    for (int extSecond = 0; extSecond < 4; ++extSecond)
+                        for (int atBegin = 0; atBegin < 2; ++atBegin) {
+                            CGeBorder expected = first, actual = first;
+                            AcGePoint2d p, unused;
+                            const int count = first.IntersectExtensions(second, extFirst, extSecond, p, unused);
+                            if (count == 1) expected.Extend(atBegin, P(p.x, p.y, 0));
+                            ASSERT_EQ(
+                                BorderMeeting::ExtendToStraightMeeting(actual, second, extFirst, extSecond, atBegin),
+                                count);
+                            for (const auto& [want, got] :
+                                 {std::pair{expected.GetPointBegin(), actual.GetPointBegin()},
+                                  std::pair{expected.GetPointEnd(), actual.GetPointEnd()}}) {
+                                EXPECT_EQ(Bits(got.x), Bits(want.x));
+                                EXPECT_EQ(Bits(got.y), Bits(want.y));
+                            }
+                            EXPECT_EQ(Bits(actual.GetBulge()), Bits(expected.GetBulge()));
                         }
-                        EXPECT_EQ(Bits(actual.GetBulge()), Bits(expected.GetBulge()));
-                    }
 }
 
 // Lines through points of arcs, in their span, at their ends and beyond, across them or as near
