@@ -27,10 +27,11 @@ namespace gek {
     return size <= kParallelRel * a * b;
 }
 
-// The meeting of the ray from kept through moving, the ends of border, with other (extension 0),
-// and the move of the end atBegin names to it, for border and other not null; kAlongX when the
-// border runs along x. -1 where the border and the other do not lie along the axes so, else 0 or
-// 1 as the general meeting and move answer, with the border as they leave it.
+// The meeting of the ray from the border's kept end through the end atBegin names with other as it
+// is (extension 0), and the move of that end to it, for border and other not null; kAlongX for a
+// border along x. -1 where the two do not lie along the axes so, one across the other at
+// coordinates that are not a zero; else 0 or 1 as the general meeting and move answer, with the
+// border as they leave it.
 template <bool kAlongX>
 [[gnu::always_inline]] inline int meetAlongAxes(CGeBorder& border, const CGeBorder& other, int atBegin) {
     const auto along = [](const AcGePoint2d& p) { return kAlongX ? p.x : p.y; };

@@ -106,19 +106,12 @@ namespace {
 
 // ExtendToStraightMeeting with its extension codes and end fixed where a caller's are known, so the
 // extensions' cases and the feet's clamps are decided when it is compiled. Negative codes stand for
-// codes given at run time.
+// codes given at run time. Out of line, so that the path along the axes saves no registers for it.
 template <int kExtThis, int kExtOther, int kAtBegin>
-[[gnu::always_inline]] inline int meetAndMove(CGeBorder& border, const CGeBorder& other, int extThis, int extOther,
-                                              int atBegin) {
+[[gnu::noinline]] int meetAndMove(CGeBorder& border, const CGeBorder& other, int extThis, int extOther, int atBegin) {
     // IntersectExtensions' straight crossing; the border it leaves not null and the point it finds
     // finite are what Extend tests before it moves a straight end.
     if (border.IsNull() || other.IsNull()) return 0;
-    if constexpr (kExtThis > 0 && kExtOther == 0) {
-        // The cuts' borders mostly run along the axes, one across the other.
-        int r = gek::meetAlongAxes<true>(border, other, kAtBegin);
-        if (r < 0) r = gek::meetAlongAxes<false>(border, other, kAtBegin);
-        if (r >= 0) return r;
-    }
     const StraightExtension a = straightExtension(border.GetPointBegin().convert2d(), border.GetPointEnd().convert2d(),
                                                   kExtThis < 0 ? extThis : kExtThis);
     const StraightExtension b = straightExtension(other.GetPointBegin().convert2d(), other.GetPointEnd().convert2d(),
@@ -129,12 +122,25 @@ template <int kExtThis, int kExtOther, int kAtBegin>
     return 1;
 }
 
+// The cuts' move of the end the ray of extension kExtThis leaves from, to a border as it is, whose
+// borders mostly run along the axes, one across the other.
+template <int kExtThis, int kAtBegin>
+[[gnu::always_inline]] inline int moveEndToBorder(CGeBorder& border, const CGeBorder& other) {
+    if (border.IsNull() || other.IsNull()) return 0;
+    const AcGePoint3d begin = border.GetPointBegin(), end = border.GetPointEnd();
+    int r = -1;
+    if (begin.y == end.y)
+        r = gek::meetAlongAxes<true>(border, other, kAtBegin);
+    else if (begin.x == end.x)
+        r = gek::meetAlongAxes<false>(border, other, kAtBegin);
+    return r >= 0 ? r : meetAndMove<kExtThis, 0, kAtBegin>(border, other, kExtThis, 0, kAtBegin);
+}
+
 }  // namespace
 
 int BorderMeeting::ExtendToStraightMeeting(CGeBorder& border, const CGeBorder& other, int extThis, int extOther,
                                            int atBegin) {
-    // The cuts move the end their extension leaves from, to a border as it is.
-    if (extOther == 0 && extThis == 1 && atBegin == 1) return meetAndMove<1, 0, 1>(border, other, 1, 0, 1);
-    if (extOther == 0 && extThis == 2 && atBegin == 0) return meetAndMove<2, 0, 0>(border, other, 2, 0, 0);
+    if (extOther == 0 && extThis == 1 && atBegin == 1) return moveEndToBorder<1, 1>(border, other);
+    if (extOther == 0 && extThis == 2 && atBegin == 0) return moveEndToBorder<2, 0>(border, other);
     return meetAndMove<-1, -1, -1>(border, other, extThis, extOther, atBegin);
 }
