@@ -42,49 +42,11 @@ AcGePoint3d EndPoint(const CGeBorder& border, int endNumber) {
     return endNumber == 1 ? border.GetPointBegin() : border.GetPointEnd();
 }
 
-// Whether X, run from the wall's far end towards the node end e, meets SP before SN. Both met at
-// the same point (as where the neighbours' sides meet) lie at the same place along X, so no place
-// is worked out. An arc X is first told clear of the straight sides it cannot meet, which spares
-// their crossings.
-int IsPrevMetFirst(const CGeBorder& x, int e, const CGeBorder& sp, const CGeBorder& sn) {
-    constexpr double kSidesTol = 1e-6;  // FirstSideCrossing's
-    std::optional<ArcCircle> circle;
-    const auto clear = [&](const CGeBorder& side) {
-        if (x.GetBulge() == 0.0 || side.GetBulge() != 0.0) return false;
-        if (!circle) circle.emplace(x);
-        return circle->IsClear(side, kSidesTol);
-    };
-    AcGePoint3d toPrev, toNext;
-    if (clear(sp) || !CInsectImp::FirstSideCrossing(x, sp, e, 0, toPrev)) return 0;
-    if (clear(sn) || !CInsectImp::FirstSideCrossing(x, sn, e, 0, toNext)) return 1;
-    if (SameBits(toPrev, toNext)) return e == 2 ? 0 : 1;
-    const double atPrev = x.GetSortParamAtPoint(toPrev);
-    const double atNext = x.GetSortParamAtPoint(toNext);
-    return e == 2 ? (atNext > atPrev) : !(atNext > atPrev);
-}
-
-// The borders a leftover end may be cut to: the neighbours' facing sides and a closed cap, held
-// where they lie.
-using CutCandidates = const CGeBorder* [3];
-
-constexpr double kJointTol = 1e-6;
-
-// Whether every end of one border lies further than twice the joint tolerance from every end of
-// the other along x or y: then IsJoinWith finds no joint, and its distances are spared.
-bool EndsApart(const CGeBorder& a, const CGeBorder& b) {
-    const AcGePoint3d ends[2] = {a.GetPointBegin(), a.GetPointEnd()};
-    const AcGePoint3d others[2] = {b.GetPointBegin(), b.GetPointEnd()};
-    for (const AcGePoint3d& p : ends)
-        for (const AcGePoint3d& q : others)
-            if (!(std::abs(p.x - q.x) > 2.0 * kJointTol || std::abs(p.y - q.y) > 2.0 * kJointTol)) return false;
-    return true;
-}
-
-// The straight run's full line, to tell the straight candidates lying wholly on one side of it,
-// further than twice the tolerance and a margin: then no point lies within the tolerance of both,
-// so they neither cross the line nor have an end joining one of the run's, which lie on it. The
-// distances are scaled by |dx| + |dy|, no less than the run's length, which spares its root and only
-// asks a little more of a candidate to be clear.
+// The straight run's full line, to tell the candidates lying wholly on one side of it, further
+// than twice the tolerance and a margin: then no point lies within the tolerance of both, so they
+// neither cross the line nor have an end joining one of the run's, which lie on it. The distances
+// are scaled by |dx| + |dy|, no less than the run's length, which spares its root and only asks a
+// little more of a candidate to be clear.
 class RunLine {
 public:
     RunLine(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge, double tol)
@@ -103,6 +65,23 @@ public:
     bool IsClear(const CGeBorder& candidate) const {
         double side = 0.0;
         return IsClear(candidate, side);
+    }
+
+    // The same for an arc of bulge k, 0.001 <= |k| <= 1: it bows off its chord by at most |k| / 2 of
+    // the chord's length and stays within its ends' span along it, so it lies in the rectangle on
+    // the chord reaching that far off it on either side, whose corners tell it clear. A crossing's
+    // points lie within roundings of the arc's circle and the run's line; the bounds on the bulge
+    // and on the ends' coordinates keep those roundings, the circle's included, far inside the
+    // margin.
+    bool IsArcClear(const CGeBorder& arc) const {
+        const double k = std::abs(arc.GetBulge());
+        const AcGePoint3d a0 = arc.GetPointBegin(), a1 = arc.GetPointEnd();
+        const double reach = std::max({std::abs(b.x), std::abs(b.y), std::abs(e.x), std::abs(e.y), std::abs(a0.x),
+                                       std::abs(a0.y), std::abs(a1.x), std::abs(a1.y)});
+        if (!straight || !(k >= kLeastBulge && k <= 1.0 && reach <= kNear)) return false;
+        const double s0 = Side(a0), s1 = Side(a1);
+        const double bow = 0.5 * k * std::abs(dx * (a1.x - a0.x) + dy * (a1.y - a0.y));
+        return std::min(s0, s1) - bow > limit || std::max(s0, s1) + bow < -limit;
     }
 
     // The cross product of a straight candidate's chord with the run's. At exactly 0 the crossing of
@@ -136,12 +115,57 @@ private:
     // SurelyCrosses' bounds, CInsectImp::SurelyCrosses' own: a leg of at least kLeg, every end
     // within kFar of the origin.
     static constexpr double kLeg = 1e-3, kFar = CInsectImp::kSureReach;
+    // IsArcClear's bounds.
+    static constexpr double kLeastBulge = 1e-3, kNear = 1e9;
     double Side(const AcGePoint3d& p) const { return dx * (p.y - b.y) - dy * (p.x - b.x); }
 
     bool straight;
     AcGePoint2d b, e;
     double dx, dy, sum, limit;
 };
+
+// Whether X, run from the wall's far end towards the node end e, meets SP before SN. Both met at
+// the same point (as where the neighbours' sides meet) lie at the same place along X, so no place
+// is worked out. An arc X is first told clear of the straight sides it cannot meet, and a straight
+// X of the arcs lying wholly on one side of its line, which spares their crossings.
+int IsPrevMetFirst(const CGeBorder& x, int e, const CGeBorder& sp, const CGeBorder& sn) {
+    constexpr double kSidesTol = 1e-6;  // FirstSideCrossing's
+    std::optional<ArcCircle> circle;
+    std::optional<RunLine> line;
+    const auto clear = [&](const CGeBorder& side) {
+        if ((x.GetBulge() == 0.0) == (side.GetBulge() == 0.0)) return false;
+        if (x.GetBulge() == 0.0) {
+            if (!line) line.emplace(x.GetPointBegin(), x.GetPointEnd(), 0.0, kSidesTol);
+            return line->IsArcClear(side);
+        }
+        if (!circle) circle.emplace(x);
+        return circle->IsClear(side, kSidesTol);
+    };
+    AcGePoint3d toPrev, toNext;
+    if (clear(sp) || !CInsectImp::FirstSideCrossing(x, sp, e, 0, toPrev)) return 0;
+    if (clear(sn) || !CInsectImp::FirstSideCrossing(x, sn, e, 0, toNext)) return 1;
+    if (SameBits(toPrev, toNext)) return e == 2 ? 0 : 1;
+    const double atPrev = x.GetSortParamAtPoint(toPrev);
+    const double atNext = x.GetSortParamAtPoint(toNext);
+    return e == 2 ? (atNext > atPrev) : !(atNext > atPrev);
+}
+
+// The borders a leftover end may be cut to: the neighbours' facing sides and a closed cap, held
+// where they lie.
+using CutCandidates = const CGeBorder* [3];
+
+constexpr double kJointTol = 1e-6;
+
+// Whether every end of one border lies further than twice the joint tolerance from every end of
+// the other along x or y: then IsJoinWith finds no joint, and its distances are spared.
+bool EndsApart(const CGeBorder& a, const CGeBorder& b) {
+    const AcGePoint3d ends[2] = {a.GetPointBegin(), a.GetPointEnd()};
+    const AcGePoint3d others[2] = {b.GetPointBegin(), b.GetPointEnd()};
+    for (const AcGePoint3d& p : ends)
+        for (const AcGePoint3d& q : others)
+            if (!(std::abs(p.x - q.x) > 2.0 * kJointTol || std::abs(p.y - q.y) > 2.0 * kJointTol)) return false;
+    return true;
+}
 
 // X run towards the node end e, searched for the candidate it meets first. The run is x reversed
 // for e == 1; its line is taken from x's ends in that order, and the reversed border itself made
