@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -429,6 +430,31 @@ TEST_F(RecordTest, ArmSideRunningIntoBothFacesIsCutToTheOneItMeetsFirst) {
     CInsectImpComplex solver;
     ASSERT_EQ(solver.DoInsect(&m_map, items, leftover), 1);
     for (int side : {0, 2}) EXPECT_NEAR(w[1]->edges[side].GetPointBegin().x, 9700, 1e-6) << side;
+}
+
+TEST_F(RecordTest, ArmSideIsCutToAnArcFaceOnlyWhereTheFaceBowsAcrossItsLine) {
+    // A T with the halves' ends open, so no cap is cut to, and the west half's face replaced by an
+    // arc whose ends both lie east of the arm's east side. Bowing west it crosses that side's line
+    // before the east half's face does, and the side is cut to it (the arm's west side meets
+    // neither, so the cut is not taken as a whole); bowing east it is clear, and the side is cut
+    // to the east face.
+    struct Case {
+        double x;      // of the node
+        double bulge;  // of the west face, from its north end
+        double endY;   // of the arm's east side
+    };
+    for (const Case& c : {Case{0, 0.5, 700 - std::sqrt(60000.0)}, Case{10000, -0.5, 100}}) {
+        SCOPED_TRACE(c.bulge);
+        const auto w = Records({W(c.x, 0, c.x + 2000, 0), W(c.x, 2000, c.x, 0), W(c.x, 0, c.x - 2000, 0)});
+        w[0]->beginClose = w[2]->beginClose = 0;
+        w[2]->edges[2] = CGeBorder({c.x + 300, 1200, 0}, {c.x + 300, 200, 0}, c.bulge);
+        const CInsectItemList items = Items(w, {3, 1, 3});
+        CInsectItemList leftover;
+        leftover.Add(items[1]);
+        CInsectImpComplex solver;
+        EXPECT_EQ(solver.DoInsect(&m_map, items, leftover), 0);
+        EXPECT_LE(w[1]->edges[0].GetPointEnd().distanceTo({c.x + 100, c.endY, 0}), 1e-6);
+    }
 }
 
 TEST_F(RecordTest, ArmBetweenCrossingFacesGetsItsCornerWhereTheyCross) {
