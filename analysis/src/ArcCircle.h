@@ -45,6 +45,24 @@ public:
         return (w0 + d * t).lengthSqrd() > (r + clear) * (r + clear);
     }
 
+    // Whether a crossing of the arc, extended to its whole circle, at the tolerance tol surely finds
+    // exactly one point on the straight candidate, which it takes as it is: one end lies inside the
+    // circle and the other outside, each further from it than twice the tolerance and the margin.
+    // The candidate's line then meets the circle once between its ends and once beyond the inner
+    // end, further than the tolerance from it.
+    bool SurelyCrossesOnce(const CGeBorder& candidate, double tol) const {
+        if (!known || candidate.GetBulge() != 0.0) return false;
+        const AcGePoint2d q0 = candidate.GetPointBegin().convert2d(), q1 = candidate.GetPointEnd().convert2d();
+        const double size = std::max({std::abs(c.x), std::abs(c.y), std::abs(q0.x), std::abs(q0.y), std::abs(q1.x),
+                                      std::abs(q1.y), r});
+        if (!(size <= kFar)) return false;
+        const double clear = 2.0 * tol + 1e-9 * size;
+        if (!(r > clear)) return false;
+        const double inner = (r - clear) * (r - clear), outer = (r + clear) * (r + clear);
+        const double d0 = (q0 - c).lengthSqrd(), d1 = (q1 - c).lengthSqrd();
+        return (d0 < inner && d1 > outer) || (d1 < inner && d0 > outer);
+    }
+
     // Whether p lies before q (1) or after it (0) along a run of the arc from begin in the sense
     // (the sign of the run's bulge), as the run's sort parameters order them, or -1 when that is
     // not sure. The parameter of a point seen from the centre within half a turn past the begin

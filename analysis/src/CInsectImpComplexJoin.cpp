@@ -312,6 +312,10 @@ int RunToNode::FirstMetFrom(const CutCandidates& candidates, const Clearance& cl
             first = k;  // one point, worked out when a later meeting asks for it
             continue;
         }
+        if (const ArcCircle* arc = arcCircle(); first < 0 && arc != nullptr && arc->SurelyCrossesOnce(candidate, 1.0)) {
+            first = k;  // the same on an arc run
+            continue;
+        }
         int count = 0;
         AcGePoint3d p1, p2;
         crossing(candidate, count, p1, p2);
