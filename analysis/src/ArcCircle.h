@@ -45,17 +45,20 @@ public:
         return (w0 + d * t).lengthSqrd() > (r + clear) * (r + clear);
     }
 
-    // Whether a crossing of the arc, extended to its whole circle, at the tolerance tol surely finds
-    // exactly one point on the straight candidate, which it takes as it is: one end lies inside the
-    // circle and the other outside, each further from it than twice the tolerance and the margin.
-    // The candidate's line then meets the circle once between its ends and once beyond the inner
-    // end, further than the tolerance from it.
+    // Whether a crossing of the arc, extended at either end or both (which takes its whole circle),
+    // at the tolerance tol surely finds exactly one point on the straight candidate, which it takes
+    // as it is: one end lies inside the circle and the other outside, each further from it than
+    // twice the tolerance and the margin. The candidate's line then meets the circle once between
+    // its ends and once beyond the inner end, further than the tolerance from it. The point found
+    // must pass the crossing's nearness tests, so its roundings, a few units of the sizes', must lie
+    // far inside the tolerance: the sizes are bounded as the crossing bounds them where it takes a
+    // tolerance for far above those roundings.
     bool SurelyCrossesOnce(const CGeBorder& candidate, double tol) const {
         if (!known || candidate.GetBulge() != 0.0) return false;
         const AcGePoint2d q0 = candidate.GetPointBegin().convert2d(), q1 = candidate.GetPointEnd().convert2d();
         const double size = std::max({std::abs(c.x), std::abs(c.y), std::abs(q0.x), std::abs(q0.y), std::abs(q1.x),
                                       std::abs(q1.y), r});
-        if (!(size <= kFar)) return false;
+        if (!(1e-13 * size <= 0.25 * tol)) return false;
         const double clear = 2.0 * tol + 1e-9 * size;
         if (!(r > clear)) return false;
         const double inner = (r - clear) * (r - clear), outer = (r + clear) * (r + clear);

@@ -535,21 +535,23 @@ TEST(InsectImpCutTest, BordersClearOfAnArcsCircleHaveNoCrossing) {
 }
 
 // A straight border told to cross an arc's circle once is crossed once by the arc and by its
-// reversed piece, both extended to the whole circle; a border whose ends both lie inside or both
-// outside, or with an end within the reach of the tolerance, is not told so.
+// reversed piece, extended at either end or both; a border whose ends both lie inside or both
+// outside, or with an end within the reach of the tolerance, is not told so, nor is any where the
+// sizes are too large for the tolerance.
 TEST(InsectImpCutTest, BordersFromInsideToOutsideAnArcsCircleCrossItOnce) {
     // The arc of the clearance test: centre (5000, 49875), radius 50125, bowing down to y = -250.
     const struct {
         const char* what;
         CGeBorder border;
-        bool sure;
+        bool sureAtOne, sureAtSides;  // told at the tolerances 1 and 1e-6
     } cases[] = {
-        {"from inside out across the arc", CGeBorder({5000, -200, 0}, {5000, -300, 0}), true},
-        {"from outside in", CGeBorder({4000, -400, 0}, {4500, 0, 0}), true},
-        {"through the whole circle", CGeBorder({5000, -500, 0}, {5000, 110000, 0}), false},
-        {"both ends inside", CGeBorder({4000, 0, 0}, {6000, 0, 0}), false},
-        {"an end 1.5 inside", CGeBorder({5000, -248.5, 0}, {5000, -300, 0}), false},
+        {"from inside out across the arc", CGeBorder({5000, -200, 0}, {5000, -300, 0}), true, true},
+        {"from outside in", CGeBorder({4000, -400, 0}, {4500, 0, 0}), true, true},
+        {"through the whole circle", CGeBorder({5000, -500, 0}, {5000, 110000, 0}), false, false},
+        {"both ends inside", CGeBorder({4000, 0, 0}, {6000, 0, 0}), false, false},
+        {"an end 1.5 inside", CGeBorder({5000, -248.5, 0}, {5000, -300, 0}), false, true},
     };
+    // Shifted, the sizes lie beyond what the tolerance 1e-6 allows.
     for (const AcGeVector3d shift : {AcGeVector3d(0, 0, 0), AcGeVector3d(1e7, -3e6, 0)}) {
         const CGeBorder arc(AcGePoint3d(0, 0, 0) + shift, AcGePoint3d(10000, 0, 0) + shift, 0.05);
         CGeBorder reversed = arc;
@@ -557,15 +559,19 @@ TEST(InsectImpCutTest, BordersFromInsideToOutsideAnArcsCircleCrossItOnce) {
         const CGeBorder* runs[] = {&arc, &reversed};
         const ArcCircle circle(arc);
         for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.what << " shifted " << shift.x);
             const CGeBorder border(c.border.GetPointBegin() + shift, c.border.GetPointEnd() + shift);
-            EXPECT_EQ(circle.SurelyCrossesOnce(border, 1.0), c.sure);
-            if (!c.sure) continue;
-            for (const CGeBorder* run : runs) {
-                int count = 0;
-                AcGePoint3d p1, p2;
-                run->IntersectWith(border, count, p1, p2, CGeBorder::EXTEND_BOTH, CGeBorder::EXTEND_NONE, 1.0);
-                EXPECT_EQ(count, 1);
+            for (const double tol : {1.0, 1e-6}) {
+                SCOPED_TRACE(testing::Message() << c.what << " shifted " << shift.x << " tol " << tol);
+                const bool sure = circle.SurelyCrossesOnce(border, tol);
+                EXPECT_EQ(sure, tol == 1.0 ? c.sureAtOne : c.sureAtSides && shift.x == 0.0);
+                if (!sure) continue;
+                for (const CGeBorder* run : runs)
+                    for (const int ext : {1, 2, 3}) {
+                        int count = 0;
+                        AcGePoint3d p1, p2;
+                        run->IntersectWith(border, count, p1, p2, ext, 0, tol);
+                        EXPECT_EQ(count, 1) << "extended " << ext;
+                    }
             }
         }
     }
