@@ -84,6 +84,32 @@ public:
         return std::min(s0, s1) - bow > limit || std::max(s0, s1) + bow < -limit;
     }
 
+    // Whether a crossing of the line's border, extended at its end `end` (1 its begin, 2 its end),
+    // with an arc of bulge k, 0.001 <= |k| <= 1, as it is, at the line's tolerance tol surely finds
+    // exactly one point. The arc's ends lie on either side of the line, further from it than twice
+    // the tolerance and the margin, so the arc, at most a half turn, crosses the line once, that far
+    // from its ends, and the line meets the circle once more, off the arc and as far from its ends.
+    // The rectangle holding the arc (see IsArcClear) lies ahead of the kept end by as much, so the
+    // point lies on the extended border. The point must pass the crossing's nearness tests: the
+    // border is no null one, and the sizes, a bound on the radius among them, are bounded as the
+    // crossing bounds them where it takes a tolerance for far above their roundings.
+    bool SurelyCrossesArcOnce(const CGeBorder& arc, int end, double tol) const {
+        const double k = std::abs(arc.GetBulge());
+        const AcGePoint3d a0 = arc.GetPointBegin(), a1 = arc.GetPointEnd();
+        const double cx = a1.x - a0.x, cy = a1.y - a0.y;
+        const double reach = std::max({std::abs(b.x), std::abs(b.y), std::abs(e.x), std::abs(e.y), std::abs(a0.x),
+                                       std::abs(a0.y), std::abs(a1.x), std::abs(a1.y)});
+        if (!straight || !(sum >= 1.0) || !(k >= kLeastBulge && k <= 1.0)) return false;
+        if (!(1e-13 * (reach + (std::abs(cx) + std::abs(cy)) / k) <= 0.25 * tol)) return false;
+        const double s0 = Side(a0), s1 = Side(a1);
+        if (!((s0 > limit && s1 < -limit) || (s0 < -limit && s1 > limit))) return false;
+        const AcGePoint2d& kept = end == 1 ? e : b;
+        const double sense = end == 1 ? -1.0 : 1.0;
+        const auto ahead = [&](const AcGePoint3d& p) { return sense * (dx * (p.x - kept.x) + dy * (p.y - kept.y)); };
+        const double bow = 0.5 * k * std::abs(dx * cy - dy * cx);
+        return std::min(ahead(a0), ahead(a1)) - bow > limit;
+    }
+
     // The cross product of a straight candidate's chord with the run's. At exactly 0 the crossing of
     // two straight borders takes the lines for parallel and finds no point.
     double Cross(const CGeBorder& candidate) const {
@@ -127,7 +153,8 @@ private:
 // Whether X, run from the wall's far end towards the node end e, meets SP before SN. Both met at
 // the same point (as where the neighbours' sides meet) lie at the same place along X, so no place
 // is worked out. An arc X is first told clear of the straight sides it cannot meet, and a straight
-// X of the arcs lying wholly on one side of its line, which spares their crossings.
+// X of the arcs lying wholly on one side of its line, which spares their crossings. An SP that X
+// surely crosses once is met, and its point is worked out only when SN is met too.
 int IsPrevMetFirst(const CGeBorder& x, int e, const CGeBorder& sp, const CGeBorder& sn) {
     constexpr double kSidesTol = 1e-6;  // FirstSideCrossing's
     std::optional<ArcCircle> circle;
@@ -142,8 +169,14 @@ int IsPrevMetFirst(const CGeBorder& x, int e, const CGeBorder& sp, const CGeBord
         return circle->IsClear(side, kSidesTol);
     };
     AcGePoint3d toPrev, toNext;
-    if (clear(sp) || !CInsectImp::FirstSideCrossing(x, sp, e, 0, toPrev)) return 0;
+    if (clear(sp)) return 0;
+    // clear(sp) made the circle of an arc X against a straight SP, or the line of a straight X
+    // against an arc.
+    const bool prevSure = circle ? circle->SurelyCrossesOnce(sp, kSidesTol)
+                                 : line && line->SurelyCrossesArcOnce(sp, e, kSidesTol);
+    if (!prevSure && !CInsectImp::FirstSideCrossing(x, sp, e, 0, toPrev)) return 0;
     if (clear(sn) || !CInsectImp::FirstSideCrossing(x, sn, e, 0, toNext)) return 1;
+    if (prevSure) CInsectImp::FirstSideCrossing(x, sp, e, 0, toPrev);
     if (SameBits(toPrev, toNext)) return e == 2 ? 0 : 1;
     const double atPrev = x.GetSortParamAtPoint(toPrev);
     const double atNext = x.GetSortParamAtPoint(toNext);

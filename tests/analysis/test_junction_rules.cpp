@@ -457,6 +457,43 @@ TEST_F(RecordTest, ArmSideIsCutToAnArcFaceOnlyWhereTheFaceBowsAcrossItsLine) {
     }
 }
 
+TEST_F(RecordTest, ArmSideMeetsAnArcFaceOnlyAheadOfItsFarEndAndAcrossIt) {
+    // A T with the halves' ends open and the east half's face replaced by an arc. Crossed by the
+    // run of the arm's east side, the face takes that side and the west face the west side. Lying
+    // behind the side's far end, or bowing away from its line with both ends on one side, it is
+    // not met: the arm is cut to the west face, which only its centre line reaches, at the face's
+    // end, where the arm's corner goes.
+    struct Case {
+        const char* what;
+        AcGePoint3d from, to;
+        double bulge;
+        int cut;
+        AcGePoint3d at;  // of the east side's end where cut, else of the corner
+    };
+    const double crossY = 612.5 - std::sqrt(187.5 * 187.5 - 50.0 * 50.0);
+    const Case cases[] = {
+        {"across the side's run", {0, 500, 0}, {300, 500, 0}, 0.5, 1, {100, crossY, 0}},
+        {"behind the far end", {0, 2500, 0}, {300, 2500, 0}, 0.5, 0, {0, 100, 0}},
+        {"bowing away", {300, 1000, 0}, {900, 200, 0}, -0.6, 0, {0, 100, 0}},
+    };
+    double x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        x += 10000;  // a node of its own
+        const AcGeVector3d shift(x, 0, 0);
+        const auto w = Records({W(x, 0, x + 2000, 0), W(x, 2000, x, 0), W(x, 0, x - 2000, 0)});
+        w[0]->beginClose = w[2]->beginClose = 0;
+        w[0]->edges[0] = CGeBorder(c.from + shift, c.to + shift, c.bulge);
+        const CInsectItemList items = Items(w, {3, 1, 3});
+        CInsectItemList leftover;
+        leftover.Add(items[1]);
+        CInsectImpComplex solver;
+        EXPECT_EQ(solver.DoInsect(&m_map, items, leftover), c.cut);
+        const AcGePoint3d got = c.cut ? w[1]->edges[0].GetPointEnd() : w[1]->cornerEnd;
+        EXPECT_LE(got.distanceTo(c.at + shift), 1e-6);
+    }
+}
+
 TEST_F(RecordTest, ArmBetweenCrossingFacesGetsItsCornerWhereTheyCross) {
     // An arm between two walls at a right angle whose caps are still closed: its centre line meets
     // both faces at once before the cap, so its end takes the corner where the faces cross, and
