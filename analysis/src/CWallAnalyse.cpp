@@ -302,29 +302,40 @@ void CWallAnalyse::BuildGroups() {
 // records are looked up once, for the sort and the rules, and marked ruled after the rules, so
 // no set of ruled ids is kept or asked.
 void CWallAnalyse::DoRules() {
+    using Records = boost::container::small_vector<CGeWall*, 8>;  // per item, in the items' order
     CInsectItemList list;
-    boost::container::small_vector<CGeWall*, 8> records;  // per item, in the items' order
+    Records found[2];
     boost::container::small_vector<const CGeBorder*, 8> held;
-    // The next node's lookups are started before a node is sorted and solved, so that they are
-    // done when its records are asked for.
-    const auto prefetch = [&](int n) {
+    // The records of a node's items are looked up while the node before is sorted and solved, so
+    // that their misses overlap with its work; the solvers only look records up, so the table
+    // gives the same records then. The records' first lines, which the ruled test reads, are
+    // asked for as they are found.
+    const auto lookUp = [&](int n, Records& records) {
         if (n >= nodes.GetSize()) return;
-        const CInsectImpGroup& node = *nodes[n];
-        for (int k = 0; k < node.GetCount(); ++k) walls.Prefetch(node.GetItem(k).id);
-    };
-    for (int n = 0; n < nodes.GetSize(); ++n) {
-        CInsectImpGroup* node = nodes[n];
-        prefetch(n + 1);
-        const std::span<const CInsectItem> items = node->Items();
+        const std::span<const CInsectItem> items = nodes[n]->Items();
         records.resize(items.size());
-        held.resize(items.size());
         for (std::size_t k = 0; k < items.size(); ++k) {
             CGeWall* wall = GetWall(items[k].id);
+            if (wall != nullptr) __builtin_prefetch(wall);
             records[k] = wall;
+        }
+    };
+    lookUp(0, found[0]);
+    for (int n = 0; n < nodes.GetSize(); ++n) {
+        CInsectImpGroup* node = nodes[n];
+        Records& records = found[n & 1];
+        lookUp(n + 1, found[(n + 1) & 1]);
+        held.resize(records.size());
+        for (std::size_t k = 0; k < records.size(); ++k) {
+            CGeWall* wall = records[k];
             held[k] = wall != nullptr && !IsRuled(*wall) ? &wall->lCent : nullptr;
         }
         node->SortByAngle({held.data(), held.size()}, {records.data(), records.size()});
-        node->GetItems(list);
+        // The sorted items as the rules take them, written in place of the last node's.
+        const std::span<const CInsectItem> sorted = node->Items();
+        list.SetSize(static_cast<int>(sorted.size()));
+        const CInsectItem** const listed = list.GetData();
+        for (std::size_t k = 0; k < sorted.size(); ++k) listed[k] = &sorted[k];
         CInsectRule::DoRule(&walls, list, {records.data(), records.size()});
         for (CGeWall* wall : records)
             if (wall != nullptr) MarkRuled(*wall);
