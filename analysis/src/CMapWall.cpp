@@ -40,6 +40,10 @@ struct Leg {
     double Size() const { return std::abs(runX) + std::abs(runY); }
 };
 
+// How far off a leg where it meets another may lie and still surely cross it, a quarter of the
+// touch test's tolerance.
+constexpr double kSureReach = 0.25;
+
 // Whether the crossing test of the touch test (tolerance 1.0) is sure to find the two edges
 // crossing, in either order: their lines meet at a sine of 1/16 or more, and where they meet
 // lies within a quarter of the tolerance of both edges. At that angle the rounding moves either
@@ -51,9 +55,22 @@ bool SurelyCross(const Leg& a, const Leg& b) {
     if (!(std::abs(den) * 16.0 >= aSize * bSize)) return false;
     const double gapX = b.x - a.x, gapY = b.y - a.y;
     const double t = (gapX * b.runY - gapY * b.runX) / den, s = (gapX * a.runY - gapY * a.runX) / den;
-    constexpr double kReach = 0.25;
-    const auto within = [](double at, double size) { return at * size >= -kReach && (at - 1.0) * size <= kReach; };
+    const auto within = [](double at, double size) { return at * size >= -kSureReach && (at - 1.0) * size <= kSureReach; };
     return within(t, aSize) && within(s, bSize);
+}
+
+// The same for an upright leg (no run along x) and a level one (none along y), told without a
+// division: they meet at the upright's x and the level one's y, surely when each offset from a
+// leg's begin lies within kSureReach of its span, that is, its distance from the span's middle
+// within half the span and kSureReach. Each such distance takes two roundings of coordinates
+// within 1e9 of the origin, off by less than 1e-6, which leaves the meeting as surely within
+// the tolerance. Inline: the touch lists ask it of most pairs.
+[[gnu::always_inline]] inline bool SurelyCrossSquare(const Leg& upright, const Leg& level) {
+    const auto within = [](double at, double run) {
+        const double half = 0.5 * run;
+        return std::abs(at - half) <= std::abs(half) + kSureReach;
+    };
+    return within(level.y - upright.y, upright.runY) && within(upright.x - level.x, level.runX);
 }
 
 // The touch test proper: an edge of one record meets an edge of the other, the lengthened ones,
@@ -117,10 +134,20 @@ struct alignas(64) CMapWall::Legs {
         const Leg& theirs = other.legs[0];
         const auto away = [&theirs](const Leg& a) { return std::abs(a.x - theirs.x) + std::abs(a.y - theirs.y); };
         const int first = away(legs[1]) < away(legs[0]) ? 1 : 0;
+        // Most legs are upright or level: two along the same axis are parallel, never sure, and an
+        // upright one and a level one are told by their offsets.
         for (int k = 0; k < kMax; ++k) {
             const Leg& a = legs[k == 0 ? first : k == 1 ? 1 - first : k];
-            for (const Leg& b : other.legs)
-                if (SurelyCross(a, b)) return true;
+            if (a.runX == 0.0) {
+                for (const Leg& b : other.legs)
+                    if (b.runY == 0.0 ? SurelyCrossSquare(a, b) : b.runX != 0.0 && SurelyCross(a, b)) return true;
+            } else if (a.runY == 0.0) {
+                for (const Leg& b : other.legs)
+                    if (b.runX == 0.0 ? SurelyCrossSquare(b, a) : b.runY != 0.0 && SurelyCross(a, b)) return true;
+            } else {
+                for (const Leg& b : other.legs)
+                    if (SurelyCross(a, b)) return true;
+            }
         }
         return false;
     }

@@ -82,32 +82,40 @@ TEST_F(MapWallTest, LengtheningPartsAWallLeftInsideTheLengthenedOutline) {
 TEST_F(MapWallTest, EdgesTouchWithinTheToleranceAsTheirCrossingsGiveIt) {
     // a runs from (0, y) to (1000, y), its left side at y + 100. b stands upright a gap above
     // it: in the middle, its begin cap facing a's side; or past a's end, diagonally, so that
-    // each wall's side crosses the other's side line the gap beyond its end.
+    // each wall's side crosses the other's side line the gap beyond its end; or past a's end
+    // across both of a's side lines, its right side the gap beyond a's end cap. The map meets
+    // the walls in either order.
+    enum Place { kMiddle, kCorner, kPastEnd };
     const struct {
-        bool corner;
+        Place place;
         double gap;
         bool touch;
-    } cases[] = {{false, 0.0, true},  {false, 0.25, true},  {false, 0.3, true},  {false, 0.999, true},
-                 {false, 1.0, true},  {false, 1.001, false}, {true, 0.25, true},  {true, 0.3, true},
-                 {true, 0.999, true}, {true, 1.001, false}};
+    } cases[] = {{kMiddle, 0.0, true},    {kMiddle, 0.25, true},   {kMiddle, 0.3, true},   {kMiddle, 0.999, true},
+                 {kMiddle, 1.0, true},    {kMiddle, 1.001, false}, {kCorner, 0.25, true},  {kCorner, 0.3, true},
+                 {kCorner, 0.999, true},  {kCorner, 1.001, false}, {kPastEnd, 0.0, true},  {kPastEnd, 0.25, true},
+                 {kPastEnd, 0.3, true},   {kPastEnd, 1.001, false}};
     double y = 0.0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.corner ? "corner" : "middle") << " gap " << c.gap);
-        y += 5000.0;
-        const double x = c.corner ? 1100.0 + c.gap : 500.0;
-        const auto ids = Build({{302, 200, 100, {0, y, 0}, {1000, y, 0}},
-                                {302, 200, 100, {x, y + 100 + c.gap, 0}, {x, y + 1000, 0}}});
-        CMapWall map;
-        map.AddWalls(Ids({ids[0], ids[1]}), AcDbObjectIdArray());
-        map.BuildMap(5.0);
-        const CWallTouchMap touches = Touches(map, Ids({ids[0], ids[1]}), AcDbObjectIdArray());
-        EXPECT_EQ(ListOf(touches, ids[0]), c.touch ? List({ids[1]}) : List());
-        EXPECT_EQ(ListOf(touches, ids[1]), c.touch ? List({ids[0]}) : List());
-        const CArray<CGeBorder>& a = map.GetRecord(ids[0])->ExtEdges();
-        const CArray<CGeBorder>& b = map.GetRecord(ids[1])->ExtEdges();
-        EXPECT_EQ(CGeBorder::AnyCrossing(a, b, 1.0), c.touch);
-        EXPECT_EQ(CGeBorder::AnyCrossing(b, a, 1.0), c.touch);
-    }
+    for (const auto& c : cases)
+        for (const bool swapped : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "place " << c.place << " gap " << c.gap << (swapped ? " swapped" : ""));
+            y += 5000.0;
+            const double x = c.place == kMiddle ? 500.0 : 1100.0 + c.gap;
+            const double from = c.place == kPastEnd ? y - 500.0 : y + 100 + c.gap;
+            const cvt::WallRow a{302, 200, 100, {0, y, 0}, {1000, y, 0}};
+            const cvt::WallRow b{302, 200, 100, {x, from, 0}, {x, y + 1000, 0}};
+            auto ids = swapped ? Build({b, a}) : Build({a, b});
+            if (swapped) std::swap(ids[0], ids[1]);
+            CMapWall map;
+            map.AddWalls(swapped ? Ids({ids[1], ids[0]}) : Ids({ids[0], ids[1]}), AcDbObjectIdArray());
+            map.BuildMap(5.0);
+            const CWallTouchMap touches = Touches(map, Ids({ids[0], ids[1]}), AcDbObjectIdArray());
+            EXPECT_EQ(ListOf(touches, ids[0]), c.touch ? List({ids[1]}) : List());
+            EXPECT_EQ(ListOf(touches, ids[1]), c.touch ? List({ids[0]}) : List());
+            const CArray<CGeBorder>& edgesA = map.GetRecord(ids[0])->ExtEdges();
+            const CArray<CGeBorder>& edgesB = map.GetRecord(ids[1])->ExtEdges();
+            EXPECT_EQ(CGeBorder::AnyCrossing(edgesA, edgesB, 1.0), c.touch);
+            EXPECT_EQ(CGeBorder::AnyCrossing(edgesB, edgesA, 1.0), c.touch);
+        }
 }
 
 TEST_F(MapWallTest, AKeyListsTheSameWallsWithOrWithoutTheOtherKeys) {
