@@ -65,7 +65,7 @@ public:
         // Counting pass, then filling backwards from each cell's end, so all cells share one
         // array and every cell lists its regions in order.
         const std::size_t cells = m_nx * ny;
-        m_start.assign(cells + 1, 0);
+        m_start.assign(cells, 0);
         for (std::size_t i = 0; i < regions.size(); ++i) {
             if (!isFinite[i]) continue;
             const Region& r = regions[i];
@@ -80,8 +80,8 @@ public:
                 for (std::size_t cx = s.x0; cx <= s.x1; ++cx) ++m_start[cy * m_nx + cx];
         }
         for (std::size_t c = 1; c < cells; ++c) m_start[c] += m_start[c - 1];
-        m_start[cells] = m_start[cells - 1];
-        m_filed = std::make_unique_for_overwrite<std::uint32_t[]>(m_start[cells]);
+        m_end = m_start;
+        m_filed = std::make_unique_for_overwrite<std::uint32_t[]>(m_end[cells - 1]);
         for (std::size_t i = regions.size(); i-- > 0;) {
             if (!isFinite[i]) continue;
             const Span& s = m_spans[i];
@@ -102,11 +102,49 @@ public:
         for (std::size_t cy = s.y0; cy <= s.y1; ++cy)
             for (std::size_t c = cy * m_nx + s.x0, end = cy * m_nx + s.x1; c <= end; ++c) {
                 if constexpr (kLaterOnly) {
-                    for (std::size_t k = m_start[c + 1]; k > m_start[c] && m_filed[k - 1] > i; --k) meet(m_filed[k - 1]);
+                    for (std::size_t k = m_end[c]; k > m_start[c] && m_filed[k - 1] > i; --k) meet(m_filed[k - 1]);
                 } else {
-                    for (std::size_t k = m_start[c]; k < m_start[c + 1]; ++k) meet(m_filed[k]);
+                    for (std::size_t k = m_start[c]; k < m_end[c]; ++k) meet(m_filed[k]);
                 }
             }
+    }
+
+    // For a search of the later regions only, asking the finite regions in order, each once:
+    // meets the regions filed after i in the cells i covers, each once and in order, and true; or
+    // false, meeting none, where the search must go the general way (ForEachNear<true>, which
+    // still meets all that follows i), for a region covering more than two cells or beside wide
+    // ones. Either way it passes each of i's cells on from i: a cell's regions come in order, so
+    // where it was passed to, i itself stands, and what follows was filed after i.
+    template <class F>
+    bool ForEachLaterInOrder(std::size_t i, F&& meet) {
+        const Span& s = m_spans[i];
+        if (IsWide(s)) return false;
+        const std::size_t first = s.y0 * m_nx + s.x0;
+        const std::size_t cells = std::size_t{s.x1 - s.x0 + 1} * std::size_t{s.y1 - s.y0 + 1};
+        if (!m_wide.empty() || cells > 2) {
+            for (std::size_t cy = s.y0; cy <= s.y1; ++cy)
+                for (std::size_t c = cy * m_nx + s.x0, end = cy * m_nx + s.x1; c <= end; ++c) ++m_start[c];
+            return false;
+        }
+        const std::uint32_t* a = m_filed.get() + ++m_start[first];
+        const std::uint32_t* const aEnd = m_filed.get() + m_end[first];
+        if (cells == 2) {
+            // The two cells' later regions merged, one met once where both hold it.
+            const std::size_t second = s.x1 > s.x0 ? first + 1 : first + m_nx;
+            const std::uint32_t* b = m_filed.get() + ++m_start[second];
+            const std::uint32_t* const bEnd = m_filed.get() + m_end[second];
+            while (a < aEnd && b < bEnd) {
+                if (*a < *b) {
+                    meet(*a++);
+                } else {
+                    if (*a == *b) ++a;
+                    meet(*b++);
+                }
+            }
+            for (; b < bEnd; ++b) meet(*b);
+        }
+        for (; a < aEnd; ++a) meet(*a);
+        return true;
     }
 
 private:
@@ -136,15 +174,17 @@ private:
     // Written before read, so left uninitialised: the spans (unused for the non-finite regions)
     // and the regions filed cell by cell.
     std::unique_ptr<Span[]> m_spans;
-    std::vector<std::uint32_t> m_start;  // per cell, where its regions begin in m_filed
+    // Per cell, where its regions begin in m_filed (or, in a search of later regions, where it
+    // was passed to) and where they end.
+    std::vector<std::uint32_t> m_start, m_end;
     std::unique_ptr<std::uint32_t[]> m_filed;
     std::vector<std::uint32_t> m_wide;
 };
 
 template <bool kLaterOnly, class F>
 void CBoundIntersect::Search(std::vector<std::uint32_t>& out, F&& found) const {
-    const RegionGrid grid(m_regions, m_finite);
-    std::vector<std::uint32_t> seen(m_regions.size(), kUnseen);  // the last region whose search met each
+    RegionGrid grid(m_regions, m_finite);
+    std::vector<std::uint32_t> seen;  // the last region whose search met each, made when first needed
     for (std::size_t i = 0; i < m_regions.size(); ++i) {
         const Region& r = m_regions[i];
         const std::size_t from = out.size();
@@ -154,6 +194,17 @@ void CBoundIntersect::Search(std::vector<std::uint32_t>& out, F&& found) const {
             found(i, from);
             continue;
         }
+        if constexpr (kLaterOnly) {
+            // Mostly met in order and once each, which needs no marks and no sort.
+            const auto meet = [&](std::uint32_t j) {
+                if (Overlap(r, m_regions[j])) out.push_back(j);
+            };
+            if (grid.ForEachLaterInOrder(i, meet)) {
+                found(i, from);
+                continue;
+            }
+        }
+        if (seen.empty()) seen.assign(m_regions.size(), kUnseen);
         grid.ForEachNear<kLaterOnly>(i, [&](std::uint32_t j) {
             if ((kLaterOnly && j <= i) || seen[j] == mark) return;
             seen[j] = mark;

@@ -75,7 +75,8 @@ TEST(BoundIntersect, MatchesBruteForceInAddOrder) {
 }
 
 // Regions far larger than the rest, points, and coordinates near the ends of the double range
-// beside ordinary ones: each still meets exactly the regions it overlaps.
+// beside ordinary ones, the large ones added before and after the others: each still meets
+// exactly the regions it overlaps.
 TEST(BoundIntersect, MatchesBruteForceWithWideTinyAndFarRegions) {
     std::mt19937 rng(11);
     std::uniform_real_distribution<double> pos(0, 1000), size(0, 10);
@@ -87,6 +88,8 @@ TEST(BoundIntersect, MatchesBruteForceWithWideTinyAndFarRegions) {
         const double x = pos(rng), y = pos(rng);
         rects.push_back({x, y, x + size(rng), y + (i % 5 ? size(rng) : 0.0)});
     }
+    rects.push_back({-big, 700, big, 705});
+    rects.push_back({-big / 2, -big / 2, big / 2, big / 2});
     CBoundIntersect index;
     for (size_t i = 0; i < rects.size(); ++i)
         index.AddRegion(static_cast<std::int64_t>(i), rects[i].x0, rects[i].y0, rects[i].x1, rects[i].y1);
