@@ -117,12 +117,14 @@ struct alignas(64) CMapWall::Legs {
     static constexpr int kMax = 4;
     Leg legs[kMax];
 
-    explicit Legs(const CArray<CGeBorder>& edges) {
+    // endsNear tells that every edge's ends are known to lie within 1e9 of the origin, which
+    // spares asking each.
+    explicit Legs(const CArray<CGeBorder>& edges, bool endsNear = false) {
         const CGeBorder* edge = edges.GetData();
         const int size = std::min(edges.GetSize(), kMax);
         int count = 0;
         for (int code : {1, 3, 0, 2})
-            if (code < size && Take(edge[code], legs[count])) ++count;
+            if (code < size && Take(edge[code], legs[count], endsNear)) ++count;
         constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
         for (; count < kMax; ++count) legs[count] = {kNone, kNone, kNone, kNone};
     }
@@ -153,12 +155,12 @@ struct alignas(64) CMapWall::Legs {
     }
 
 private:
-    static bool Take(const CGeBorder& edge, Leg& leg) {
+    static bool Take(const CGeBorder& edge, Leg& leg, bool endsNear) {
         if (edge.GetBulge() != 0.0) return false;
         const AcGePoint3d p = edge.GetPointBegin(), q = edge.GetPointEnd();
         // An end far off or infinite leaves the edge out; a NaN one does too, by the size test,
         // as it makes the run NaN.
-        if (std::max({std::abs(p.x), std::abs(p.y), std::abs(q.x), std::abs(q.y)}) > 1e9) return false;
+        if (!endsNear && std::max({std::abs(p.x), std::abs(p.y), std::abs(q.x), std::abs(q.y)}) > 1e9) return false;
         leg = {p.x, p.y, q.x - p.x, q.y - p.y};
         return leg.Size() >= 1.0;
     }
@@ -226,16 +228,21 @@ void CMapWall::BuildMap(double reach) {
         if (!open || obj->isErased()) m_recordsValid = false;
         action.CloseAction();
         AcDbExtents extents;
-        if (!(outlineOps.Holds(op) && record.GetOutlineBox(extents)) && !op->GetBoundaryBox(wall, extents)) {
+        const bool outlined = outlineOps.Holds(op) && record.GetOutlineBox(extents);
+        if (!outlined && !op->GetBoundaryBox(wall, extents)) {
             m_records.pop_back();
             continue;
         }
         double minX = extents.minPoint().x, maxX = extents.maxPoint().x;
         double minY = extents.minPoint().y, maxY = extents.maxPoint().y;
+        // A record's four edges run between the ends of its long sides, which its outline box
+        // holds (a NaN end, which the box may leave out, takes its edge out by the size test):
+        // a box within 1e9 of the origin keeps every end there.
+        const bool endsNear = outlined && minX >= -1e9 && maxX <= 1e9 && minY >= -1e9 && maxY <= 1e9;
         Widen(minX, maxX, reach);
         Widen(minY, maxY, reach);
         const int at = static_cast<int>(m_records.size()) - 1;
-        m_legs.emplace_back(record.ExtEdges());
+        m_legs.emplace_back(record.ExtEdges(), endsNear);
         m_ids.push_back(wall);
         index.AddRegion(at, minX, minY, maxX, maxY);
     }
