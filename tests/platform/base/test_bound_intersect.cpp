@@ -104,6 +104,17 @@ TEST(BoundIntersect, MatchesBruteForceWithWideTinyAndFarRegions) {
     ExpectLaterLists(index, rects);
 }
 
+// Far more overlapping pairs than regions: every rectangle holds the point (50, 30).
+TEST(BoundIntersect, MatchesBruteForceWhereEveryRegionOverlapsEveryOther) {
+    std::vector<Rect> rects;
+    CBoundIntersect index;
+    for (int i = 0; i < 40; ++i) {
+        rects.push_back({i * 1.0, i * 0.5, 100.0 + i, 80.0 + i * 2.0});
+        index.AddRegion(i, rects.back().x0, rects.back().y0, rects.back().x1, rects.back().y1);
+    }
+    ExpectLaterLists(index, rects);
+}
+
 TEST(BoundIntersect, TouchingCountsAndNonFiniteRegionsStandAlone) {
     CBoundIntersect index;
     index.AddRegion(1, 0, 0, 10, 10);
