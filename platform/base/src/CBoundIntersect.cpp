@@ -27,27 +27,6 @@ void SortPositions(std::uint32_t* first, std::uint32_t* last) {
     }
 }
 
-// Positions appended as plain stores, room being made ahead for each run of them.
-class Positions {
-public:
-    explicit Positions(std::size_t room) : m_data(std::make_unique_for_overwrite<std::uint32_t[]>(room)), m_room(room) {}
-    // Room for more positions after the last.
-    void Room(std::size_t more) {
-        if (m_size + more <= m_room) return;
-        m_room = std::max(m_size + more, 2 * m_room);
-        auto data = std::make_unique_for_overwrite<std::uint32_t[]>(m_room);
-        std::copy_n(m_data.get(), m_size, data.get());
-        m_data = std::move(data);
-    }
-    void Add(std::uint32_t position) { m_data[m_size++] = position; }
-    std::size_t Size() const { return m_size; }
-    std::uint32_t* Data() const { return m_data.get(); }
-
-private:
-    std::unique_ptr<std::uint32_t[]> m_data;
-    std::size_t m_room, m_size = 0;
-};
-
 }  // namespace
 
 // A uniform grid over the finite regions, its cells about twice the mean region size, so that a
@@ -129,14 +108,13 @@ public:
     }
 
     // For a search of the later regions only, asking the finite regions in order, each once:
-    // asks room for as many as it may meet, then meets the regions filed after i in the cells i
-    // covers, each once and in order, and true; or false, meeting none, where the search must go
-    // the general way (ForEachNear<true>, which still meets all that follows i), for a region
-    // covering more than two cells or beside wide ones. Either way it passes each of i's cells on
-    // from i: a cell's regions come in order, so where it was passed to, i itself stands, and what
-    // follows was filed after i.
-    template <class R, class F>
-    bool ForEachLaterInOrder(std::size_t i, R&& room, F&& meet) {
+    // meets the regions filed after i in the cells i covers, each once and in order, and true; or
+    // false, meeting none, where the search must go the general way (ForEachNear<true>, which
+    // still meets all that follows i), for a region covering more than two cells or beside wide
+    // ones. Either way it passes each of i's cells on from i: a cell's regions come in order, so
+    // where it was passed to, i itself stands, and what follows was filed after i.
+    template <class F>
+    bool ForEachLaterInOrder(std::size_t i, F&& meet) {
         const Span& s = m_spans[i];
         const std::size_t cells = std::size_t{s.x1 - s.x0 + 1} * std::size_t{s.y1 - s.y0 + 1};
         if (!m_wide.empty() || cells > 2) {
@@ -146,14 +124,11 @@ public:
         const std::size_t first = s.y0 * m_nx + s.x0;
         const std::uint32_t* a = m_filed.get() + ++m_start[first];
         const std::uint32_t* const aEnd = m_filed.get() + m_end[first];
-        if (cells == 1) {
-            room(static_cast<std::size_t>(aEnd - a));
-        } else {
+        if (cells == 2) {
             // The two cells' later regions merged, one met once where both hold it.
             const std::size_t second = s.x1 > s.x0 ? first + 1 : first + m_nx;
             const std::uint32_t* b = m_filed.get() + ++m_start[second];
             const std::uint32_t* const bEnd = m_filed.get() + m_end[second];
-            room(static_cast<std::size_t>((aEnd - a) + (bEnd - b)));
             while (a < aEnd && b < bEnd) {
                 if (*a < *b) {
                     meet(*a++);
@@ -208,63 +183,48 @@ private:
     std::vector<std::uint32_t> m_wide;
 };
 
-template <class F>
-void CBoundIntersect::SearchAll(std::vector<std::uint32_t>& out, F&& found) const {
-    const RegionGrid grid(m_regions, m_finite);
-    std::vector<std::uint32_t> seen(m_regions.size(), kUnseen);  // the last region whose search met each
-    for (std::size_t i = 0; i < m_regions.size(); ++i) {
-        const Region& r = m_regions[i];
-        const auto mark = static_cast<std::uint32_t>(i);
-        if (!m_finite[i]) {
-            out.push_back(mark);
-        } else {
-            grid.ForEachNear<false>(i, [&](std::uint32_t j) {
-                if (seen[j] == mark) return;
-                seen[j] = mark;
-                if (Overlap(r, m_regions[j])) out.push_back(j);
-            });
-            SortPositions(out.data(), out.data() + out.size());
-        }
-        found(i);
-    }
-}
-
-void CBoundIntersect::SearchLater(_boundInLists& lists) const {
+template <bool kLaterOnly, class F>
+void CBoundIntersect::Search(std::vector<std::uint32_t>& out, std::uint32_t* earlier, F&& found) const {
     RegionGrid grid(m_regions, m_finite);
-    Positions later(4 * m_regions.size());  // most regions overlap a few later ones
-    std::uint32_t* const earlier = lists.earlier.data();
     std::vector<std::uint32_t> seen;  // the last region whose search met each, made when first needed
     for (std::size_t i = 0; i < m_regions.size(); ++i) {
-        const std::size_t from = later.Size();
-        if (m_finite[i]) {
-            const Region& r = m_regions[i];
+        const Region& r = m_regions[i];
+        const std::size_t from = out.size();
+        const auto mark = static_cast<std::uint32_t>(i);
+        if (!m_finite[i]) {
+            if (!kLaterOnly) out.push_back(mark);
+            found(i, from);
+            continue;
+        }
+        if constexpr (kLaterOnly) {
+            // Mostly met in order and once each, which needs no marks and no sort.
             const auto meet = [&](std::uint32_t j) {
                 if (!Overlap(r, m_regions[j])) return;
-                later.Add(j);
+                out.push_back(j);
                 ++earlier[j];
             };
-            // Mostly met in order and once each, which needs no marks and no sort.
-            if (!grid.ForEachLaterInOrder(i, [&](std::size_t most) { later.Room(most); }, meet)) {
-                if (seen.empty()) seen.assign(m_regions.size(), kUnseen);
-                const auto mark = static_cast<std::uint32_t>(i);
-                grid.ForEachNear<true>(i, [&](std::uint32_t j) {
-                    if (j <= i || seen[j] == mark) return;
-                    seen[j] = mark;
-                    later.Room(1);
-                    meet(j);
-                });
-                SortPositions(later.Data() + from, later.Data() + later.Size());
+            if (grid.ForEachLaterInOrder(i, meet)) {
+                found(i, from);
+                continue;
             }
         }
-        lists.start[i + 1] = static_cast<std::uint32_t>(later.Size());
+        if (seen.empty()) seen.assign(m_regions.size(), kUnseen);
+        grid.ForEachNear<kLaterOnly>(i, [&](std::uint32_t j) {
+            if ((kLaterOnly && j <= i) || seen[j] == mark) return;
+            seen[j] = mark;
+            if (!Overlap(r, m_regions[j])) return;
+            out.push_back(j);
+            if constexpr (kLaterOnly) ++earlier[j];
+        });
+        SortPositions(out.data() + from, out.data() + out.size());
+        found(i, from);
     }
-    lists.regions.assign(later.Data(), later.Data() + later.Size());
 }
 
 std::vector<_boundInItem> CBoundIntersect::GetInBound() const {
     std::vector<_boundInItem> items(m_regions.size());
     std::vector<std::uint32_t> near;
-    SearchAll(near, [&](std::size_t i) {
+    Search<false>(near, nullptr, [&](std::size_t i, std::size_t) {
         items[i].key = m_keys[i];
         items[i].inKeys.reserve(near.size());
         for (std::uint32_t j : near) items[i].inKeys.push_back(m_keys[j]);
@@ -275,8 +235,10 @@ std::vector<_boundInItem> CBoundIntersect::GetInBound() const {
 
 _boundInLists CBoundIntersect::GetLaterInBoundLists() const {
     _boundInLists lists;
-    lists.start.assign(m_regions.size() + 1, 0);
+    lists.start.resize(m_regions.size() + 1);
+    lists.regions.reserve(4 * m_regions.size());  // most regions overlap a few later ones
     lists.earlier.assign(m_regions.size(), 0);
-    SearchLater(lists);
+    Search<true>(lists.regions, lists.earlier.data(),
+                 [&](std::size_t i, std::size_t) { lists.start[i + 1] = static_cast<std::uint32_t>(lists.regions.size()); });
     return lists;
 }

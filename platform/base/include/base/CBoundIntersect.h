@@ -68,12 +68,11 @@ private:
     static bool Overlap(const Region& a, const Region& b) {
         return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
     }
-    // For each region in AddRegion order: puts the positions of the regions it overlaps in out, in
-    // order, then calls found(i), which empties out.
-    template <class F>
-    void SearchAll(std::vector<std::uint32_t>& out, F&& found) const;
-    // Fills the lists of the later regions, their start and earlier already sized, earlier at 0.
-    void SearchLater(_boundInLists& lists) const;
+    // For each region in AddRegion order: appends the positions of the regions it overlaps (only
+    // those added after it when kLaterOnly, each then counted in earlier), in order, to out, then
+    // calls found(i, from) with the place in out where they begin.
+    template <bool kLaterOnly, class F>
+    void Search(std::vector<std::uint32_t>& out, std::uint32_t* earlier, F&& found) const;
 
     // By position: the boxes the search reads apart from the keys it does not, and whether each
     // box is finite.
