@@ -8,10 +8,8 @@
 CQD_DEFINE_ENTITY(CQdAcEntity, AcDbEntity, L"QDACENTITY")
 
 void CQdAcEntity::FileFields(CQdFieldFiler& io) {
-    io.Int(m_comId);
-    io.LastingString(m_name);
-    io.Fields(m_textOffset, m_textPos, m_mirror);
-    io.Ids(m_relative);
+    io.Fields(m_comId, CQdFieldFiler::Lasting(m_name), m_textOffset, m_textPos, m_mirror,
+              CQdFieldFiler::IdsOf(m_relative));
 }
 
 int CQdAcEntity::SetComId(int comId) {

@@ -7,8 +7,9 @@
 CQD_DEFINE_ENTITY(CQdAcLineEnt, CQdAcEntity, L"QDACLINEENT")
 
 void CQdAcLineEnt::FileFields(CQdFieldFiler& io) {
-    io.Fields(m_width, m_leftWidth);
-    const int n = io.Count(static_cast<int>(m_verts.size()));
+    int count = static_cast<int>(m_verts.size());
+    io.Fields(m_width, m_leftWidth, count);
+    const int n = io.Counted(count);
     if (io.IsReading()) [[unlikely]] m_verts.assign(static_cast<size_t>(n), Vert{});
     for (Vert& v : m_verts) io.PointThenOftenZero(v.pt, v.bulge);
 }

@@ -145,8 +145,7 @@ AcDb::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     // packed one files a look left at its defaults, after the layer, as a defaults mark.
     if (AcDbMemoryFiler* memory = filer->asMemoryFiler()) {
         if (memory->packed() && hasDefaultLook()) {
-            memory->writeLastingText(*m_layer);
-            memory->writeDefaultsMark();
+            memory->writeRun(AcDbMemoryFiler::LastingAddress{m_layer}, AcDbMemoryFiler::DefaultsMark{});
         } else {
             write(memory);
         }

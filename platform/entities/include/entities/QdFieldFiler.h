@@ -52,11 +52,7 @@ public:
     }
     // A text held as its lasting copy (cvqd::LastingText), filed as String files the text; an
     // undo snapshot files the copy's address. Read, it becomes the lasting copy of the text read.
-    void LastingString(const CString*& v) {
-        if (!m_memoryOut) [[unlikely]] return LastingStringThroughCalls(v);
-        if (m_memoryOut->packed()) m_memoryOut->writeLastingText(v->str());
-        else m_memoryOut->writeText(ToFirstNull(v->str()));
-    }
+    void LastingString(const CString*& v) { Fields(Lasting(v)); }
     void Handle(AcDbHandle& v) {
         if (m_memoryOut) [[likely]] m_memoryOut->writeHandle(v);
         else FileHandle(v);
@@ -68,16 +64,33 @@ public:
 
     void Vector(AcGeVector3d& v);
     void Border(CGeBorder& b);  // begin, end, bulge
-    // Fields of fixed sizes (int, double, point, vector, border) in walk order, each filed as
-    // its own call files it: to the memory filer as one run with one check of the room. An undo
-    // snapshot keeps a border's z values, which are always zero, as zero runs.
+
+    // Beside fields of fixed sizes, Fields takes these, each filed as the call it names files it.
+    // A text held as its lasting copy, as LastingString files it.
+    struct LastingField {
+        const CString*& text;
+    };
+    static LastingField Lasting(const CString*& text) { return {text}; }
+    // A list of ids, as Ids files it.
+    struct IdsField {
+        AcDbObjectIdArray& list;
+    };
+    static IdsField IdsOf(AcDbObjectIdArray& list) { return {list}; }
+    // Fields of fixed sizes (int, double, point, vector, border) and those above, in walk order,
+    // each filed as its own call files it: to the memory filer as one run with one check of the
+    // room. An undo snapshot keeps a border's z values, which are always zero, as zero runs.
     template <typename... T>
-    [[gnu::always_inline]] void Fields(T&... fields) {
-        if (!m_memoryOut) [[unlikely]] return FileEach(fields...);
-        if constexpr ((std::is_same_v<T, CGeBorder> || ...)) {
-            if (m_memoryOut->packed()) return m_memoryOut->writeRun(Packed(fields)...);
+    [[gnu::always_inline]] void Fields(T&&... fields) {
+        if (!m_memoryOut) [[unlikely]]
+            return std::apply([this](auto&... each) { FileEach(each...); }, std::tuple_cat(Refs(fields)...));
+        if constexpr ((PackedDiffers(static_cast<const std::remove_cvref_t<T>*>(nullptr)) || ...)) {
+            if (m_memoryOut->packed()) {
+                m_memoryOut->writeRun(Packed(fields)...);
+                return CheckCounts(fields...);
+            }
         }
         m_memoryOut->writeRun(Plain(fields)...);
+        CheckCounts(fields...);
     }
     // Fields filed as Fields files them, for a run that is usually all zero: an undo snapshot
     // keeps such a run, when it is, as a tag.
@@ -119,15 +132,15 @@ public:
     }
     void Borders(CArray<CGeBorder>& list);
     void Doubles(std::vector<double>& list);
-    void Ids(AcDbObjectIdArray& list) {
-        if (!m_memoryOut) [[unlikely]] return IdsThroughCalls(list);
-        const int n = Count(list.length());
-        for (int i = 0; i < n; ++i) m_memoryOut->writeObjectId(list[i]);
-    }
+    void Ids(AcDbObjectIdArray& list) { Fields(IdsOf(list)); }
     // A count read from a file: refused (reported, 0) when negative or absurdly large.
     int Count(int n) {
         Int(n);
-        if (n < 0 || n > kMaxCount) [[unlikely]] {
+        return Counted(n);
+    }
+    // The count n as Count takes it once filed (one of the fields of a run).
+    int Counted(int n) {
+        if (!IsCount(n)) [[unlikely]] {
             Fail();
             return 0;
         }
@@ -148,6 +161,7 @@ protected:
 
 private:
     static constexpr int kMaxCount = 1 << 20;
+    static bool IsCount(int n) { return n >= 0 && n <= kMaxCount; }
 
     // The text up to its first null character, found inline: texts are short.
     static std::wstring_view ToFirstNull(const std::wstring& text) {
@@ -164,6 +178,13 @@ private:
     void Field(AcGePoint3d& v) { Point(v); }
     void Field(AcGeVector3d& v) { Vector(v); }
     void Field(CGeBorder& b) { Border(b); }
+    void Field(const CString*& text) { LastingStringThroughCalls(text); }
+    void Field(AcDbObjectIdArray& list) { IdsThroughCalls(list); }
+    // The fields a field of Fields stands for, as references, in walk order.
+    template <typename T>
+    static std::tuple<T&> Refs(T& field) { return std::tie(field); }
+    static std::tuple<const CString*&> Refs(LastingField& f) { return std::tie(f.text); }
+    static std::tuple<AcDbObjectIdArray&> Refs(IdsField& f) { return std::tie(f.list); }
     // A field as the memory filer's run takes it.
     static std::int32_t Plain(const int& v) { return v; }
     static double Plain(const double& v) { return v; }
@@ -173,8 +194,16 @@ private:
         const AcGePoint3d begin = b.GetPointBegin(), end = b.GetPointEnd();
         return {begin.x, begin.y, begin.z, end.x, end.y, end.z, b.GetBulge()};
     }
+    // Unpacked, a lasting text is its text up to its first null character; a list of ids is its
+    // count, then the ids unless the count is refused.
+    static AcDbMemoryFiler::Text Plain(const LastingField& f) { return {ToFirstNull(f.text->str())}; }
+    static auto Plain(const IdsField& f) {
+        const int n = f.list.length();
+        return std::tuple(std::int32_t{n},
+                          AcDbMemoryFiler::IdRun{f.list.asArrayPtr(), IsCount(n) ? static_cast<size_t>(n) : 0});
+    }
     // A field as a packed memory filer's run takes it: a border's z values (a border is flat)
-    // as zeros, others as Plain gives them.
+    // as zeros, a lasting text as its address, others as Plain gives them.
     template <typename T>
     static decltype(auto) Packed(const T& v) { return Plain(v); }
     static auto Packed(const CGeBorder& b) {
@@ -182,6 +211,18 @@ private:
         const AcGePoint3d begin = b.GetPointBegin(), end = b.GetPointEnd();
         return std::tuple(begin.x, begin.y, Zeros{}, end.x, end.y, Zeros{}, b.GetBulge());
     }
+    static AcDbMemoryFiler::LastingAddress Packed(const LastingField& f) { return {&f.text->str()}; }
+    // Whether a field's packed form differs from its plain one.
+    template <typename T>
+    static constexpr bool PackedDiffers(const T*) { return false; }
+    static constexpr bool PackedDiffers(const CGeBorder*) { return true; }
+    static constexpr bool PackedDiffers(const LastingField*) { return true; }
+    // A list of ids whose count the run filed is refused, as Count refuses it.
+    template <typename... T>
+    void CheckCounts(const T&... fields) { (CheckCount(fields), ...); }
+    template <typename T>
+    void CheckCount(const T&) {}
+    void CheckCount(const IdsField& f) { Counted(f.list.length()); }
 
     // The OR of a field's bytes as filed, zero when they all are.
     static std::uint64_t Bits(const int& v) { return static_cast<std::uint32_t>(v); }

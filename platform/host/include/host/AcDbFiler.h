@@ -153,9 +153,9 @@ public:
     // Doubles in a row, each filed as writeDouble files it, with one check of the room.
     template <int N>
     void writeDoubles(const double (&v)[N]) { putDoubles(v); }
-    // Values of fixed sizes in a row (bools, integers, doubles, points, arrays of doubles, ids,
-    // tuples of these and, of a packed filer, Zeros), each filed as its own write files it, with
-    // one check of the room for all of them.
+    // Values in a row (bools, integers, doubles, points, arrays of doubles, ids, tuples of these,
+    // the texts and id runs below and, of a packed filer, Zeros, lasting addresses and defaults
+    // marks), each filed as its own write files it, with one check of the room for all of them.
     template <typename... T>
     void writeRun(const T&... values) {
         std::uint8_t* out = append((placedSize(values) + ...));
@@ -182,10 +182,7 @@ public:
         out[0] = static_cast<std::uint8_t>(Tag::kZeros);
         out[1] = static_cast<std::uint8_t>(count);
     }
-    // Of a packed filer: one byte standing for values its writer keeps at their defaults (an
-    // entity's look), which the reader asks for with readDefaultsMark.
-    void writeDefaultsMark() { *append(1) = static_cast<std::uint8_t>(Tag::kDefaults); }
-    // Whether the next value is a defaults mark, taken when it is.
+    // Whether the next value is a defaults mark (DefaultsMark), taken when it is.
     bool readDefaultsMark() {
         if (filerStatus() != AcDb::eOk || m_zerosLeft != 0 || m_pos >= used() ||
             m_store[m_pos] != static_cast<std::uint8_t>(Tag::kDefaults))
@@ -198,23 +195,33 @@ public:
     struct Zeros {
         std::uint8_t count = 1;
     };
+    // In a run: a text filed as writeText files it; a lasting text filed by its address, as a
+    // packed filer's writeLastingText files it; and ids in a row, each filed as writeObjectId
+    // files it.
+    struct Text {
+        std::wstring_view text;
+    };
+    struct LastingAddress {
+        const std::wstring* text;
+    };
+    struct IdRun {
+        const AcDbObjectId* first;
+        size_t count;
+    };
+    // In a run of a packed filer: one byte standing for values its writer keeps at their
+    // defaults (an entity's look), which the reader asks for with readDefaultsMark.
+    struct DefaultsMark {};
     AcDb::ErrorStatus writeString(const std::wstring& s) override {
         writeText(s);
         return AcDb::eOk;
     }
     // The text filed as writeString files a string of its characters: the length and the
     // characters in one piece of room.
-    void writeText(std::wstring_view s) {
-        const std::uint64_t n = s.size();
-        std::uint8_t* out = append(1 + sizeof n + n * sizeof(wchar_t));
-        *out = static_cast<std::uint8_t>(Tag::kString);
-        std::memcpy(out + 1, &n, sizeof n);
-        if (n != 0) std::memcpy(out + 1 + sizeof n, s.data(), n * sizeof(wchar_t));
-    }
+    void writeText(std::wstring_view s) { writeRun(Text{s}); }
     // A text that stays as it is while the process runs, filed as writeString files it; by a
     // packed filer, as its address.
     void writeLastingText(const std::wstring& s) {
-        if (m_packed) put(Tag::kLastingText, &s);
+        if (m_packed) writeRun(LastingAddress{&s});
         else writeText(s);
     }
     AcDb::ErrorStatus writeHandle(AcDbHandle h) override {
@@ -278,6 +285,10 @@ private:
     static constexpr size_t placedSize(const std::tuple<U...>& values) {
         return std::apply([](const U&... v) { return (placedSize(v) + ...); }, values);
     }
+    static constexpr size_t placedSize(const Text& t) { return 1 + sizeof(std::uint64_t) + t.text.size() * sizeof(wchar_t); }
+    static constexpr size_t placedSize(const LastingAddress& t) { return 1 + sizeof(t.text); }
+    static constexpr size_t placedSize(const IdRun& ids) { return ids.count * placedSize(AcDbObjectId()); }
+    static constexpr size_t placedSize(DefaultsMark) { return 1; }
     template <typename T>
     static void placeTagged(std::uint8_t*& out, Tag tag, const T& value) {
         *out = static_cast<std::uint8_t>(tag);
@@ -307,6 +318,18 @@ private:
     static void place(std::uint8_t*& out, const std::tuple<U...>& values) {
         std::apply([&out](const U&... v) { (place(out, v), ...); }, values);
     }
+    static void place(std::uint8_t*& out, const Text& t) {
+        const std::uint64_t n = t.text.size();
+        *out = static_cast<std::uint8_t>(Tag::kString);
+        std::memcpy(out + 1, &n, sizeof n);
+        if (n != 0) std::memcpy(out + 1 + sizeof n, t.text.data(), n * sizeof(wchar_t));
+        out += placedSize(t);
+    }
+    static void place(std::uint8_t*& out, const LastingAddress& t) { placeTagged(out, Tag::kLastingText, t.text); }
+    static void place(std::uint8_t*& out, const IdRun& ids) {
+        for (size_t i = 0; i < ids.count; ++i) place(out, ids.first[i]);
+    }
+    static void place(std::uint8_t*& out, DefaultsMark) { *out++ = static_cast<std::uint8_t>(Tag::kDefaults); }
     AcDb::ErrorStatus take(Tag tag, void* data, size_t size);
     AcDb::ErrorStatus takeDoubles(double* out, int n);
 
