@@ -134,6 +134,13 @@ bool AcDbEntity::worldDraw(AcGiWorldDraw* mode) const {
 bool AcDbEntity::subWorldDraw(AcGiWorldDraw*) const { return true; }
 
 AcDb::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
+    AcDbMemoryFiler* memory = filer->asMemoryFiler();
+    // An undo snapshot of an entity whose object fields go as a zero run and whose look is left
+    // at its defaults, as most are: the zero run, the layer and the defaults mark in one run.
+    if (memory != nullptr && filesFieldsAsZeros(*memory) && hasDefaultLook()) {
+        memory->writeRun(kFieldsAsZeros, AcDbMemoryFiler::LastingAddress{m_layer}, AcDbMemoryFiler::DefaultsMark{});
+        return filer->filerStatus();
+    }
     AcDbObject::dwgOutFields(filer);
     const auto write = [this](auto* f) {
         cvhost::detail::writeLastingText(f, *m_layer);
@@ -143,7 +150,7 @@ AcDb::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     };
     // The memory filer (copies, undo snapshots) written inline, any other through its calls; a
     // packed one files a look left at its defaults, after the layer, as a defaults mark.
-    if (AcDbMemoryFiler* memory = filer->asMemoryFiler()) {
+    if (memory != nullptr) {
         if (memory->packed() && hasDefaultLook()) {
             memory->writeRun(AcDbMemoryFiler::LastingAddress{m_layer}, AcDbMemoryFiler::DefaultsMark{});
         } else {

@@ -173,11 +173,10 @@ AcDb::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
     // undo snapshot of an object without extended data with one check of the room, and by a
     // packed filer, of one without an owner or extension dictionary too, as a zero run.
     if (AcDbMemoryFiler* memory = filer->asMemoryFiler()) {
-        if (m_xdata.empty() && memory->filerType() == AcDb::kUndoFiler) {
-            if (memory->packed() && m_owner.isNull() && m_extDict.isNull())
-                memory->writeZeroRun<std::int32_t, AcDbObjectId, AcDbObjectId>();
-            else
-                memory->writeRun(std::int32_t{0}, m_owner, m_extDict);
+        if (filesFieldsAsZeros(*memory)) {
+            memory->writeRun(kFieldsAsZeros);
+        } else if (m_xdata.empty() && memory->filerType() == AcDb::kUndoFiler) {
+            memory->writeRun(std::int32_t{0}, m_owner, m_extDict);
         } else {
             write(memory);
         }

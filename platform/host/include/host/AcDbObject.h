@@ -111,6 +111,15 @@ protected:
     // (those are skipped).
     template <typename Take>
     static AcDb::ErrorStatus readSection(AcDbDxfFiler* filer, const wchar_t* marker, Take take);
+    // Whether the filer is a packed undo filer and the object has no extended data, owner or
+    // extension dictionary: its fields then go as one zero run (kFieldsAsZeros), which a derived
+    // class may file in a run of its own.
+    bool filesFieldsAsZeros(const AcDbMemoryFiler& memory) const {
+        return memory.packed() && memory.filerType() == AcDb::kUndoFiler && m_xdata.empty() && m_owner.isNull() &&
+               m_extDict.isNull();
+    }
+    static constexpr AcDbMemoryFiler::Zeros kFieldsAsZeros{AcDbMemoryFiler::placedCount<std::int32_t>() +
+                                                           2 * AcDbMemoryFiler::placedCount<AcDbObjectId>()};
 
 private:
     [[noreturn]] void throwNotOpen(bool forWrite) const;
