@@ -485,6 +485,31 @@ TEST(InsectImpCutTest, SureCrossingsAreFoundByTheCrossing) {
     }
 }
 
+// The circle tests' arc, from (0, 0) to (10000, 0) bowing down to y = -250, at the origin and far
+// off: test(shift, circle, crossings), where crossings(border, tol) gives the counts of the
+// border's crossings with the arc and its reversed piece, each extended at either end or both.
+template <class Test>
+void ForEachShiftedArc(Test&& test) {
+    for (const AcGeVector3d shift : {AcGeVector3d(0, 0, 0), AcGeVector3d(1e7, -3e6, 0)}) {
+        const CGeBorder arc(AcGePoint3d(0, 0, 0) + shift, AcGePoint3d(10000, 0, 0) + shift, 0.05);
+        CGeBorder reversed = arc;
+        reversed.Reverse();
+        const CGeBorder* const runs[] = {&arc, &reversed};
+        const auto crossings = [&runs](const CGeBorder& border, double tol) {
+            std::vector<int> counts;
+            for (const CGeBorder* run : runs)
+                for (const int ext : {1, 2, 3}) {
+                    int count = 0;
+                    AcGePoint3d p1, p2;
+                    run->IntersectWith(border, count, p1, p2, ext, 0, tol);
+                    counts.push_back(count);
+                }
+            return counts;
+        };
+        test(shift, ArcCircle(arc), crossings);
+    }
+}
+
 // A straight border told clear of an arc's circle meets neither the arc nor its reversed piece,
 // extended at either end or both; the borders lying just within the reach of the tolerance are not
 // told clear.
@@ -505,32 +530,18 @@ TEST(InsectImpCutTest, BordersClearOfAnArcsCircleHaveNoCrossing) {
         {"1.5 below the arc", CGeBorder({4900, -251.5, 0}, {5100, -251.5, 0}), false, true},
         {"an end on the arc", CGeBorder({5000, -250, 0}, {5000, 1000, 0}), false, false},
     };
-    for (const AcGeVector3d shift : {AcGeVector3d(0, 0, 0), AcGeVector3d(1e7, -3e6, 0)}) {
-        const CGeBorder arc(AcGePoint3d(0, 0, 0) + shift, AcGePoint3d(10000, 0, 0) + shift, 0.05);
-        CGeBorder reversed = arc;
-        reversed.Reverse();
-        const CGeBorder* runs[] = {&arc, &reversed};
-        const ArcCircle circle(arc);
+    ForEachShiftedArc([&](const AcGeVector3d& shift, const ArcCircle& circle, const auto& crossings) {
         for (const auto& c : cases) {
             const CGeBorder border(c.border.GetPointBegin() + shift, c.border.GetPointEnd() + shift);
             for (const double tol : {1.0, 1e-6}) {
                 SCOPED_TRACE(testing::Message() << c.what << " shifted " << shift.x << " tol " << tol);
                 const bool clear = circle.IsClear(border, tol);
                 EXPECT_EQ(clear, tol == 1.0 ? c.clearAtOne : c.clearAtSides);
-                int found = 0;
-                for (const CGeBorder* run : runs)
-                    for (const int ext : {1, 2, 3}) {
-                        int count = 0;
-                        AcGePoint3d p1, p2;
-                        run->IntersectWith(border, count, p1, p2, ext, 0, tol);
-                        found += count;
-                    }
-                if (clear) {
-                    EXPECT_EQ(found, 0);
-                }
+                if (!clear) continue;
+                for (const int count : crossings(border, tol)) EXPECT_EQ(count, 0);
             }
         }
-    }
+    });
     EXPECT_FALSE(ArcCircle(CGeBorder({0, 0, 0}, {10000, 0, 0})).IsClear(CGeBorder({0, 1e6, 0}, {1, 1e6, 0}), 1.0));
 }
 
@@ -552,12 +563,7 @@ TEST(InsectImpCutTest, BordersFromInsideToOutsideAnArcsCircleCrossItOnce) {
         {"an end 1.5 inside", CGeBorder({5000, -248.5, 0}, {5000, -300, 0}), false, true},
     };
     // Shifted, the sizes lie beyond what the tolerance 1e-6 allows.
-    for (const AcGeVector3d shift : {AcGeVector3d(0, 0, 0), AcGeVector3d(1e7, -3e6, 0)}) {
-        const CGeBorder arc(AcGePoint3d(0, 0, 0) + shift, AcGePoint3d(10000, 0, 0) + shift, 0.05);
-        CGeBorder reversed = arc;
-        reversed.Reverse();
-        const CGeBorder* runs[] = {&arc, &reversed};
-        const ArcCircle circle(arc);
+    ForEachShiftedArc([&](const AcGeVector3d& shift, const ArcCircle& circle, const auto& crossings) {
         for (const auto& c : cases) {
             const CGeBorder border(c.border.GetPointBegin() + shift, c.border.GetPointEnd() + shift);
             for (const double tol : {1.0, 1e-6}) {
@@ -565,16 +571,10 @@ TEST(InsectImpCutTest, BordersFromInsideToOutsideAnArcsCircleCrossItOnce) {
                 const bool sure = circle.SurelyCrossesOnce(border, tol);
                 EXPECT_EQ(sure, tol == 1.0 ? c.sureAtOne : c.sureAtSides && shift.x == 0.0);
                 if (!sure) continue;
-                for (const CGeBorder* run : runs)
-                    for (const int ext : {1, 2, 3}) {
-                        int count = 0;
-                        AcGePoint3d p1, p2;
-                        run->IntersectWith(border, count, p1, p2, ext, 0, tol);
-                        EXPECT_EQ(count, 1) << "extended " << ext;
-                    }
+                for (const int count : crossings(border, tol)) EXPECT_EQ(count, 1);
             }
         }
-    }
+    });
 }
 
 // Points on or near an arc's circle ordered without their sort parameters are ordered as those
