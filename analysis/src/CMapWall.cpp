@@ -101,6 +101,22 @@ private:
     CGjOp* m_footings = nullptr;
 };
 
+// The outline box of a record just read whose four straight sides near the origin gave its pair
+// shape at once, from their corners in the order the outline box takes the sides' ends: that
+// shape's outline, the smallest and largest of the same finite coordinates taken first found, is
+// the outline box in every bit, and its ends lie within 1e9 of the origin. False for any other
+// record, whose box is asked for.
+bool ReadRectBox(const CGeWall& record, double& minX, double& maxX, double& minY, double& maxY) {
+    if (!record.PairShapeFilled() || qdcommon::CompareDbl(record.width, 0.0) == 0) return false;
+    const CGeWall::PairShape& shape = record.GetPairShape();
+    if (!shape.edgesHeld) return false;
+    minX = shape.outline.loX;
+    maxX = shape.outline.hiX;
+    minY = shape.outline.loY;
+    maxY = shape.outline.hiY;
+    return true;
+}
+
 // Empties the records last made first, which costs the allocator markedly less than freeing their
 // arrays in the order they were made.
 void DropLastFirst(std::vector<CGeWallExtend>& records) {
@@ -227,18 +243,26 @@ void CMapWall::BuildMap(double reach) {
         const CGeWallExtend& record = open ? m_records.emplace_back(*obj) : m_records.emplace_back(wall);
         if (!open || obj->isErased()) m_recordsValid = false;
         action.CloseAction();
-        AcDbExtents extents;
-        const bool outlined = outlineOps.Holds(op) && record.GetOutlineBox(extents);
-        if (!outlined && !op->GetBoundaryBox(wall, extents)) {
-            m_records.pop_back();
-            continue;
+        double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
+        bool endsNear = false;
+        if (outlineOps.Holds(op) && ReadRectBox(record, minX, maxX, minY, maxY)) {
+            endsNear = true;
+        } else {
+            AcDbExtents extents;
+            const bool outlined = outlineOps.Holds(op) && record.GetOutlineBox(extents);
+            if (!outlined && !op->GetBoundaryBox(wall, extents)) {
+                m_records.pop_back();
+                continue;
+            }
+            minX = extents.minPoint().x;
+            maxX = extents.maxPoint().x;
+            minY = extents.minPoint().y;
+            maxY = extents.maxPoint().y;
+            // A record's four edges run between the ends of its long sides, which its outline box
+            // holds (a NaN end, which the box may leave out, takes its edge out by the size test):
+            // a box within 1e9 of the origin keeps every end there.
+            endsNear = outlined && minX >= -1e9 && maxX <= 1e9 && minY >= -1e9 && maxY <= 1e9;
         }
-        double minX = extents.minPoint().x, maxX = extents.maxPoint().x;
-        double minY = extents.minPoint().y, maxY = extents.maxPoint().y;
-        // A record's four edges run between the ends of its long sides, which its outline box
-        // holds (a NaN end, which the box may leave out, takes its edge out by the size test):
-        // a box within 1e9 of the origin keeps every end there.
-        const bool endsNear = outlined && minX >= -1e9 && maxX <= 1e9 && minY >= -1e9 && maxY <= 1e9;
         Widen(minX, maxX, reach);
         Widen(minY, maxY, reach);
         const int at = static_cast<int>(m_records.size()) - 1;

@@ -236,6 +236,7 @@ TEST_F(GeWallTest, OutlineBoxIsTheBoundaryBoxOfTheOperationObject) {
     const WallRow rows[] = {{304, 120, 37.5, {-12.25, 7, 0}, {3987.75, 131, 0}},
                             {302, 200, 170, {10, 20, 0}, {1010.5, -480.25, 0}, 0.05},
                             {302, 240, 72, {3000.5, -12, 0}, {3000.5, 5988, 0}, -0.05},
+                            {302, 240, 72, {3000.5, 5988, 0}, {3000.5, -12, 0}},
                             {302, 200, 100, {0, 0, 0}, {1000, 0, 0}, 1.0},
                             {501, 1000, 300, {0, 0, 0}, {1000, 0, 0}, -1.0},
                             {302, 200, 100, {-300, 410, 0}, {700, 90, 0}, 2.5},
@@ -252,8 +253,16 @@ TEST_F(GeWallTest, OutlineBoxIsTheBoundaryBoxOfTheOperationObject) {
         const AcDbObjectId id = One(row);
         AcDbExtents expected, box;
         ASSERT_EQ(op.GetBoundaryBox(id, expected), 1);
-        ASSERT_TRUE(CGeWall(id).GetOutlineBox(box));
+        const CGeWall record(id);
+        ASSERT_TRUE(record.GetOutlineBox(box));
         EXPECT_EQ(bits(box), bits(expected));
+        // The map takes the box of a record read with four straight sides from its pair shape.
+        const bool shaped = record.PairShapeFilled() && record.GetPairShape().edgesHeld;
+        EXPECT_EQ(shaped, row.bulge == 0.0);
+        if (!shaped) continue;
+        const CGeWall::Box& outline = record.GetPairShape().outline;
+        EXPECT_EQ(bits(AcDbExtents(AcGePoint3d(outline.loX, outline.loY, 0.0), AcGePoint3d(outline.hiX, outline.hiY, 0.0))),
+                  bits(expected));
     }
     // A wall without width has another box: the band of its operation object.
     AcDbExtents untouched(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6));

@@ -124,6 +124,9 @@ public:
         return m_shape;
     }
     void DropPairShape() const { m_shapeFilled = false; }
+    // Whether the pair shape is at hand without a fill: a record just read with four straight
+    // sides has it from the read.
+    bool PairShapeFilled() const { return m_shapeFilled; }
 
     // ---- conversions
     // Edge code 3 gives end number 1, 1 gives 2 (answer 1); other codes answer 0.
