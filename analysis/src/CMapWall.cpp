@@ -106,15 +106,16 @@ private:
 // shape's outline, the smallest and largest of the same finite coordinates taken first found, is
 // the outline box in every bit, and its ends lie within 1e9 of the origin. False for any other
 // record, whose box is asked for.
-bool ReadRectBox(const CGeWall& record, double& minX, double& maxX, double& minY, double& maxY) {
-    if (!record.PairShapeFilled() || qdcommon::CompareDbl(record.width, 0.0) == 0) return false;
+// record, whose box is asked for: null.
+const CGeWall::PairShape* ReadRectBox(const CGeWall& record, double& minX, double& maxX, double& minY, double& maxY) {
+    if (!record.PairShapeFilled() || qdcommon::CompareDbl(record.width, 0.0) == 0) return nullptr;
     const CGeWall::PairShape& shape = record.GetPairShape();
-    if (!shape.edgesHeld) return false;
+    if (!shape.edgesHeld) return nullptr;
     minX = shape.outline.loX;
     maxX = shape.outline.hiX;
     minY = shape.outline.loY;
     maxY = shape.outline.hiY;
-    return true;
+    return &shape;
 }
 
 // Empties the records last made first, which costs the allocator markedly less than freeing their
@@ -141,6 +142,22 @@ struct alignas(64) CMapWall::Legs {
         int count = 0;
         for (int code : {1, 3, 0, 2})
             if (code < size && Take(edge[code], legs[count], endsNear)) ++count;
+        constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+        for (; count < kMax; ++count) legs[count] = {kNone, kNone, kNone, kNone};
+    }
+
+    // The same for four straight edges held by their corners near the origin (see the pair shape's
+    // edgesHeld), which are the edges' ends in every bit, in the same order.
+    explicit Legs(const AcGePoint2d (&corner)[4]) {
+        int count = 0;
+        const auto take = [this, &count](const AcGePoint2d& p, const AcGePoint2d& q) {
+            legs[count] = {p.x, p.y, q.x - p.x, q.y - p.y};
+            if (legs[count].Size() >= 1.0) ++count;
+        };
+        take(corner[1], corner[2]);
+        take(corner[0], corner[3]);
+        take(corner[0], corner[1]);
+        take(corner[3], corner[2]);
         constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
         for (; count < kMax; ++count) legs[count] = {kNone, kNone, kNone, kNone};
     }
@@ -245,9 +262,8 @@ void CMapWall::BuildMap(double reach) {
         action.CloseAction();
         double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
         bool endsNear = false;
-        if (outlineOps.Holds(op) && ReadRectBox(record, minX, maxX, minY, maxY)) {
-            endsNear = true;
-        } else {
+        const CGeWall::PairShape* held = outlineOps.Holds(op) ? ReadRectBox(record, minX, maxX, minY, maxY) : nullptr;
+        if (held == nullptr) {
             AcDbExtents extents;
             const bool outlined = outlineOps.Holds(op) && record.GetOutlineBox(extents);
             if (!outlined && !op->GetBoundaryBox(wall, extents)) {
@@ -266,7 +282,10 @@ void CMapWall::BuildMap(double reach) {
         Widen(minX, maxX, reach);
         Widen(minY, maxY, reach);
         const int at = static_cast<int>(m_records.size()) - 1;
-        m_legs.emplace_back(record.ExtEdges(), endsNear);
+        if (held != nullptr)
+            m_legs.emplace_back(held->corners);
+        else
+            m_legs.emplace_back(record.ExtEdges(), endsNear);
         m_ids.push_back(wall);
         index.AddRegion(at, minX, minY, maxX, maxY);
     }
