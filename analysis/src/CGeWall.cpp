@@ -32,7 +32,7 @@ CGeWall::CGeWall(const AcDbObjectId& wallId, Elevations elevations) : id(wallId)
         TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
         CQdAcTrimableEnt* ent = nullptr;
         if (guard.Open(ent, wallId, AcDb::kForRead) != AcDb::eOk) return;
-        if (Read(*ent, elevations)) elevationsRead = true;
+        if (Read(*ent, CQdAcWall::cast(ent), elevations)) elevationsRead = true;
     }
     if (!elevationsRead) ReadElevations();
 }
@@ -40,13 +40,16 @@ CGeWall::CGeWall(const AcDbObjectId& wallId, Elevations elevations) : id(wallId)
 // The open of the id would refuse an erased object and any but a trimmable entity.
 CGeWall::CGeWall(const AcDbObject& open) : id(open.objectId()) {
     const CQdAcTrimableEnt* ent = open.isErased() ? nullptr : CQdAcTrimableEnt::cast(&open);
-    if (ent != nullptr) Read(*ent, Elevations::kKeepWalls);
+    if (ent != nullptr) Read(*ent, CQdAcWall::cast(ent), Elevations::kKeepWalls);
 }
 
-bool CGeWall::Read(const CQdAcTrimableEnt& ent, Elevations elevations) {
+CGeWall::CGeWall(const CQdAcWall& wall) : id(wall.objectId()) { Read(wall, &wall, Elevations::kKeepWalls); }
+
+// The entity's own type, or the one its component gives where that is not above 0, is the
+// component's type in every case.
+bool CGeWall::Read(const CQdAcTrimableEnt& ent, const CQdAcWall* wall, Elevations elevations) {
     comId = ent.GetComId();
-    comType = ent.GetComtype();
-    if (comType <= 0) comType = CNQComponentManager::Instance()->GetComType(comId);
+    comType = CNQComponentManager::Instance()->GetComType(comId);
     lCent = ent.GetLCent();
     beginClose = ent.IsBeginClose();
     endClose = ent.IsEndClose();
@@ -55,7 +58,6 @@ bool CGeWall::Read(const CQdAcTrimableEnt& ent, Elevations elevations) {
     width = ent.GetWidth();
     leftWidth = ent.GetLeftWidth();
     ReadOutline(ent);
-    const CQdAcWall* wall = CQdAcWall::cast(&ent);
     // A map's record, which serves while its entity is unchanged, notes the lean and keeps a
     // wall's elevations for its copies. A wall's elevations are read in this open; other
     // entities read theirs by id, but for a map's record.

@@ -88,6 +88,7 @@ public:
         CRegistOpSingle::GetMe(CRegistOpSingle::kStripFooting, m_footings);
     }
     bool Holds(const CGjOp* op) const { return op == m_walls || op == m_footings; }
+    bool IsWalls(const CGjOp* op) const { return op == m_walls; }
     // Whether op takes the entity open as obj, as its IsMyEntity tells: these two take the
     // entities of their class, which the open object tells without another open.
     bool Takes(CGjOp* op, const AcDbObject& obj, const AcDbObjectId& id) const {
@@ -254,11 +255,17 @@ void CMapWall::BuildMap(double reach) {
         CQdAcDbOpenAction action;
         AcDbObject* obj = nullptr;
         const bool open = action.OpenObject(obj, wall, AcDb::kForRead, true) == AcDb::eOk;
-        if (op == nullptr || !(open ? outlineOps.Takes(op, *obj, wall) : op->IsMyEntity(wall) != 0))
-            op = NQPubFun::GetGJOpSuitable(wall);
+        const bool kept = op != nullptr && (open ? outlineOps.Takes(op, *obj, wall) : op->IsMyEntity(wall) != 0);
+        if (!kept) op = NQPubFun::GetGJOpSuitable(wall);
         if (op == nullptr) continue;
-        const CGeWallExtend& record = open ? m_records.emplace_back(*obj) : m_records.emplace_back(wall);
-        if (!open || obj->isErased()) m_recordsValid = false;
+        const bool erased = open && obj->isErased();
+        // The walls' operation kept by the check of the object's class holds a wall, which the
+        // record need not ask its class again.
+        const CQdAcWall* asWall = kept && open && !erased && outlineOps.IsWalls(op) ? static_cast<const CQdAcWall*>(obj) : nullptr;
+        const CGeWallExtend& record = asWall != nullptr ? m_records.emplace_back(*asWall)
+                                      : open            ? m_records.emplace_back(*obj)
+                                                        : m_records.emplace_back(wall);
+        if (!open || erased) m_recordsValid = false;
         action.CloseAction();
         double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
         bool endsNear = false;

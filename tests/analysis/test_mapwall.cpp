@@ -268,7 +268,8 @@ TEST_F(MapWallTest, MixedKindsAndErasedWalls) {
     ASSERT_EQ(touches.GetCount(), 1);
     EXPECT_EQ(ListOf(touches, ids[1]), List({ids[0], ids[2]}));
     // A map built anew holds for each wall the record read from its id: the footing's without
-    // elevations, a wall's with them kept, none with edges for the erased wall.
+    // elevations, a wall's with them kept (whether its class was told by the map or not), none
+    // with edges for the erased wall.
     CMapWall again;
     again.AddWalls(Ids({ids[0], ids[1], ids[2], ids[3]}), AcDbObjectIdArray());
     again.BuildMap(5.0);
@@ -280,9 +281,11 @@ TEST_F(MapWallTest, MixedKindsAndErasedWalls) {
             continue;
         }
         EXPECT_EQ(std::vector<double>({double(record->edges.GetSize()), double(record->elevationsKept), record->bottomBegin,
-                                       record->topEnd, record->width, record->lCent.GetPointEnd().x}),
+                                       record->topEnd, record->width, record->lCent.GetPointEnd().x,
+                                       double(record->comId), double(record->comType), double(record->knownUpright)}),
                   std::vector<double>({double(read.edges.GetSize()), double(read.elevationsKept), read.bottomBegin,
-                                       read.topEnd, read.width, read.lCent.GetPointEnd().x}));
+                                       read.topEnd, read.width, read.lCent.GetPointEnd().x, double(read.comId),
+                                       double(read.comType), double(read.knownUpright)}));
     }
     EXPECT_EQ(again.GetRecord(ids[0])->elevationsKept, false);
     EXPECT_EQ(again.GetRecord(ids[1])->elevationsKept, true);

@@ -264,9 +264,9 @@ public:
 private:
     friend class CWallAnalyse;
 
-    // All the record takes from the entity, open; whether it read the elevations, as it does for
-    // a wall.
-    bool Read(const CQdAcTrimableEnt& ent, Elevations elevations);
+    // All the record takes from the entity, open, which is the wall given or, for null, no wall;
+    // whether it read the elevations, as it does for a wall.
+    bool Read(const CQdAcTrimableEnt& ent, const CQdAcWall* wall, Elevations elevations);
     // The edges and the area from the entity's sides, as a plan polyline of its bound rectangle
     // gives them.
     void ReadOutline(const CQdAcTrimableEnt& ent);
@@ -284,6 +284,8 @@ protected:
     // The record CGeWall(its id, kKeepWalls) makes, from the object its caller holds open for
     // read (erased or not).
     explicit CGeWall(const AcDbObject& open);
+    // The same of a wall not erased, whose class its caller has told, without asking it again.
+    explicit CGeWall(const CQdAcWall& wall);
 };
 
 // A record with a second set of outline edges that can be lengthened, for touch tests. Touch
@@ -296,6 +298,8 @@ public:
     // The same record from the wall's object, which the caller holds open for read (erased or
     // not), without another open.
     explicit CGeWallExtend(const AcDbObject& open) : CGeWall(open) {}
+    // The same of a wall open for read and not erased.
+    explicit CGeWallExtend(const CQdAcWall& wall) : CGeWall(wall) {}
     // A copy holds its own lengthened edges.
     CGeWallExtend(const CGeWallExtend& other) : CGeWall(other), m_extEdges(CopyOf(other.m_extEdges)) {}
     CGeWallExtend& operator=(const CGeWallExtend& other) {
