@@ -105,9 +105,8 @@ private:
 // The outline box of a record just read whose four straight sides near the origin gave its pair
 // shape at once, from their corners in the order the outline box takes the sides' ends: that
 // shape's outline, the smallest and largest of the same finite coordinates taken first found, is
-// the outline box in every bit, and its ends lie within 1e9 of the origin. False for any other
-// record, whose box is asked for.
-// record, whose box is asked for: null.
+// the outline box in every bit, and its ends lie within 1e9 of the origin. Null for any other
+// record, whose box is then asked for.
 const CGeWall::PairShape* ReadRectBox(const CGeWall& record, double& minX, double& maxX, double& minY, double& maxY) {
     if (!record.PairShapeFilled() || qdcommon::CompareDbl(record.width, 0.0) == 0) return nullptr;
     const CGeWall::PairShape& shape = record.GetPairShape();
