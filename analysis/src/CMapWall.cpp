@@ -342,12 +342,16 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
     m_listPlaces.reserve(count);
     std::uint32_t room = 0;
     const bool valid = RecordsStillValid();  // then only a taken record's null id is not valid
+    m_onlyKeys = true;
     for (std::size_t i = 0; i < count; ++i) {
         Part& part = parts[i];
         if (part.role == 0 || (valid ? m_ids[i].isNull() : !m_ids[i].isValidUnerased())) continue;
         if (!byPosition) legs.emplace_back(m_records[i].ExtEdges());
         part.legs = byPosition ? &legs[i] : &legs.back();
-        if (!(part.role & kKey)) continue;
+        if (!(part.role & kKey)) {
+            m_onlyKeys = false;
+            continue;
+        }
         part.next = m_places.get() + room;
         m_listPlaces.push_back({static_cast<std::uint32_t>(i), room, 0});
         room += m_near.earlier[i] + (m_near.start[i + 1] - m_near.start[i]);

@@ -58,6 +58,13 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
     // The last entry of each key so far, kept only from the first key that comes again on.
     IdTable<int> lastEntry;
     bool entriesKept = false;
+    // How many of a whole map's lists, from its first on, have come in their order with their
+    // keys, the walls at their places, handled; none count when the map listed walls other than
+    // keys. Then each wall the map listed is the key of a list of its own, the lists coming in
+    // the order of their keys' places: a wall that the next list names at a place below its
+    // key's is a key handled before.
+    constexpr std::uint32_t kNone = UINT32_MAX;  // no list's number
+    std::uint32_t listsHandled = wholeMap != nullptr && wholeMap->ListedOnlyKeys() ? 0 : kNone;
     for (int i = 0; i < touch.GetCount(); ++i) {
         const AcDbObjectId key = touch.GetKeyAt(i);
         boost::shared_ptr<AcDbObjectIdArray> others = touch.GetValueAt(i);
@@ -68,8 +75,11 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
         CMapWall::TouchPlaces places;
         const bool placed = wholeMap != nullptr && wholeMap->PlacesOf(*others, places);
         bool again = false;
+        const bool inOrder = placed && places.list == listsHandled;
         CGeWall* keyWall = placed ? AddChangedWall(key, places.key, again) : AddChangedWall(key, again);
         if (keyWall == nullptr) unrecorded.Add(key);
+        // Only a key whose wall is the record at its place, marked, handles that place's key.
+        if (inOrder) listsHandled += keyWall == &taker->RecordAt(places.key);
         const AcDbObjectIdArray* earlier = nullptr;
         if (again) {
             if (!entriesKept)
@@ -79,7 +89,7 @@ void CWallAnalyse::DoAnalyse(const AcDbObjectIdArray&, const AcDbObjectIdArray&,
             if (const int* last = lastEntry.Find(key)) earlier = touch.GetValueAt(*last).get();
         }
         if (entriesKept) lastEntry[key] = i;
-        PairNearWalls(keyWall, *others, places.walls, unrecorded, earlier, solver);
+        PairNearWalls(keyWall, *others, places.walls, inOrder ? places.key : 0, unrecorded, earlier, solver);
     }
     BuildGroups();
     DoRules();
@@ -200,23 +210,31 @@ CWallAnalyse::Heights CWallAnalyse::HeightsOf(const CGeWall& wall) {
 // items then, and for any other the pair gives none now as it gave none then, the records being
 // the same. A key without a record pairs with nothing, at every entry of the touch lists, while
 // the records of its walls are still made.
+//
+// A key handled has marked its record or is unrecorded, and neither is undone, so a wall that the
+// list names at a place below handledBelow, its id the record's there, drops out as it would by
+// its record's mark, with no look at it. The map lists a key's walls at earlier places first, so
+// these lead the list; the first wall that is not one ends them.
 void CWallAnalyse::PairNearWalls(CGeWall* keyWall, AcDbObjectIdArray& ids, std::span<const std::uint32_t> places,
-                                 const IdSet& unrecorded, const AcDbObjectIdArray* earlier,
-                                 CInsectImpComplex& solver) {
+                                 std::uint32_t handledBelow, const IdSet& unrecorded,
+                                 const AcDbObjectIdArray* earlier, CInsectImpComplex& solver) {
     AcDbObjectId* const list = ids.asArrayPtr();
     const std::size_t count = static_cast<std::size_t>(ids.length());
-    // The list's lookups are started together, so that their misses overlap.
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i < places.size()) {
-            wholeMap->PrefetchPlace(places[i]);
-        } else {
-            walls.Prefetch(list[i]);
-            PrefetchSource(list[i]);
-        }
+    const std::size_t placed = std::min(count, places.size());
+    std::size_t first = 0;
+    if (placed != 0) {
+        const CGeWallExtend* const records = &taker->RecordAt(0);
+        while (first < placed && places[first] < handledBelow && records[places[first]].id == list[first]) ++first;
+        // The list's lookups are started together, so that their misses overlap.
+        for (std::size_t i = first; i < placed; ++i) wholeMap->PrefetchPlace(places[i]);
+    }
+    for (std::size_t i = placed; i < count; ++i) {
+        walls.Prefetch(list[i]);
+        PrefetchSource(list[i]);
     }
     const Heights keyHeights = keyWall != nullptr ? HeightsOf(*keyWall) : Heights{};
     int kept = 0;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = first; i < count; ++i) {
         const AcDbObjectId id = list[i];
         CGeWall* wall = nullptr;
         if (i < places.size() && taker->RecordAt(places[i]).id == id) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -499,6 +500,65 @@ TEST_F(JunctionTest, HandledKeysDropOutOfLaterListsWithOrWithoutARecord) {
                            P(2000, 0, 0), 1, 0}));
     EXPECT_TRUE(WallIs(b, {{P(1900, 100, 0), P(1900, 2000, 0)}, {P(2100, -100, 0), P(2100, 2000, 0)},
                            P(2000, 0, 0), P(2000, 2000, 0), 0, 1}));
+}
+
+// Handled keys drop out of the later lists of an analysis through a whole map however the map's
+// lists come to it: as the map gave them, with only some walls keys, in reverse order, one list
+// handed to another key, or a wall of one changed by hand. A wall drops out of a list exactly
+// when it came as a key before, or is the list's own key.
+TEST_F(JunctionTest, HandledKeysDropOutOfAWholeMapsListsHoweverTheyCome) {
+    const auto ids = Build({W(0, 0, 4000, 0), W(4000, 0, 4000, 3000), W(4000, 3000, 0, 3000), W(0, 3000, 0, 0),
+                            W(2000, 0, 2000, 3000)});
+    using Ids = std::vector<AcDbObjectId>;
+    struct Case {
+        const char* name;
+        Ids keys;
+        std::vector<int> order;  // the map's entries taken, by number, in this order
+        int rekeyed = -1;        // this entry, as taken, gets the key of the one after it
+        int edited = -1;         // the first wall of this entry, as taken, becomes the last key
+    };
+    const std::vector<Case> cases = {
+        {"as given", {ids.begin(), ids.end()}, {0, 1, 2, 3, 4}},
+        {"some keys", {ids[1], ids[3], ids[4]}, {0, 1, 2}},
+        {"reversed", {ids.begin(), ids.end()}, {4, 3, 2, 1, 0}},
+        {"handed to another key", {ids.begin(), ids.end()}, {0, 1, 2, 3, 4}, 1},
+        {"edited", {ids.begin(), ids.end()}, {0, 1, 2, 3, 4}, -1, 3},
+    };
+    for (const Case& c : cases) {
+        CMapWall map;
+        map.AddWalls(ids, AcDbObjectIdArray());
+        map.BuildMap(5.0);
+        CWallTouchMap given, touch;
+        AcDbObjectIdArray keys;
+        for (const AcDbObjectId& id : c.keys) keys.append(id);
+        map.GetTouchWalls(keys, ids, given);
+        ASSERT_EQ(given.GetCount(), static_cast<int>(c.order.size())) << c.name;
+        for (std::size_t k = 0; k < c.order.size(); ++k) {
+            const int at = c.order[k];
+            const int keyAt = static_cast<int>(k) == c.rekeyed ? c.order[k + 1] : at;
+            touch.Add(given.GetKeyAt(keyAt), given.GetValueAt(at));
+        }
+        if (c.edited >= 0) (*touch.GetValueAt(c.edited))[0] = touch.GetKeyAt(touch.GetCount() - 1);
+        std::vector<Ids> expected;
+        Ids before;
+        for (int i = 0; i < touch.GetCount(); ++i) {
+            before.push_back(touch.GetKeyAt(i));
+            const AcDbObjectIdArray& list = *touch.GetValueAt(i);
+            ASSERT_FALSE(list.isEmpty()) << c.name << " " << i;
+            Ids kept;
+            for (const AcDbObjectId& id : list)
+                if (std::find(before.begin(), before.end(), id) == before.end()) kept.push_back(id);
+            expected.push_back(kept);
+        }
+        db()->beginCommandMark();
+        CWallAnalyse().DoAnalyse(ids, AcDbObjectIdArray(), touch, map, ids, CWallAnalyse::kTakeRecords);
+        db()->endCommandMark();
+        for (int i = 0; i < touch.GetCount(); ++i) {
+            const AcDbObjectIdArray& left = *touch.GetValueAt(i);
+            EXPECT_EQ(Ids(left.begin(), left.end()), expected[static_cast<std::size_t>(i)]) << c.name << " " << i;
+        }
+        db()->undoLastMark();
+    }
 }
 
 // A key listed again keeps the pairs its first listing made: a layout analysed with every key's

@@ -65,10 +65,12 @@ public:
 
     // Where the records of a touch list's key and walls lie, the walls' in the order the list was
     // given: the record at a place holds the key's or the entry's id while the list is as given,
-    // which whoever reads a place checks.
+    // which whoever reads a place checks. list: its number among the lists of its call, which
+    // come in the order of their keys' places.
     struct TouchPlaces {
         std::uint32_t key = 0;
         std::span<const std::uint32_t> walls;
+        std::uint32_t list = 0;
     };
     // The places of a list the last GetTouchWalls gave, told by where it lies, compared as a
     // number only, as the lists themselves may be gone; false for a list lying elsewhere. Inline:
@@ -79,9 +81,12 @@ public:
         const std::size_t k = (at - first) / sizeof(AcDbObjectIdArray);
         if (k >= m_listPlaces.size()) return false;
         const ListPlaces& placed = m_listPlaces[k];
-        places = {placed.key, {m_places.get() + placed.from, placed.count}};
+        places = {placed.key, {m_places.get() + placed.from, placed.count}, static_cast<std::uint32_t>(k)};
         return true;
     }
+    // Whether every wall the last GetTouchWalls listed was one of its keys, each of which then has
+    // a list of its own there.
+    bool ListedOnlyKeys() const { return m_onlyKeys; }
     // How many walls the lists the last GetTouchWalls gave held, all together, as it gave them.
     std::size_t PlacedWalls() const { return m_placedWalls; }
     // The record at a place (below the number of walls with records), taken or not.
@@ -121,4 +126,5 @@ private:
     mutable std::vector<ListPlaces> m_listPlaces;
     mutable std::unique_ptr<std::uint32_t[]> m_places;
     mutable std::size_t m_placedWalls = 0;
+    mutable bool m_onlyKeys = false;
 };

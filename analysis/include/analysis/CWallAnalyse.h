@@ -53,9 +53,11 @@ private:
     // Drops the keys handled before from ids (unrecorded: those without a record), making the
     // records of the walls left that are still missing, and pairs the key's record with each of
     // theirs but those of earlier, the list of the key's last entry before, if any. places: a
-    // whole map's places of the records of the walls ids held as the map gave them.
+    // whole map's places of the records of the walls ids held as the map gave them; handledBelow:
+    // a place of that map below which every record's wall is a key handled before, else 0.
     void PairNearWalls(CGeWall* keyWall, AcDbObjectIdArray& ids, std::span<const std::uint32_t> places,
-                       const IdSet& unrecorded, const AcDbObjectIdArray* earlier, CInsectImpComplex& solver);
+                       std::uint32_t handledBelow, const IdSet& unrecorded, const AcDbObjectIdArray* earlier,
+                       CInsectImpComplex& solver);
     // For a wall of a key's list found by its id: false when it drops out; else true with its
     // record in walls (null when it has none), made when it is still missing.
     bool FindNearWall(const AcDbObjectId& id, const IdSet& unrecorded, CGeWall*& wall);
