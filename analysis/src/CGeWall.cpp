@@ -72,8 +72,8 @@ bool CGeWall::Read(const CQdAcTrimableEnt& ent, const CQdAcWall* wall, Elevation
 // The outline as the entity's bound rectangle gives it taken as a plan polyline (left begin, left
 // end, right end, right begin), without building the polyline: the left side, the end cap, the
 // right side reversed and the begin cap, null ones dropped; none for a null centre line. The area
-// and the edges take that loop straight from it, but edges of all four sides run in edge-code
-// order, the right side and the begin cap taken reversed at once (as CGeBorder::Reverse would: the
+// is made as that loop in its own room and the edges are taken from it, but edges of all four
+// sides run in edge-code order, the right side and the begin cap taken reversed at once (as CGeBorder::Reverse would: the
 // right side as the entity has it, the begin cap with the bulge -0). Four straight sides give the
 // pair shape from their corners at once.
 void CGeWall::ReadOutline(const CQdAcTrimableEnt& ent) {
@@ -82,24 +82,28 @@ void CGeWall::ReadOutline(const CQdAcTrimableEnt& ent) {
     const CGeBorder& r = ent.RightBorder();
     const AcGePoint2d lb = l.GetPointBegin().convert2d(), le = l.GetPointEnd().convert2d();
     const AcGePoint2d re = r.GetPointEnd().convert2d(), rb = r.GetPointBegin().convert2d();
-    const CGeBorder loop[4] = {CGeBorder(lb, le, l.GetBulge()), CGeBorder(le, re), CGeBorder(re, rb, -r.GetBulge()),
-                               CGeBorder(rb, lb)};
+    area.SetMade(4, [&](int i) {
+        if (i == 0) return CGeBorder(lb, le, l.GetBulge());
+        if (i == 1) return CGeBorder(le, re);
+        if (i == 2) return CGeBorder(re, rb, -r.GetBulge());
+        return CGeBorder(rb, lb);
+    });
+    const CGeBorder* loop = area.Borders().GetData();
     if (loop[0].IsNull() || loop[1].IsNull() || loop[2].IsNull() || loop[3].IsNull()) {
         CGeBorder kept[4];
         int count = 0;
-        for (const CGeBorder& border : loop)
-            if (!border.IsNull()) kept[count++] = border;
+        for (int i = 0; i < 4; ++i)
+            if (!loop[i].IsNull()) kept[count++] = loop[i];
         edges.SetFrom(kept, kept + count);
         area.Set(kept, kept + count);
         return;
     }
-    // All four, as most walls have them, are copied as a whole of a known size, the edges' last
-    // two then turned in place.
-    edges.SetFrom(loop, loop + 4);
-    CGeBorder* sides = edges.GetData();
-    sides[2] = CGeBorder(rb, re, r.GetBulge());
-    sides[3] = CGeBorder(lb, rb, -0.0);
-    area.Set(loop, loop + 4);
+    // All four, as most walls have them, are made in the edges' own room in edge-code order.
+    edges.SetMade(4, [&](int i) {
+        if (i == 2) return CGeBorder(rb, re, r.GetBulge());
+        if (i == 3) return CGeBorder(lb, rb, -0.0);
+        return loop[i];
+    });
     if (l.GetBulge() == 0.0 && r.GetBulge() == 0.0) FillRectPairShape(lb, le, re, rb);
 }
 

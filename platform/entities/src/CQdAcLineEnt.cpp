@@ -8,6 +8,13 @@ CQD_DEFINE_ENTITY(CQdAcLineEnt, CQdAcEntity, L"QDACLINEENT")
 
 void CQdAcLineEnt::FileFields(CQdFieldFiler& io) {
     int count = static_cast<int>(m_verts.size());
+    // The two vertices most lines have go out in the run of the widths.
+    if (count == 2 && !io.IsReading()) {
+        Vert& b = m_verts[0];
+        Vert& e = m_verts[1];
+        io.Fields(m_width, m_leftWidth, count, io.VertexOf(b.pt, b.bulge), io.VertexOf(e.pt, e.bulge));
+        return;
+    }
     io.Fields(m_width, m_leftWidth, count);
     const int n = io.Counted(count);
     if (io.IsReading()) [[unlikely]] m_verts.assign(static_cast<size_t>(n), Vert{});

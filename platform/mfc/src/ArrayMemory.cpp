@@ -9,8 +9,7 @@
 namespace cvmfc {
 namespace {
 
-// Sizes are pooled in steps of the heap's alignment, so every chunk of a pool stays aligned.
-constexpr std::size_t kStep = alignof(std::max_align_t);
+constexpr std::size_t kStep = detail::kPooledStep;
 constexpr std::size_t kPools = kPooledArrayBytes / kStep;
 // A pool grows by blocks of at most this many bytes, so it holds little more than it has lent.
 constexpr std::size_t kMaxBlockBytes = 64 * 1024;
@@ -24,15 +23,11 @@ struct LineAlignedBlocks {
     static void free(char* block) { ::operator delete(block, kLine); }
 };
 
-// A pool that takes a free chunk inline and grows out of line, so taking one saves no registers.
+// A pool lends new chunks only; those given back are kept in the given lists.
 class Pool : public boost::pool<LineAlignedBlocks> {
 public:
     using boost::pool<LineAlignedBlocks>::pool;
-    void* take() { return store().empty() ? takeGrowing() : store().malloc(); }
-    void give(void* chunk) { store().free(chunk); }
-
-private:
-    [[gnu::noinline]] void* takeGrowing() {
+    void* take() {
         void* chunk = malloc();
         if (!chunk) throw std::bad_alloc();
         return chunk;
@@ -66,8 +61,13 @@ PooledBuffers& Buffers() { return g_buffers ? *g_buffers : MakeBuffers(); }
 
 }  // namespace
 
-void* TakePooledBuffer(std::size_t bytes) { return Buffers().of(bytes).take(); }
+namespace detail {
 
-void GivePooledBuffer(void* buffer, std::size_t bytes) noexcept { Buffers().of(bytes).give(buffer); }
+// Empty at load, before any static array takes a buffer.
+void* g_givenBuffers[kPools] = {};
+
+void* TakeNewPooledBuffer(std::size_t bytes) { return Buffers().of(bytes).take(); }
+
+}  // namespace detail
 
 }  // namespace cvmfc

@@ -76,6 +76,12 @@ public:
         AcDbObjectIdArray& list;
     };
     static IdsField IdsOf(AcDbObjectIdArray& list) { return {list}; }
+    // A vertex's point and the bulge after it, as PointThenOftenZero files them.
+    struct VertexField {
+        AcGePoint3d& point;
+        double& bulge;
+    };
+    static VertexField VertexOf(AcGePoint3d& point, double& bulge) { return {point, bulge}; }
     // Fields of fixed sizes (int, double, point, vector, border) and those above, in walk order,
     // each filed as its own call files it: to the memory filer as one run with one check of the
     // room. An undo snapshot keeps a border's z values, which are always zero, as zero runs.
@@ -185,6 +191,7 @@ private:
     static std::tuple<T&> Refs(T& field) { return std::tie(field); }
     static std::tuple<const CString*&> Refs(LastingField& f) { return std::tie(f.text); }
     static std::tuple<AcDbObjectIdArray&> Refs(IdsField& f) { return std::tie(f.list); }
+    static std::tuple<AcGePoint3d&, double&> Refs(VertexField& f) { return std::tie(f.point, f.bulge); }
     // A field as the memory filer's run takes it.
     static std::int32_t Plain(const int& v) { return v; }
     static double Plain(const double& v) { return v; }
@@ -202,6 +209,7 @@ private:
         return std::tuple(std::int32_t{n},
                           AcDbMemoryFiler::IdRun{f.list.asArrayPtr(), IsCount(n) ? static_cast<size_t>(n) : 0});
     }
+    static std::tuple<AcGePoint3d, double> Plain(const VertexField& f) { return {f.point, f.bulge}; }
     // A field as a packed memory filer's run takes it: a border's z values (a border is flat)
     // as zeros, a lasting text as its address, others as Plain gives them.
     template <typename T>
@@ -212,11 +220,16 @@ private:
         return std::tuple(begin.x, begin.y, Zeros{}, end.x, end.y, Zeros{}, b.GetBulge());
     }
     static AcDbMemoryFiler::LastingAddress Packed(const LastingField& f) { return {&f.text->str()}; }
+    static auto Packed(const VertexField& f) {
+        const bool zero = (Bits(f.point.z) | Bits(f.bulge)) == 0;
+        return std::tuple(f.point.x, f.point.y, AcDbMemoryFiler::DoublesOrZeros<2>{{f.point.z, f.bulge}, zero});
+    }
     // Whether a field's packed form differs from its plain one.
     template <typename T>
     static constexpr bool PackedDiffers(const T*) { return false; }
     static constexpr bool PackedDiffers(const CGeBorder*) { return true; }
     static constexpr bool PackedDiffers(const LastingField*) { return true; }
+    static constexpr bool PackedDiffers(const VertexField*) { return true; }
     // A list of ids whose count the run filed is refused, as Count refuses it.
     template <typename... T>
     void CheckCounts(const T&... fields) { (CheckCount(fields), ...); }

@@ -18,6 +18,11 @@ public:
     int ResignFrom(const CGePolyline& poly);
     void Set(const CArray<CGeBorder>& borders);
     void Set(const CGeBorder* first, const CGeBorder* last) { m_borders.SetFrom(first, last); }
+    // The n borders make(0), make(1) ... in loop order, each made in the loop's own room.
+    template <typename Make>
+    void SetMade(int n, const Make& make) {
+        m_borders.SetMade(n, make);
+    }
     int Get(CArray<CGeBorder>& borders) const;  // in loop order
     const CArray<CGeBorder>& Borders() const { return m_borders; }
     int GetCount() const { return m_borders.GetSize(); }

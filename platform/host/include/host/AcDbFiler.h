@@ -195,6 +195,13 @@ public:
     struct Zeros {
         std::uint8_t count = 1;
     };
+    // In a run of a packed filer: doubles, each filed as writeDouble files it, or, when zero says
+    // their bytes are all zero, a zero run of their count.
+    template <size_t N>
+    struct DoublesOrZeros {
+        std::array<double, N> values;
+        bool zero;
+    };
     // In a run: a text filed as writeText files it; a lasting text filed by its address, as a
     // packed filer's writeLastingText files it; and ids in a row, each filed as writeObjectId
     // files it.
@@ -281,6 +288,8 @@ private:
     static constexpr size_t placedSize(const std::array<double, N>&) { return N * (1 + sizeof(double)); }
     static constexpr size_t placedSize(const AcDbObjectId& id) { return 1 + sizeof(id.stub()); }
     static constexpr size_t placedSize(Zeros) { return 2; }
+    template <size_t N>
+    static constexpr size_t placedSize(const DoublesOrZeros<N>& d) { return d.zero ? placedSize(Zeros{}) : placedSize(d.values); }
     template <typename... U>
     static constexpr size_t placedSize(const std::tuple<U...>& values) {
         return std::apply([](const U&... v) { return (placedSize(v) + ...); }, values);
@@ -313,6 +322,12 @@ private:
         out[0] = static_cast<std::uint8_t>(Tag::kZeros);
         out[1] = zeros.count;
         out += 2;
+    }
+    template <size_t N>
+    static void place(std::uint8_t*& out, const DoublesOrZeros<N>& d) {
+        static_assert(N <= 255, "a zero run's count is one byte");
+        if (d.zero) place(out, Zeros{static_cast<std::uint8_t>(N)});
+        else place(out, d.values);
     }
     template <typename... U>
     static void place(std::uint8_t*& out, const std::tuple<U...>& values) {

@@ -16,10 +16,31 @@ namespace cvmfc {
 
 inline constexpr std::size_t kPooledArrayBytes = 512;
 
+namespace detail {
+// Sizes are pooled in steps of the heap's alignment, so every buffer of a pool stays aligned.
+inline constexpr std::size_t kPooledStep = alignof(std::max_align_t);
+// The buffers given back, a list for each pooled size, each buffer holding the next one's
+// address; taken again first, last given first, before the pool of their size lends new ones.
+CV_EXPORT extern void* g_givenBuffers[kPooledArrayBytes / kPooledStep];
+// A buffer the pool of the size lends when none of the size has been given back.
+CV_EXPORT void* TakeNewPooledBuffer(std::size_t bytes);
+}  // namespace detail
+
 // A buffer of the given size (1 to kPooledArrayBytes), aligned for any scalar, from the pool of
-// its size; given back to that pool with the same size.
-CV_EXPORT void* TakePooledBuffer(std::size_t bytes);
-CV_EXPORT void GivePooledBuffer(void* buffer, std::size_t bytes) noexcept;
+// its size; given back to that pool with the same size. Inline, as a floor's records take
+// them by the ten thousand.
+inline void* TakePooledBuffer(std::size_t bytes) {
+    void*& given = detail::g_givenBuffers[(bytes - 1) / detail::kPooledStep];
+    void* buffer = given;
+    if (buffer == nullptr) [[unlikely]] return detail::TakeNewPooledBuffer(bytes);
+    given = *static_cast<void**>(buffer);
+    return buffer;
+}
+inline void GivePooledBuffer(void* buffer, std::size_t bytes) noexcept {
+    void*& given = detail::g_givenBuffers[(bytes - 1) / detail::kPooledStep];
+    *static_cast<void**>(buffer) = given;
+    given = buffer;
+}
 
 #ifdef CORVANE_HEAP_ARRAYS
 template <typename T>

@@ -5,6 +5,8 @@
 // (mfc/ArrayMemory.h).
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <vector>
 
 #include "mfc/ArrayMemory.h"
@@ -47,6 +49,12 @@ public:
     void Copy(const CArray& other) { m_items = other.m_items; }
     // The items from first up to last, in place of the array's own, taking room for them once.
     void SetFrom(const T* first, const T* last) { m_items.assign(first, last); }
+    // The n items make(0), make(1) ... in place of the array's own, each made in the room taken
+    // for them once.
+    template <typename Make>
+    void SetMade(int n, const Make& make) {
+        m_items.assign(Made<Make>{&make, 0}, Made<Make>{&make, std::max(0, n)});
+    }
     void InsertAt(int i, ARG v, int count = 1) {
         if (i < 0 || count < 0) AfxThrowInvalidArgException();
         if (i > GetSize()) SetSize(i);
@@ -65,6 +73,28 @@ public:
     auto end() const { return m_items.end(); }
 
 private:
+    // Walks the items make gives for the indices from i on.
+    template <typename Make>
+    struct Made {
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const T*;
+        using reference = T;
+        const Make* make;
+        int i;
+        T operator*() const { return (*make)(i); }
+        Made& operator++() {
+            ++i;
+            return *this;
+        }
+        Made operator++(int) {
+            Made before = *this;
+            ++i;
+            return before;
+        }
+        bool operator==(const Made& other) const { return i == other.i; }
+    };
     size_t checked(int i) const {
         if (i < 0 || i >= GetSize()) AfxThrowInvalidArgException();
         return static_cast<size_t>(i);
