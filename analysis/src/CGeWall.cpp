@@ -73,9 +73,9 @@ bool CGeWall::Read(const CQdAcTrimableEnt& ent, const CQdAcWall* wall, Elevation
 // end, right end, right begin), without building the polyline: the left side, the end cap, the
 // right side reversed and the begin cap, null ones dropped; none for a null centre line. The area
 // is made as that loop in its own room and the edges are taken from it, but edges of all four
-// sides run in edge-code order, the right side and the begin cap taken reversed at once (as CGeBorder::Reverse would: the
-// right side as the entity has it, the begin cap with the bulge -0). Four straight sides give the
-// pair shape from their corners at once.
+// sides run in edge-code order, the right side and the begin cap taken reversed at once (as
+// CGeBorder::Reverse would: the right side as the entity has it, the begin cap with the bulge -0).
+// Four straight sides give the pair shape from their corners at once.
 void CGeWall::ReadOutline(const CQdAcTrimableEnt& ent) {
     if (lCent.IsNull()) return;
     const CGeBorder& l = ent.LeftBorder();
