@@ -1,5 +1,6 @@
 #include "analysis/CInsectNode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -37,12 +38,71 @@ double AxisAngle(double x, double y) {
     return kAxisAngles[y == 0.0 ? flat : 4 + static_cast<std::size_t>(y < 0.0)];
 }
 
+// The angles GetAngleOnXY gives the axes about each quadrant, counterclockwise from (+x, +y), the
+// last a whole turn, which no angle reaches; and the quadrants' middles.
+const double kQuadrantBounds[5] = {kAxisAngles[0], kAxisAngles[4], kAxisAngles[2], kAxisAngles[5],
+                                   2.0 * kAxisAngles[2]};
+const double kQuadrantMiddles[4] = {0.25 * kAxisAngles[2], 0.75 * kAxisAngles[2], 1.25 * kAxisAngles[2],
+                                    1.75 * kAxisAngles[2]};
+
+// The items of a node whose leaving directions are told only by their quadrants, which order them
+// against the axes and the other quadrants: a node sorts by their quadrants' middles when no two
+// share a quadrant and no other item's angle lies inside one of theirs, so only the order, which
+// is all the sort keeps, is told without their arc tangents. At most four can be so told.
+struct Quadrants {
+    static constexpr int kMost = 4;
+    int count = 0;
+    unsigned taken = 0;  // bit per quadrant told
+    bool shared = false;  // some quadrant was told twice
+    std::size_t item[kMost];
+    double x[kMost], y[kMost];  // their directions, whose plan angles are all GetAngleOnXY reads
+};
+
+// The angle the sort takes for a direction: a finite one with neither coordinate a zero whose
+// smaller coordinate is at least 2^-20 of its larger lies at least 9e-7 off either axis, far above
+// the rounding of atan2 and of the turn added to a negative one, so GetAngleOnXY gives it an angle
+// strictly between the angles of the axes about its quadrant (and below a whole turn): such a
+// direction is noted with its quadrant's middle while there is room. Sizes within 2^-500 and 2^500
+// keep the bound's product exact.
+double AngleOrQuadrant(const AcGeVector3d& v, std::size_t k, Quadrants& told) {
+    const double ax = std::abs(v.x), ay = std::abs(v.y);
+    const double larger = std::max(ax, ay);
+    if (told.count == Quadrants::kMost || v.x == 0.0 || v.y == 0.0 || !(larger >= 0x1p-500 && larger <= 0x1p500) ||
+        !(std::min(ax, ay) >= 0x1p-20 * larger))
+        return qdcommon::GetAngleOnXY(v);
+    const int quadrant = v.y > 0.0 ? (v.x > 0.0 ? 0 : 1) : (v.x < 0.0 ? 2 : 3);
+    told.item[told.count] = k;
+    told.x[told.count] = v.x;
+    told.y[told.count++] = v.y;
+    told.shared |= (told.taken >> quadrant & 1u) != 0;
+    told.taken |= 1u << quadrant;
+    return kQuadrantMiddles[quadrant];
+}
+
+// Whether the quadrants told settle the order (see Quadrants): the items' angles, the told ones'
+// middles among them, tell each quadrant once.
+bool QuadrantsSettle(std::span<const double> angles, const Quadrants& told) {
+    if (told.shared) return false;
+    for (std::size_t k = 0, t = 0; k < angles.size(); ++k) {
+        if (t < static_cast<std::size_t>(told.count) && told.item[t] == k) {
+            ++t;
+            continue;
+        }
+        for (int quadrant = 0; quadrant < 4; ++quadrant)
+            if ((told.taken >> quadrant & 1u) != 0 && kQuadrantBounds[quadrant] < angles[k] &&
+                angles[k] < kQuadrantBounds[quadrant + 1])
+                return false;
+    }
+    return true;
+}
+
 // The plan angle of the direction in which the wall leaves the node, along the centre line the
-// caller holds or, without one, the entity's. A straight centre line along an axis whose leg is
-// finite and at least the border's null length (1e-6) is not null, and its unit direction keeps
-// its chord's zero and signs, which are all the angle of an axis reads: a wall end on it is told
-// from the chord, with no division, as the negated chord for an end.
-double LeavingAngle(const CInsectItem& item, const CGeBorder* held) {
+// caller holds or, without one, the entity's, or its quadrant's middle as AngleOrQuadrant notes
+// it. A straight centre line along an axis whose leg is finite and at least the border's null
+// length (1e-6) is not null, and its unit direction keeps its chord's zero and signs, which are
+// all the angle of an axis reads: a wall end on it is told from the chord, with no division, as
+// the negated chord for an end.
+double LeavingAngle(const CInsectItem& item, const CGeBorder* held, std::size_t k, Quadrants& told) {
     CGeBorder read;
     if (held == nullptr) {
         WallComn::GetLCent(item.id, read);
@@ -55,7 +115,7 @@ double LeavingAngle(const CInsectItem& item, const CGeBorder* held) {
         if ((chord.x == 0.0 || chord.y == 0.0) && leg >= 1e-6 && std::isfinite(leg))
             return item.code == 3 ? AxisAngle(chord.x, chord.y) : AxisAngle(-chord.x, -chord.y);
     }
-    return qdcommon::GetAngleOnXY(LeavingDirection(item.code, *held));
+    return AngleOrQuadrant(LeavingDirection(item.code, *held), k, told);
 }
 
 // Node blocks: a free list through chunks of them, the newest chunk's untaken blocks handed out
@@ -199,7 +259,11 @@ void CInsectImpGroup::SortByAngle(std::span<const CGeBorder* const> held, std::s
     // lie apart, so their reads overlap.
     for (const CGeBorder* centre : held) __builtin_prefetch(centre);
     boost::container::small_vector<double, 8> angles(count, boost::container::default_init);
-    for (std::size_t k = 0; k < count; ++k) angles[k] = LeavingAngle(m_items[k], held[k]);
+    Quadrants told;
+    for (std::size_t k = 0; k < count; ++k) angles[k] = LeavingAngle(m_items[k], held[k], k, told);
+    if (told.count != 0 && !QuadrantsSettle({angles.data(), count}, told))
+        for (int t = 0; t < told.count; ++t) 
+            angles[told.item[t]] = qdcommon::GetAngleOnXY(AcGeVector3d(told.x[t], told.y[t], 0.0));
     // Insertion: an item moves before those of a greater angle only, so equal angles keep their
     // order, and items in order already are compared once each.
     for (std::size_t i = 1; i < count; ++i) {

@@ -250,4 +250,59 @@ TEST_F(NodeTest, SortByAngleGivesAxisWallsTheAnglesOfTheirUnitDirections) {
     for (int k = 0; k < kLines; ++k) EXPECT_EQ(node.GetItem(k).id, ids[expected[k].second]) << k;
 }
 
+TEST_F(NodeTest, SortByAngleOrdersBowedAndSkewWallsAsTheirAnglesDo) {
+    // Lines leaving the origin (by their begin, code 3, or their end, code 1). Bowed and skew
+    // lines leave it inside a quadrant; a node's order must be the one the angles give, equal
+    // angles keeping their order, also where two share a quadrant, a fifth lies in one of four, or
+    // a direction lies so near the x axis that its angle wraps to 0.
+    struct Line {
+        AcGePoint3d begin, end;
+        double bulge;
+        int code;
+    };
+    const Line q1 = {{0, 0, 0}, {1000, 0, 0}, -0.2, 3};   // 22.6 degrees
+    const Line q1End = {{1000, 0, 0}, {0, 0, 0}, 0.2, 1};  // 22.6 degrees
+    const Line q1Steep = {{0, 0, 0}, {0, 1000, 0}, 0.5, 3};  // 36.9 degrees
+    const Line q2 = {{0, 0, 0}, {-1000, 0, 0}, 0.2, 3};
+    const Line q3 = {{0, 0, 0}, {0, -1000, 0}, 0.2, 3};
+    const Line q4 = {{0, 0, 0}, {1000, 0, 0}, 0.2, 3};
+    const Line east = {{0, 0, 0}, {1000, 0, 0}, 0.0, 3}, north = {{0, 0, 0}, {0, 1000, 0}, 0.0, 3};
+    const Line west = {{0, 0, 0}, {-1000, 0, 0}, 0.0, 3}, south = {{0, 0, 0}, {0, -1000, 0}, 0.0, 3};
+    const Line skew = {{0, 0, 0}, {866, 500, 0}, 0.0, 3};  // 30 degrees
+    const Line belowEast = {{0, 0, 0}, {1000, -1e-300, 0}, 0.0, 3};
+    const struct {
+        const char* what;
+        std::vector<Line> lines;
+    } nodes[] = {
+        {"one bowed line in each quadrant between the axes", {q3, east, q1End, north, q4, west, q2, south}},
+        {"two bowed lines in one quadrant", {q1Steep, q1, south}},
+        {"a skew line in a bowed line's quadrant", {skew, q1, north}},
+        {"a fifth line in one of four quadrants", {q1, q2, q3, q4, skew}},
+        {"a direction wrapping to the angle of the x axis", {north, belowEast, east}},
+    };
+    for (const auto& node : nodes) {
+        SCOPED_TRACE(node.what);
+        const std::size_t count = node.lines.size();
+        const std::vector<cvt::WallRow> rows(count, {302, 200, 100, {0, 0, 0}, {1000, 0, 0}});
+        const auto ids = Build(rows);
+        std::vector<CGeBorder> held;
+        std::vector<std::pair<double, std::size_t>> expected;
+        CInsectImpGroup group;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Line& line = node.lines[i];
+            held.emplace_back(line.begin, line.end, line.bulge);
+            const AcGeVector3d leaving = line.code == 3 ? held.back().GetVectorBegin() : -held.back().GetVectorEnd();
+            expected.emplace_back(qdcommon::GetAngleOnXY(leaving), i);
+            ASSERT_EQ(group.AddItem(CInsectItem(ids[i], line.code), held[0]), 1);
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<const CGeBorder*> heldOf;
+        for (const CGeBorder& line : held) heldOf.push_back(&line);
+        group.SortByAngle(heldOf, {});
+        for (std::size_t k = 0; k < count; ++k)
+            EXPECT_EQ(group.GetItem(static_cast<int>(k)).id, ids[expected[k].second]) << k;
+    }
+}
+
 }  // namespace
