@@ -52,10 +52,19 @@ const double kQuadrantMiddles[4] = {0.25 * kAxisAngles[2], 0.75 * kAxisAngles[2]
 struct Quadrants {
     static constexpr int kMost = 4;
     int count = 0;
-    unsigned taken = 0;  // bit per quadrant told
+    unsigned taken = 0;   // bit per quadrant told
     bool shared = false;  // some quadrant was told twice
+    unsigned bowed = 0;   // bit per told item whose direction is its line's, not yet worked out
     std::size_t item[kMost];
-    double x[kMost], y[kMost];  // their directions, whose plan angles are all GetAngleOnXY reads
+    double x[kMost], y[kMost];  // the other ones' directions, whose plan angles are all GetAngleOnXY reads
+
+    // Notes item k in the quadrant; its quadrant's middle.
+    double Note(std::size_t k, int quadrant) {
+        item[count++] = k;
+        shared |= (taken >> quadrant & 1u) != 0;
+        taken |= 1u << quadrant;
+        return kQuadrantMiddles[quadrant];
+    }
 };
 
 // The angle the sort takes for a direction: a finite one with neither coordinate a zero whose
@@ -70,15 +79,36 @@ double AngleOrQuadrant(const AcGeVector3d& v, std::size_t k, Quadrants& told) {
     if (told.count == Quadrants::kMost || v.x == 0.0 || v.y == 0.0 || !(larger >= 0x1p-500 && larger <= 0x1p500) ||
         !(std::min(ax, ay) >= 0x1p-20 * larger))
         return qdcommon::GetAngleOnXY(v);
-    const int quadrant = v.y > 0.0 ? (v.x > 0.0 ? 0 : 1) : (v.x < 0.0 ? 2 : 3);
-    told.item[told.count] = k;
     told.x[told.count] = v.x;
-    told.y[told.count++] = v.y;
-    told.shared |= (told.taken >> quadrant & 1u) != 0;
-    told.taken |= 1u << quadrant;
-    return kQuadrantMiddles[quadrant];
+    told.y[told.count] = v.y;
+    return told.Note(k, v.y > 0.0 ? (v.x > 0.0 ? 0 : 1) : (v.x < 0.0 ? 2 : 3));
 }
 
+// The quadrant in which a bowed line leaves a node at an end (code 3 its begin, 1 its end) without
+// its tangent, for a line whose chord runs along an axis, at least 1 long, with coordinates within
+// 1e7 and a bulge of a size within 1e-3 and 0.99; -1 for any other. Its tangent there turns off the
+// chord by half its sweep, 2 atan |bulge|, within 2e-3 and pi/2 - 1e-2, away from the side of its
+// centre; the kernel works the tangent out from the circle's centre, whose roundings with such
+// sizes (a radius of at least half the chord) turn it by under 1e-6: it lies inside the quadrant,
+// over 1e-3 off either axis, as AngleOrQuadrant asks of a direction.
+int BowedQuadrant(const CGeBorder& line, int code) {
+    const double bulge = line.GetBulge();
+    if (!(std::abs(bulge) >= 1e-3 && std::abs(bulge) <= 0.99)) return -1;
+    const AcGePoint3d b = line.GetPointBegin(), e = line.GetPointEnd();
+    if (!(std::max({std::abs(b.x), std::abs(b.y), std::abs(e.x), std::abs(e.y)}) <= 1e7)) return -1;
+    const double dx = e.x - b.x, dy = e.y - b.y;
+    int axis = 0;  // the chord's, counterclockwise from +x
+    if (dy == 0.0 && std::abs(dx) >= 1.0)
+        axis = dx > 0.0 ? 0 : 2;
+    else if (dx == 0.0 && std::abs(dy) >= 1.0)
+        axis = dy > 0.0 ? 1 : 3;
+    else
+        return -1;
+    // Leaving along the chord at the begin, against it at the end; a line bowing clockwise
+    // (bulge below 0) turns counterclockwise off it at the begin, and the other way at the end.
+    if (code == 1) axis = (axis + 2) & 3;
+    return (bulge < 0.0) == (code == 3) ? axis : (axis + 3) & 3;
+}
 // Whether the quadrants told settle the order (see Quadrants): the items' angles, the told ones'
 // middles among them, tell each quadrant once.
 bool QuadrantsSettle(std::span<const double> angles, const Quadrants& told) {
@@ -97,8 +127,8 @@ bool QuadrantsSettle(std::span<const double> angles, const Quadrants& told) {
 }
 
 // The plan angle of the direction in which the wall leaves the node, along the centre line the
-// caller holds or, without one, the entity's, or its quadrant's middle as AngleOrQuadrant notes
-// it. A straight centre line along an axis whose leg is finite and at least the border's null
+// caller holds or, without one, the entity's, or its quadrant's middle as BowedQuadrant or
+// AngleOrQuadrant tells it. A straight centre line along an axis whose leg is finite and at least the border's null
 // length (1e-6) is not null, and its unit direction keeps its chord's zero and signs, which are
 // all the angle of an axis reads: a wall end on it is told from the chord, with no division, as
 // the negated chord for an end.
@@ -114,8 +144,24 @@ double LeavingAngle(const CInsectItem& item, const CGeBorder* held, std::size_t 
         const double leg = std::abs(chord.x) + std::abs(chord.y);
         if ((chord.x == 0.0 || chord.y == 0.0) && leg >= 1e-6 && std::isfinite(leg))
             return item.code == 3 ? AxisAngle(chord.x, chord.y) : AxisAngle(-chord.x, -chord.y);
+    } else if (IsEndCode(item.code) && told.count < Quadrants::kMost) {
+        if (const int quadrant = BowedQuadrant(*held, item.code); quadrant >= 0) {
+            told.bowed |= 1u << told.count;
+            return told.Note(k, quadrant);
+        }
     }
     return AngleOrQuadrant(LeavingDirection(item.code, *held), k, told);
+}
+
+// The angle of a told item (t among them), as LeavingAngle gives it without telling quadrants.
+double ToldAngle(const Quadrants& told, int t, const CInsectItem& item, const CGeBorder* held) {
+    if ((told.bowed >> t & 1u) == 0) return qdcommon::GetAngleOnXY(AcGeVector3d(told.x[t], told.y[t], 0.0));
+    CGeBorder read;
+    if (held == nullptr) {
+        WallComn::GetLCent(item.id, read);
+        held = &read;
+    }
+    return qdcommon::GetAngleOnXY(LeavingDirection(item.code, *held));
 }
 
 // Node blocks: a free list through chunks of them, the newest chunk's untaken blocks handed out
@@ -262,8 +308,10 @@ void CInsectImpGroup::SortByAngle(std::span<const CGeBorder* const> held, std::s
     Quadrants told;
     for (std::size_t k = 0; k < count; ++k) angles[k] = LeavingAngle(m_items[k], held[k], k, told);
     if (told.count != 0 && !QuadrantsSettle({angles.data(), count}, told))
-        for (int t = 0; t < told.count; ++t) 
-            angles[told.item[t]] = qdcommon::GetAngleOnXY(AcGeVector3d(told.x[t], told.y[t], 0.0));
+        for (int t = 0; t < told.count; ++t) {
+            const std::size_t k = told.item[t];
+            angles[k] = ToldAngle(told, t, m_items[k], held[k]);
+        }
     // Insertion: an item moves before those of a greater angle only, so equal angles keep their
     // order, and items in order already are compared once each.
     for (std::size_t i = 1; i < count; ++i) {

@@ -251,10 +251,11 @@ TEST_F(NodeTest, SortByAngleGivesAxisWallsTheAnglesOfTheirUnitDirections) {
 }
 
 TEST_F(NodeTest, SortByAngleOrdersBowedAndSkewWallsAsTheirAnglesDo) {
-    // Lines leaving the origin (by their begin, code 3, or their end, code 1). Bowed and skew
+    // Walls leaving the origin (by their begin, code 3, or their end, code 1). Bowed and skew
     // lines leave it inside a quadrant; a node's order must be the one the angles give, equal
     // angles keeping their order, also where two share a quadrant, a fifth lies in one of four, or
-    // a direction lies so near the x axis that its angle wraps to 0.
+    // a direction lies so near the x axis that its angle wraps to 0, or a line bows off its chord
+    // into the next quadrant; with the centre lines held and read from the walls.
     struct Line {
         AcGePoint3d begin, end;
         double bulge;
@@ -270,38 +271,46 @@ TEST_F(NodeTest, SortByAngleOrdersBowedAndSkewWallsAsTheirAnglesDo) {
     const Line west = {{0, 0, 0}, {-1000, 0, 0}, 0.0, 3}, south = {{0, 0, 0}, {0, -1000, 0}, 0.0, 3};
     const Line skew = {{0, 0, 0}, {866, 500, 0}, 0.0, 3};  // 30 degrees
     const Line belowEast = {{0, 0, 0}, {1000, -1e-300, 0}, 0.0, 3};
+    const Line deepBow = {{0, 0, 0}, {1000, 0, 0}, -1.5, 3};  // 112.6 degrees, past the y axis
     const struct {
         const char* what;
         std::vector<Line> lines;
     } nodes[] = {
         {"one bowed line in each quadrant between the axes", {q3, east, q1End, north, q4, west, q2, south}},
+        {"a bowed line's end between the axes", {north, q1End, west}},
         {"two bowed lines in one quadrant", {q1Steep, q1, south}},
         {"a skew line in a bowed line's quadrant", {skew, q1, north}},
         {"a fifth line in one of four quadrants", {q1, q2, q3, q4, skew}},
         {"a direction wrapping to the angle of the x axis", {north, belowEast, east}},
+        {"a line bowing off its chord by more than a right angle", {deepBow, north}},
     };
     for (const auto& node : nodes) {
         SCOPED_TRACE(node.what);
         const std::size_t count = node.lines.size();
-        const std::vector<cvt::WallRow> rows(count, {302, 200, 100, {0, 0, 0}, {1000, 0, 0}});
+        std::vector<cvt::WallRow> rows;
+        for (const Line& line : node.lines) rows.push_back({302, 200, 100, line.begin, line.end, line.bulge});
         const auto ids = Build(rows);
         std::vector<CGeBorder> held;
         std::vector<std::pair<double, std::size_t>> expected;
-        CInsectImpGroup group;
+        CInsectImpGroup group, read;
         for (std::size_t i = 0; i < count; ++i) {
             const Line& line = node.lines[i];
             held.emplace_back(line.begin, line.end, line.bulge);
             const AcGeVector3d leaving = line.code == 3 ? held.back().GetVectorBegin() : -held.back().GetVectorEnd();
             expected.emplace_back(qdcommon::GetAngleOnXY(leaving), i);
             ASSERT_EQ(group.AddItem(CInsectItem(ids[i], line.code), held[0]), 1);
+            ASSERT_EQ(read.AddItem(CInsectItem(ids[i], line.code), held[0]), 1);
         }
         std::stable_sort(expected.begin(), expected.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<const CGeBorder*> heldOf;
         for (const CGeBorder& line : held) heldOf.push_back(&line);
         group.SortByAngle(heldOf, {});
-        for (std::size_t k = 0; k < count; ++k)
+        read.SortByAngle();  // the walls' own centre lines, the same lines
+        for (std::size_t k = 0; k < count; ++k) {
             EXPECT_EQ(group.GetItem(static_cast<int>(k)).id, ids[expected[k].second]) << k;
+            EXPECT_EQ(read.GetItem(static_cast<int>(k)).id, ids[expected[k].second]) << k;
+        }
     }
 }
 
