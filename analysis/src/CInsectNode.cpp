@@ -54,9 +54,10 @@ struct Quadrants {
     int count = 0;
     unsigned taken = 0;   // bit per quadrant told
     bool shared = false;  // some quadrant was told twice
-    unsigned bowed = 0;   // bit per told item whose direction is its line's, not yet worked out
+    unsigned bowed = 0;   // bit per told item whose direction is its line's, not worked out
     std::size_t item[kMost];
-    double x[kMost], y[kMost];  // the other ones' directions, whose plan angles are all GetAngleOnXY reads
+    // The other told items' directions; their plan angles are all GetAngleOnXY reads of them.
+    double x[kMost], y[kMost];
 
     // Notes item k in the quadrant; its quadrant's middle.
     double Note(std::size_t k, int quadrant) {
@@ -109,6 +110,7 @@ int BowedQuadrant(const CGeBorder& line, int code) {
     if (code == 1) axis = (axis + 2) & 3;
     return (bulge < 0.0) == (code == 3) ? axis : (axis + 3) & 3;
 }
+
 // Whether the quadrants told settle the order (see Quadrants): the items' angles, the told ones'
 // middles among them, tell each quadrant once.
 bool QuadrantsSettle(std::span<const double> angles, const Quadrants& told) {
@@ -128,10 +130,10 @@ bool QuadrantsSettle(std::span<const double> angles, const Quadrants& told) {
 
 // The plan angle of the direction in which the wall leaves the node, along the centre line the
 // caller holds or, without one, the entity's, or its quadrant's middle as BowedQuadrant or
-// AngleOrQuadrant tells it. A straight centre line along an axis whose leg is finite and at least the border's null
-// length (1e-6) is not null, and its unit direction keeps its chord's zero and signs, which are
-// all the angle of an axis reads: a wall end on it is told from the chord, with no division, as
-// the negated chord for an end.
+// AngleOrQuadrant tells it. A straight centre line along an axis whose leg is finite and at least
+// the border's null length (1e-6) is not null, and its unit direction keeps its chord's zero and
+// signs, which are all the angle of an axis reads: a wall end on it is told from the chord, with
+// no division, as the negated chord for an end.
 double LeavingAngle(const CInsectItem& item, const CGeBorder* held, std::size_t k, Quadrants& told) {
     CGeBorder read;
     if (held == nullptr) {
