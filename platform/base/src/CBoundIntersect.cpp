@@ -37,7 +37,8 @@ void SortPositions(std::uint32_t* first, std::uint32_t* last) {
 class CBoundIntersect::RegionGrid {
 public:
     RegionGrid(const std::vector<Region>& regions, const std::vector<unsigned char>& isFinite)
-        : m_spans(std::make_unique_for_overwrite<Span[]>(regions.size())) {
+        : m_spans(std::make_unique_for_overwrite<Span[]>(regions.size())),
+          m_places(std::make_unique_for_overwrite<Place[]>(regions.size())) {
         std::size_t finite = 0;
         for (unsigned char f : isFinite) finite += f;
         if (finite == 0) return;
@@ -72,20 +73,30 @@ public:
             Span& s = m_spans[i];
             s = {Cell(r.minX, m_x0, m_sx, m_lastX), Cell(r.maxX, m_x0, m_sx, m_lastX),
                  Cell(r.minY, m_y0, m_sy, m_lastY), Cell(r.maxY, m_y0, m_sy, m_lastY)};
-            if (IsWide(s)) {
+            Place& place = m_places[i];
+            place = PlaceOf(s);
+            if (place.second != kMany) {
+                ++m_start[place.first];
+                if (place.second != kOne) ++m_start[place.second];
+            } else if (IsWide(s)) {
                 m_wide.push_back(static_cast<std::uint32_t>(i));
-                continue;
+            } else {
+                ForEachCell(s, [this](std::size_t c) { ++m_start[c]; });
             }
-            ForEachCell(s, [this](std::size_t c) { ++m_start[c]; });
         }
         for (std::size_t c = 1; c < cells; ++c) m_start[c] += m_start[c - 1];
         m_end = m_start;
         m_filed = std::make_unique_for_overwrite<std::uint32_t[]>(m_end[cells - 1]);
         for (std::size_t i = regions.size(); i-- > 0;) {
             if (!isFinite[i]) continue;
-            const Span& s = m_spans[i];
-            if (IsWide(s)) continue;
-            ForEachCell(s, [this, i](std::size_t c) { m_filed[--m_start[c]] = static_cast<std::uint32_t>(i); });
+            const auto at = static_cast<std::uint32_t>(i);
+            const Place& place = m_places[i];
+            if (place.second != kMany) {
+                m_filed[--m_start[place.first]] = at;
+                if (place.second != kOne) m_filed[--m_start[place.second]] = at;
+            } else if (const Span& s = m_spans[i]; !IsWide(s)) {
+                ForEachCell(s, [this, at](std::size_t c) { m_filed[--m_start[c]] = at; });
+            }
         }
     }
 
@@ -115,18 +126,21 @@ public:
     // where it was passed to, i itself stands, and what follows was filed after i.
     template <class F>
     bool ForEachLaterInOrder(std::size_t i, F&& meet) {
-        const Span& s = m_spans[i];
-        const std::size_t cells = std::size_t{s.x1 - s.x0 + 1} * std::size_t{s.y1 - s.y0 + 1};
-        if (!m_wide.empty() || cells > 2) {
-            if (!IsWide(s)) ForEachCell(s, [this](std::size_t c) { ++m_start[c]; });
+        const Place& place = m_places[i];
+        if (!m_wide.empty() || place.second == kMany) {
+            if (place.second != kMany) {
+                ++m_start[place.first];
+                if (place.second != kOne) ++m_start[place.second];
+            } else if (const Span& s = m_spans[i]; !IsWide(s)) {
+                ForEachCell(s, [this](std::size_t c) { ++m_start[c]; });
+            }
             return false;
         }
-        const std::size_t first = s.y0 * m_nx + s.x0;
-        const std::uint32_t* a = m_filed.get() + ++m_start[first];
-        const std::uint32_t* const aEnd = m_filed.get() + m_end[first];
-        if (cells == 2) {
+        const std::uint32_t* a = m_filed.get() + ++m_start[place.first];
+        const std::uint32_t* const aEnd = m_filed.get() + m_end[place.first];
+        if (place.second != kOne) {
             // The two cells' later regions merged, one met once where both hold it.
-            const std::size_t second = s.x1 > s.x0 ? first + 1 : first + m_nx;
+            const std::size_t second = place.second;
             const std::uint32_t* b = m_filed.get() + ++m_start[second];
             const std::uint32_t* const bEnd = m_filed.get() + m_end[second];
             while (a < aEnd && b < bEnd) {
@@ -149,6 +163,20 @@ private:
     struct Span {
         std::uint32_t x0, x1, y0, y1;  // first and last cell along each axis
     };
+    // Where a region covering one or two cells is filed: its first cell and its second, or kOne;
+    // second is kMany for a region covering more.
+    static constexpr std::uint32_t kOne = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::uint32_t kMany = kOne - 1;
+    struct Place {
+        std::uint32_t first, second;
+    };
+    Place PlaceOf(const Span& s) const {
+        const std::uint32_t first = static_cast<std::uint32_t>(s.y0 * m_nx + s.x0);
+        const std::uint32_t across = (s.x1 - s.x0) + (s.y1 - s.y0);
+        if (across == 0) return {first, kOne};
+        if (across > 1) return {first, kMany};
+        return {first, static_cast<std::uint32_t>(s.x1 > s.x0 ? first + 1 : first + m_nx)};
+    }
     // Calls f with each cell of the span, row by row.
     template <class F>
     void ForEachCell(const Span& s, F&& f) const {
@@ -166,16 +194,15 @@ private:
     }
     static std::uint32_t Cell(double v, double origin, double scale, double last) {
         const double t = (v - origin) * scale;
-        if (!(t > 0.0)) return 0;
-        if (t >= last) return static_cast<std::uint32_t>(last);
-        return static_cast<std::uint32_t>(t);
+        return static_cast<std::uint32_t>(t > 0.0 ? std::min(t, last) : 0.0);
     }
 
     double m_x0 = 0.0, m_y0 = 0.0, m_sx = 0.0, m_sy = 0.0, m_lastX = 0.0, m_lastY = 0.0;
     std::size_t m_nx = 1;
-    // Written before read, so left uninitialised: the spans (unused for the non-finite regions)
-    // and the regions filed cell by cell.
+    // Written before read, so left uninitialised: the spans and places (unused for the non-finite
+    // regions) and the regions filed cell by cell.
     std::unique_ptr<Span[]> m_spans;
+    std::unique_ptr<Place[]> m_places;
     // Per cell, where its regions begin in m_filed (or, in a search of later regions, where it
     // was passed to) and where they end.
     std::vector<std::uint32_t> m_start, m_end;
