@@ -148,18 +148,14 @@ struct alignas(64) CMapWall::Legs {
 
     // The same for four straight edges held by their corners near the origin (see the pair shape's
     // edgesHeld), which are the edges' ends in every bit, in the same order.
+    // Mostly all four are long enough and stay where they are made.
     explicit Legs(const AcGePoint2d (&corner)[4]) {
-        int count = 0;
-        const auto take = [this, &count](const AcGePoint2d& p, const AcGePoint2d& q) {
-            legs[count] = {p.x, p.y, q.x - p.x, q.y - p.y};
-            if (legs[count].Size() >= 1.0) ++count;
-        };
-        take(corner[1], corner[2]);
-        take(corner[0], corner[3]);
-        take(corner[0], corner[1]);
-        take(corner[3], corner[2]);
-        constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-        for (; count < kMax; ++count) legs[count] = {kNone, kNone, kNone, kNone};
+        const auto between = [](const AcGePoint2d& p, const AcGePoint2d& q) { return Leg{p.x, p.y, q.x - p.x, q.y - p.y}; };
+        legs[0] = between(corner[1], corner[2]);
+        legs[1] = between(corner[0], corner[3]);
+        legs[2] = between(corner[0], corner[1]);
+        legs[3] = between(corner[3], corner[2]);
+        if (!(legs[0].Size() >= 1.0 && legs[1].Size() >= 1.0 && legs[2].Size() >= 1.0 && legs[3].Size() >= 1.0)) DropShort();
     }
 
     // Whether a pair of the two records' legs surely crosses. Walls mostly meet at their ends: of
@@ -188,6 +184,14 @@ struct alignas(64) CMapWall::Legs {
     }
 
 private:
+    // Moves the legs of a size from 1 up to the front, in order, the places left over NaN.
+    [[gnu::noinline]] void DropShort() {
+        int count = 0;
+        for (const Leg& leg : legs)
+            if (leg.Size() >= 1.0) legs[count++] = leg;
+        constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+        for (; count < kMax; ++count) legs[count] = {kNone, kNone, kNone, kNone};
+    }
     static bool Take(const CGeBorder& edge, Leg& leg, bool endsNear) {
         if (edge.GetBulge() != 0.0) return false;
         const AcGePoint3d p = edge.GetPointBegin(), q = edge.GetPointEnd();
@@ -313,15 +317,20 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
     std::vector<Part> parts(count);
     // The ids mostly come in the order the walls were added: each is first looked for just after
     // the last one found.
+    // The arrays are read through pointers taken once, as the marks, written as characters, might
+    // otherwise be taken to change them.
     const auto mark = [this, &parts](const AcDbObjectIdArray& ids, unsigned char role) {
+        const AcDbObjectId* const mapIds = m_ids.data();
+        const std::size_t mapCount = m_ids.size();
+        Part* const marked = parts.data();
         std::size_t next = 0;
         for (const AcDbObjectId& id : ids) {
-            if (next >= m_ids.size() || m_ids[next] != id) {
+            if (next >= mapCount || mapIds[next] != id) {
                 const int* at = ById().Find(id);
                 if (at == nullptr) continue;
                 next = static_cast<std::size_t>(*at);
             }
-            parts[next++].role |= role;
+            marked[next++].role |= role;
         }
     };
     mark(keys, kKey);
@@ -342,27 +351,35 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
     m_listPlaces.reserve(count);
     std::uint32_t room = 0;
     const bool valid = RecordsStillValid();  // then only a taken record's null id is not valid
-    m_onlyKeys = true;
+    bool onlyKeys = true;
+    // Read through pointers taken once, as the places written might otherwise be taken to move
+    // them.
+    std::uint32_t* const places = m_places.get();
+    const std::uint32_t* const start = m_near.start.data();
+    const std::uint32_t* const earlier = m_near.earlier.data();
     for (std::size_t i = 0; i < count; ++i) {
         Part& part = parts[i];
         if (part.role == 0 || (valid ? m_ids[i].isNull() : !m_ids[i].isValidUnerased())) continue;
         if (!byPosition) legs.emplace_back(m_records[i].ExtEdges());
         part.legs = byPosition ? &legs[i] : &legs.back();
         if (!(part.role & kKey)) {
-            m_onlyKeys = false;
+            onlyKeys = false;
             continue;
         }
-        part.next = m_places.get() + room;
+        part.next = places + room;
         m_listPlaces.push_back({static_cast<std::uint32_t>(i), room, 0});
-        room += m_near.earlier[i] + (m_near.start[i + 1] - m_near.start[i]);
+        room += earlier[i] + (start[i + 1] - start[i]);
     }
+    m_onlyKeys = onlyKeys;
     // A key's list takes its candidates in order, the earlier ones noted from their own turns.
+    // Each candidate comes after the record asked, whose next place is kept at hand meanwhile.
+    const std::uint32_t* const near = m_near.regions.data();
     for (std::size_t i = 0; i < count; ++i) {
         const Part mine = parts[i];
         if (mine.legs == nullptr) continue;
-        std::uint32_t*& myNext = parts[i].next;
-        for (std::size_t k = m_near.start[i]; k < m_near.start[i + 1]; ++k) {
-            const std::size_t j = m_near.regions[k];
+        std::uint32_t* myNext = mine.next;
+        for (std::size_t k = start[i], end = start[i + 1]; k < end; ++k) {
+            const std::size_t j = near[k];
             Part& theirs = parts[j];
             if (theirs.legs == nullptr || (mine.next == nullptr && theirs.next == nullptr)) continue;
             // Most touching walls have a pair of straight edges plainly across each other,
@@ -371,6 +388,7 @@ void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& ot
             if (mine.next != nullptr && (sure || Touch(m_records[i], m_records[j]))) *myNext++ = static_cast<std::uint32_t>(j);
             if (theirs.next != nullptr && (sure || Touch(m_records[j], m_records[i]))) *theirs.next++ = static_cast<std::uint32_t>(i);
         }
+        parts[i].next = myNext;
     }
     // The lists are made from their places, each at its length, in one block they share.
     out.Reserve(out.GetCount() + static_cast<int>(m_listPlaces.size()));
