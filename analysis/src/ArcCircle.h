@@ -82,3 +82,37 @@ private:
     double r = 0.0;
     bool known = false;
 };
+
+// Of two points in the plane that a crossing of the arc's whole circle at the tolerance tol
+// found, the one CInsectImp::ChoosePt takes for the arc's end `end` (1 its begin, 2 its end),
+// told by their squared distances from that end: 1 the second, 0 the first, -1 when that is not
+// sure.
+//
+// ChoosePt takes the point at the smaller angle from the end about the centre, by the cosines of
+// the angles, unless they lie within 1e-12. The crossing's circle has the centre ChoosePt asks for
+// and the radius r of the arc's begin from it, and every point it keeps lies within its tolerance
+// of that circle, so the points and the end lie within e = 1.01 tol + 1e-13 (s + r) of r from the
+// centre, s the largest coordinate size of the points and the arc's ends. For lengths a, b within
+// e of r and D the distance of their vectors' tips, the cosine is 1 + (a - b)^2 / 2ab - D^2 / 2ab;
+// with r at least 1, tol at most 1e-7 r and s at most 1e4 r, e is under 1e-6 r, so the cosines of
+// points whose squared distances from the end differ by more than 1e-5 of each and 1e-11 r^2 lie
+// more than 2.9e-12 apart the other way round, far beyond their roundings. r^2 is taken from the
+// chord and the bulge k, 1e-6 <= |k| <= 1, without the centre, as chord^2 (1 + k^2)^2 / 16 k^2:
+// within those bounds that lies within 1e-9 of r^2, far inside the margins.
+inline int ChosenOnCircle(const CGeBorder& arc, int end, const AcGePoint3d& first, const AcGePoint3d& second,
+                          double tol) {
+    const double k = std::abs(arc.GetBulge());
+    if ((end != 1 && end != 2) || !(k >= 1e-6 && k <= 1.0) || first.z != 0.0 || second.z != 0.0) return -1;
+    const AcGePoint2d b = arc.GetPointBegin().convert2d(), e = arc.GetPointEnd().convert2d();
+    const AcGePoint2d& moving = end == 1 ? b : e;
+    const double k2 = k * k;
+    const double r2 = (e - b).lengthSqrd() * ((1.0 + k2) * (1.0 + k2)) / (16.0 * k2);
+    const double size = std::max({std::abs(b.x), std::abs(b.y), std::abs(e.x), std::abs(e.y), std::abs(first.x),
+                                  std::abs(first.y), std::abs(second.x), std::abs(second.y)});
+    if (!(r2 >= 1.0 && r2 <= 1e200 && size * size <= 1e8 * r2 && tol >= 0.0 && tol * tol <= 1e-14 * r2)) return -1;
+    const double q1 = (first.convert2d() - moving).lengthSqrd(), q2 = (second.convert2d() - moving).lengthSqrd();
+    const double margin = 1e-11 * r2;
+    if (q1 * (1.0 - 1e-5) - q2 * (1.0 + 1e-5) > margin) return 1;
+    if (q2 * (1.0 - 1e-5) - q1 * (1.0 + 1e-5) > margin) return 0;
+    return -1;
+}

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "ArcCircle.h"
 #include "SameBits.h"
 #include "analysis/CInsectImp.h"
 #include "base/qdcommon.h"
@@ -18,6 +19,16 @@
 #include "records/WallComnLine.h"
 
 namespace {
+
+// CInsectImp::ChoosePt of an arc extended at ext between the two points of its meeting, which the
+// crossing of its whole circle found: their distances from the moving end mostly tell the point
+// without the centre and its angles.
+int ChooseOnArc(const CGeBorder& arc, int ext, const AcGePoint3d (&pts)[2], AcGePoint3d& pt) {
+    const int chosen = ChosenOnCircle(arc, ext, pts[0], pts[1], AcGeContext::gTol.equalPoint());
+    if (chosen < 0) return CInsectImp::ChoosePt(arc, pts[0], pts[1], ext, pt);
+    pt = pts[chosen];
+    return 1;
+}
 
 // Of two meeting points the one by which x (moving first) or y moves: an extended arc goes
 // first, then an extended straight border; of two of a kind x before y. 0 when neither is
@@ -29,12 +40,13 @@ int ChooseAmong(const CGeBorder& x, int extX, const CGeBorder& y, int extY, cons
         const CGeBorder& arc = xIsArc ? x : y;
         const CGeBorder& line = xIsArc ? y : x;
         const int extArc = xIsArc ? extX : extY, extLine = xIsArc ? extY : extX;
-        if (extArc != 0) return CInsectImp::ChoosePt(arc, pts[0], pts[1], extArc, pt);
+        if (extArc != 0) return ChooseOnArc(arc, extArc, pts, pt);
         if (extLine != 0) return CInsectImp::ChoosePt(line, pts[0], pts[1], extLine, pt);
         return 0;
     }
-    if (extX != 0) return CInsectImp::ChoosePt(x, pts[0], pts[1], extX, pt);
-    if (extY != 0) return CInsectImp::ChoosePt(y, pts[0], pts[1], extY, pt);
+    const bool arcs = x.IsArc();
+    if (extX != 0) return arcs ? ChooseOnArc(x, extX, pts, pt) : CInsectImp::ChoosePt(x, pts[0], pts[1], extX, pt);
+    if (extY != 0) return arcs ? ChooseOnArc(y, extY, pts, pt) : CInsectImp::ChoosePt(y, pts[0], pts[1], extY, pt);
     return 0;
 }
 

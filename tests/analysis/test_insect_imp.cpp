@@ -618,6 +618,62 @@ TEST(InsectImpCutTest, PointsOrderedAlongAnArcAsTheirSortParameters) {
     }
 }
 
+// Of the two meetings of an arc's whole circle with another border, the one told nearer the arc's
+// moving end by the squared distances is the one ChoosePt takes, at either end and on the reversed
+// piece; points at nearly the same distance, and small arcs far out, are left to ChoosePt.
+TEST(InsectImpCutTest, MeetingsOnAnArcsCircleChosenAsChoosePtTakesThem) {
+    // The arc of the clearance test: centre (5000, 49875), radius 50125, bowing down to y = -250.
+    const CGeBorder arc({0, 0, 0}, {10000, 0, 0}, 0.05);
+    // A chord square to the radius through the arc's begin, 100 inside: its points lie alike from
+    // the begin, and those from the end differ by less than the margin allows.
+    const AcGeVector3d in = (AcGePoint3d(5000, 49875, 0) - AcGePoint3d(0, 0, 0)).normal();
+    const AcGeVector3d across(-in.y, in.x, 0);
+    const AcGePoint3d foot = AcGePoint3d(0, 0, 0) + in * 100;
+    const AcGeVector3d far(1e7, -3e6, 0);
+    const struct {
+        const char* what;
+        CGeBorder arc, other;
+        int extOther;
+        bool sureAtBegin, sureAtEnd;  // told for the arc's begin and end moving
+    } cases[] = {
+        {"a side square to the arc at its begin", arc, CGeBorder({0, -300, 0}, {0, 200, 0}), 3, true, true},
+        {"a line across near the end", arc, CGeBorder({9000, -500, 0}, {9500, 500, 0}), 3, true, true},
+        {"a line just inside the bottom", arc, CGeBorder({4000, -249, 0}, {6000, -249, 0}), 3, true, true},
+        {"another arc", arc, CGeBorder({2000, -2000, 0}, {2500, 2000, 0}, 0.2), 2, true, true},
+        {"far from the origin", CGeBorder(AcGePoint3d(0, 0, 0) + far, AcGePoint3d(10000, 0, 0) + far, 0.05),
+         CGeBorder(AcGePoint3d(0, -300, 0) + far, AcGePoint3d(0, 200, 0) + far), 3, true, true},
+        {"points alike from the begin", arc, CGeBorder(foot - across * 20000, foot + across * 20000), 3, false, true},
+        {"a small arc far out", CGeBorder(AcGePoint3d(0, 0, 0) + far, AcGePoint3d(100, 0, 0) + far, 0.05),
+         CGeBorder(AcGePoint3d(0, -30, 0) + far, AcGePoint3d(0, 20, 0) + far), 3, false, false},
+    };
+    const auto same = [](const AcGePoint3d& p, const AcGePoint3d& q) {
+        return std::bit_cast<std::uint64_t>(p.x) == std::bit_cast<std::uint64_t>(q.x) &&
+               std::bit_cast<std::uint64_t>(p.y) == std::bit_cast<std::uint64_t>(q.y);
+    };
+    const double tol = AcGeContext::gTol.equalPoint();
+    for (const auto& c : cases) {
+        CGeBorder reversed = c.arc;
+        reversed.Reverse();
+        for (const CGeBorder* run : {&c.arc, static_cast<const CGeBorder*>(&reversed)}) {
+            AcGePoint2d p1, p2;
+            ASSERT_EQ(run->IntersectExtensions(c.other, 3, c.extOther, p1, p2), 2) << c.what;
+            const AcGePoint3d first(p1.x, p1.y, 0), second(p2.x, p2.y, 0);
+            for (const int end : {1, 2}) {
+                SCOPED_TRACE(testing::Message() << c.what << (run == &c.arc ? "" : " reversed") << " end " << end);
+                const int chosen = ChosenOnCircle(*run, end, first, second, tol);
+                const bool atBegin = (end == 1) == (run == &c.arc);
+                EXPECT_EQ(chosen >= 0, atBegin ? c.sureAtBegin : c.sureAtEnd);
+                if (chosen < 0) continue;
+                AcGePoint3d pt;
+                ASSERT_EQ(CInsectImp::ChoosePt(*run, first, second, end, pt), 1);
+                EXPECT_TRUE(same(pt, chosen == 1 ? second : first));
+            }
+        }
+    }
+    EXPECT_EQ(ChosenOnCircle(arc, 3, {0, -1, 0}, {0, 100000, 0}, tol), -1);
+    EXPECT_EQ(ChosenOnCircle(arc, 1, {0, -1, 0}, {0, 100000, 0}, 1.0), -1);
+}
+
 // The solver tells some edge pairs apart by their boxes alone; every count must still be
 // the crossing's, also where the edges lie within the tolerance of each other or far from the
 // origin, where the rounding margin grows.
