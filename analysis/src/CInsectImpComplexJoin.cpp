@@ -746,7 +746,7 @@ namespace {
 struct EndWrite {
     CGeWall* wall;
     int end;  // end number
-    bool centre = false;
+    bool centre = false;  // moved by a pair; once all are joined, moved and not null
     bool corner = false;
     AcGePoint3d cornerPt;
     bool done = false;  // written through a side write's open
@@ -783,15 +783,14 @@ struct NodeEndWrites {
     boost::container::small_vector<int, 8> slots;
 };
 
-bool WritesCentre(const EndWrite& w) { return w.centre && !w.wall->lCent.IsNull(); }
-bool WritesAny(const EndWrite& w) { return WritesCentre(w) || w.corner; }
+bool WritesAny(const EndWrite& w) { return w.centre || w.corner; }
 
 // The end's centre line (SetLCentEnd of the record's, bulge included) and corner to its entity
 // open for write. Nothing between the pairs' moves and these writes reads the entity's centre line
 // or corners, and each write of a centre line takes the record's line as the move left it, so the
 // last write alone leaves the entity as all of them would.
 void WriteEnd(const EndWrite& w, CQdAcTrimableEnt& ent) {
-    if (WritesCentre(w)) SolverWrite::CentreEnd(w.wall->lCent, ent, w.end);
+    if (w.centre) SolverWrite::CentreEnd(w.wall->lCent, ent, w.end);
     if (w.corner) {
         if (w.end == 1)
             ent.SetCornerBegin(w.cornerPt);
@@ -821,18 +820,31 @@ int CInsectImpComplex::DoInsectGeneral(CGeWallMap* walls, const ItemList& items)
 int CInsectImpComplex::DoInsectGeneral(const ItemList& items, std::span<CGeWall* const> records) {
     const int n = items.GetSize();
     if (n < 3) return 0;
+    // The items as a span, read without the array's index checks.
+    const ItemSpan nodeItems(items.GetData(), static_cast<size_t>(n));
     std::vector<FailedEnd> failed;
     NodeEndWrites endWrites(n);
-    auto pairAt = [&](int i, CGeWall*& w1, CGeWall*& w2) {
-        w1 = records[static_cast<size_t>(i)];
-        w2 = records[static_cast<size_t>((i + 1) % n)];
-        return w1 != nullptr && w2 != nullptr && (w1->changed || w2->changed);
+    // Each pair writes both its walls' sides, after all the pairs are joined; a wall's write that
+    // follows its own write at the same end (the next pair's first after this pair's second)
+    // shares that write's open.
+    struct SideWrite {
+        CGeWall* wall;
+        int code, times;
+        int item;  // the first item written
+    };
+    boost::container::small_vector<SideWrite, 16> writes;
+    const auto write = [&writes](CGeWall* wall, int code, int item) {
+        if (!writes.empty() && writes.back().wall == wall && writes.back().code == code)
+            ++writes.back().times;
+        else
+            writes.push_back({wall, code, 1, item});
     };
     for (int i = 0; i < n; ++i) {
-        CGeWall *w1 = nullptr, *w2 = nullptr;
-        if (!pairAt(i, w1, w2)) continue;
-        const int next = (i + 1) % n;
-        const int c1 = items[i]->code, c2 = items[next]->code;
+        const int next = i + 1 == n ? 0 : i + 1;
+        CGeWall* w1 = records[static_cast<size_t>(i)];
+        CGeWall* w2 = records[static_cast<size_t>(next)];
+        if (w1 == nullptr || w2 == nullptr || !(w1->changed || w2->changed)) continue;
+        const int c1 = nodeItems[static_cast<size_t>(i)]->code, c2 = nodeItems[static_cast<size_t>(next)]->code;
         const int ext1 = EndNumberOf(c1), ext2 = EndNumberOf(c2);
         CInsectImp::Crossing crossing{false, {}};
         crossing.found = CInsectImp::FirstSideCrossing(w1->lCent, w2->lCent, ext1, ext2, crossing.pt);
@@ -844,48 +856,32 @@ int CInsectImpComplex::DoInsectGeneral(const ItemList& items, std::span<CGeWall*
         AcGePoint3d meet = crossing.pt;
         bool hasMeet = atEnds || (crossing.found && CInsectImp::SidesNearAt(w1->lCent, w2->lCent, ext1, ext2,
                                                                             crossing.pt, meet) != 0);
-        if (!hasMeet && IsEndCode(c1)) {
-            meet = EndPoint(w1->GetLCent(), EndOfCode(c1));
+        // ext1 and ext2 are 0 but for end codes; a pair moves a centre line only where its wall ends.
+        if (!hasMeet && ext1 != 0) {
+            meet = EndPoint(w1->lCent, ext1);
             hasMeet = true;
-        } else if (!hasMeet && IsEndCode(c2)) {
-            meet = EndPoint(w2->GetLCent(), EndOfCode(c2));
+        } else if (!hasMeet && ext2 != 0) {
+            meet = EndPoint(w2->lCent, ext2);
             hasMeet = true;
         }
         int moved = 0;
-        if (!JoinAdjacent(w1, c1, w2, c2, crossing, moved) && IsEndCode(c1) && IsEndCode(c2)) {
+        if (!JoinAdjacent(w1, c1, w2, c2, crossing, moved) && ext1 != 0 && ext2 != 0) {
             failed.push_back({w1, c1, 1});
             failed.push_back({w2, c2, 0});
         }
-        if (moved & 1) endWrites.At(i, w1, EndOfCode(c1)).centre = true;
-        if (moved & 2) endWrites.At(next, w2, EndOfCode(c2)).centre = true;
-        if (hasMeet && IsEndCode(c1)) {
-            EndWrite& w = endWrites.At(i, w1, EndOfCode(c1));
+        if (moved & 1) endWrites.At(i, w1, ext1).centre = true;
+        if (moved & 2) endWrites.At(next, w2, ext2).centre = true;
+        if (hasMeet && ext1 != 0) {
+            EndWrite& w = endWrites.At(i, w1, ext1);
             w.corner = true;
             w.cornerPt = meet;
         }
+        write(w1, c1, i);
+        write(w2, c2, next);
     }
     for (const FailedEnd& end : failed) SquareEnd(end);
-    // Each pair writes both its walls' sides; a wall's write that follows its own write at the same
-    // end (the next pair's first after this pair's second) shares that write's open.
-    struct SideWrite {
-        CGeWall* wall;
-        int code, times;
-        int item;  // the first item written
-    };
-    boost::container::small_vector<SideWrite, 16> writes;
-    const auto write = [&writes, &items](CGeWall* wall, int item) {
-        const int code = items[item]->code;
-        if (!writes.empty() && writes.back().wall == wall && writes.back().code == code)
-            ++writes.back().times;
-        else
-            writes.push_back({wall, code, 1, item});
-    };
-    for (int i = 0; i < n; ++i) {
-        CGeWall *w1 = nullptr, *w2 = nullptr;
-        if (!pairAt(i, w1, w2)) continue;
-        write(w1, i);
-        write(w2, (i + 1) % n);
-    }
+    // The centre lines are as the pairs left them: the square ends and the writes change no record's.
+    for (EndWrite& w : endWrites.writes) w.centre = w.centre && !w.wall->lCent.IsNull();
     // The last write, at the first pair's first wall end, joins the first when no write in
     // between is that wall's: the others write other entities from other records.
     if (writes.size() > 2 && writes.back().wall == writes.front().wall && writes.back().code == writes.front().code &&
