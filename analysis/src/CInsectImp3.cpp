@@ -1,11 +1,15 @@
 #include "analysis/CInsectImp3.h"
 
+#include <algorithm>
+
 #include "SolverWrite.h"
 #include "analysis/CInsectImp2.h"
 #include "analysis/CInsectImpComplex.h"
 #include "analysis/CInsectNode.h"
 #include "base/qdcommon.h"
+#include "entities/CQdAcTrimableEnt.h"
 #include "records/WallComnBorder.h"
+#include "records/TQdAcDbOpenAcTion.h"
 #include "records/WallComnLine.h"
 
 namespace {
@@ -46,7 +50,23 @@ void JoinJog(const Arm& lead, const Arm& other, const Arm& odd, int oddEndAtLead
     CInsectImp::JoinCorner(other.wall, other.code, odd.wall, CGeWall::CapOfEnd(oddEndAtLead == 1 ? 2 : 1));
 }
 
-void JoinEqualPair(const Arm& lead, const Arm& other, const Arm& odd) {
+// The arm's end written back, then its sides as the pair's final side writes write them, through
+// one open: each write reads only its own record and entity, so the arms' writes may go wall by
+// wall. False, with the end written as UpdateToEnt writes it, when that open fails.
+bool WriteEndWithSides(const Arm& arm) {
+    TQdAcDbOpenAcTion<CQdAcTrimableEnt> guard;
+    CQdAcTrimableEnt* ent = nullptr;
+    if (guard.Open(ent, arm.wall->id, AcDb::kForWrite) != AcDb::eOk) {
+        guard.Close();
+        arm.wall->UpdateToEnt(arm.end());
+        return false;
+    }
+    SolverWrite::EndWithSides(*arm.wall, *ent, arm.end() == 1 ? 0 : 1);
+    return true;
+}
+
+// Joins the pair; written takes the walls whose sides were written with their ends.
+void JoinEqualPair(const Arm& lead, const Arm& other, const Arm& odd, const CGeWall* (&written)[3]) {
     const int eO = odd.end();
     CInsectImp::ExtendWallTo(lead.wall, odd.wall->GetLCent(), lead.end(), eO, 1);
     CInsectImp::ExtendWallTo(other.wall, odd.wall->GetLCent(), other.end(), eO, 1);
@@ -62,10 +82,16 @@ void JoinEqualPair(const Arm& lead, const Arm& other, const Arm& odd) {
         WallComn::SetBordersForLean(odd.wall->id, left, right);
     }
     if (lead.wall->IsSameSlope(other.wall)) GeWall::SetLeanButt(lead.wall, odd.wall, eO == 1);
+    const bool apart = lead.wall != other.wall && lead.wall != odd.wall && other.wall != odd.wall;
+    int k = 0;
     for (const Arm& arm : {lead, other, odd}) {
         arm.wall->SetSideFlags(arm.end());
         arm.wall->SetClose(arm.end(), 1);
-        arm.wall->UpdateToEnt(arm.end());
+        if (apart)
+            written[k] = WriteEndWithSides(arm) ? arm.wall : nullptr;
+        else
+            arm.wall->UpdateToEnt(arm.end());
+        ++k;
     }
 }
 
@@ -135,13 +161,16 @@ int CInsectImp3::DoParallelPair(CGeWallMap* walls, const ItemList& items) {
         other.wall->IntersectEdges(odd.wall, CGeWall::CapOfEnd(other.end()), CGeWall::CapOfEnd(atOther), 0, 0, otherMeet);
         jog = leadMeet.length() == 1 && otherMeet.length() == 1;
     }
+    const CGeWall* written[3] = {nullptr, nullptr, nullptr};
     if (jog)
         JoinJog(lead, other, odd, atLead);
     else if (!ranked)
-        JoinEqualPair(lead, other, odd);
+        JoinEqualPair(lead, other, odd, written);
     else
         JoinRankedPair(lead, other, odd);
-    for (const Arm& arm : arms) SolverWrite::SidesByCode(*arm.wall, arm.code);
+    for (const Arm& arm : arms)
+        if (std::find(written, written + 3, arm.wall) == written + 3)
+            SolverWrite::SidesByCode(*arm.wall, arm.code);
     return 1;
 }
 
