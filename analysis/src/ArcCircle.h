@@ -116,3 +116,11 @@ inline int ChosenOnCircle(const CGeBorder& arc, int end, const AcGePoint3d& firs
     if (q2 * (1.0 - 1e-5) - q1 * (1.0 + 1e-5) > margin) return 0;
     return -1;
 }
+
+// A centre line of bulge 0 and one that is an arc, never parallel as CGeWall::IsParallel tells
+// it: with a bulge on either side it leaves the chords and asks the borders' test, which holds
+// a border that is an arc and one that is not apart at once (a bulge of 0 is never an arc).
+inline bool StraightAgainstArc(const CGeBorder& a, const CGeBorder& b) {
+    if ((a.GetBulge() == 0.0) == (b.GetBulge() == 0.0)) return false;
+    return (a.GetBulge() == 0.0 ? b : a).IsArc();
+}

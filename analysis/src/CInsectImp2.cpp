@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "ArcCircle.h"
 #include "SolverWrite.h"
 #include "entities/CQdAcTrimableEnt.h"
 #include "records/TQdAcDbOpenAcTion.h"
@@ -136,8 +137,15 @@ int CInsectImp2::JoinBoth() {
         return 1;
     }
     // Each entity's writes read only its own record and entity, so its moved centre line goes
-    // with its end's write.
-    const int moved = ExtendLCentRecords(firstWall, firstEnd, secondWall, secondEnd, 1);
+    // with its end's write. The lengthening's own crossing of centre lines not parallel is found
+    // ahead: where both ends lie at it, as they mostly do, the lines are kept without a search for
+    // their moves or their lengths.
+    int moved = 0;
+    if (StraightAgainstArc(firstWall->lCent, secondWall->lCent) || !firstWall->IsParallel(secondWall)) {
+        Crossing centres{false, {}};
+        centres.found = FirstSideCrossing(firstWall->lCent, secondWall->lCent, firstEnd, secondEnd, centres.pt);
+        moved = ExtendLCentRecords(firstWall, firstEnd, secondWall, secondEnd, 1, &centres);
+    }
     finish(firstWall, firstEnd);
     WriteBack(*firstWall, firstEnd, (moved & 1) != 0);
     finish(secondWall, secondEnd);

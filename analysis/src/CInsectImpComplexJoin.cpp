@@ -711,14 +711,6 @@ void SquareEnd(const FailedEnd& end) {
 
 }  // namespace
 
-// A centre line of bulge 0 and one that is an arc, never parallel as CGeWall::IsParallel tells
-// it: with a bulge on either side it leaves the chords and asks the borders' test, which holds
-// a border that is an arc and one that is not apart at once (a bulge of 0 is never an arc).
-static bool StraightAgainstArc(const CGeBorder& a, const CGeBorder& b) {
-    if ((a.GetBulge() == 0.0) == (b.GetBulge() == 0.0)) return false;
-    return (a.GetBulge() == 0.0 ? b : a).IsArc();
-}
-
 // The facing sides of two neighbours at the node mitred and their centre lines lengthened
 // towards each other in the records; 1 at once when neither ends at the node. centres is the
 // first crossing of their centre lines, extended as the codes say. moved takes the bits of
