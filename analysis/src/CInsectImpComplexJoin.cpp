@@ -464,8 +464,19 @@ static int CutCentreToFirstMet(Between& b, CGeBorder& c) {
     return CInsectImp::ExtendSideTo(b.w, c, IsPrevMetFirst(c, b.e, *b.sp, *b.sn) ? b.p->lCent : b.n->lCent, b.e, 0);
 }
 
+// The wall overlaps both neighbours in elevation as CGeWall::IsBGInsect tells it, from its range
+// read once: the overlap of two ranges is the lower high end less the higher low end, and one that
+// is not a number is no overlap.
+static bool LevelsMeet(const Between& b) {
+    const auto overlaps = [](std::pair<double, double> x, std::pair<double, double> y) {
+        return std::min(x.second, y.second) - std::max(x.first, y.first) > 1.0;
+    };
+    const std::pair<double, double> own = b.w->ElevationSpan();
+    return overlaps(own, b.p->ElevationSpan()) && overlaps(own, b.n->ElevationSpan());
+}
+
 static int JoinBetween(const CInsectPriority& priority, Between& b) {
-    if (!b.w->changed || !b.w->IsBGInsect(b.p) || !b.w->IsBGInsect(b.n) || !IsEndCode(b.item->code)) return 0;
+    if (!b.w->changed || !LevelsMeet(b) || !IsEndCode(b.item->code)) return 0;
     CGeBorder c = b.w->GetLCent();
     int sides = 0, centre = 0;
     if (IsPrevMetFirst(b.w->edges[b.s1], b.e, *b.sp, *b.sn)) {
@@ -496,7 +507,7 @@ static int JoinBetween(const CInsectPriority& priority, Between& b) {
 // As JoinBetween, with a still-closed cap of a solved end at the node as a third border to cut to.
 static int JoinBetweenWithCap(const CInsectPriority& priority, Between& b, const CGeBorder& cap) {
     if (!b.w->changed && !b.p->changed && !b.n->changed) return 0;
-    if (!b.w->IsBGInsect(b.p) || !b.w->IsBGInsect(b.n) || !IsEndCode(b.item->code)) return 0;
+    if (!LevelsMeet(b) || !IsEndCode(b.item->code)) return 0;
     const CutCandidates candidates{b.sp, b.sn, &cap};
     CGeBorder c = b.w->GetLCent();
     int sides = 0, centre = 0;

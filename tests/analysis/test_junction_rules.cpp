@@ -393,6 +393,29 @@ TEST_F(RecordTest, LeftoverEndsAreCutInPriorityOrderWhicheverWayTheyAreListed) {
     EXPECT_LE(listed[1]->edges[2].GetPointBegin().distanceTo({100, 100, 0}), 1e-6);
 }
 
+TEST_F(RecordTest, LeftoverArmIsCutOnlyWhereBothNeighboursOverlapItsElevationByMoreThanAMillimetre) {
+    // An arm between the halves of a through wall, the arm and the west half from 0 to 3000; the
+    // east half's range varies. Each case has a node of its own.
+    struct Case {
+        Range east;
+        bool cut;
+    };
+    double x = 0;
+    for (const Case& c : {Case{{0, 3000}, true}, Case{{2998.5, 6000}, true}, Case{{2999, 6000}, false},
+                          Case{{-3000, 1}, false}, Case{{3000, 6000}, false}, Case{{2500, 2500}, false}}) {
+        SCOPED_TRACE(c.east.bottom);
+        const auto w = Records({W(x, 0, x + 2000, 0), W(x, 0, x, 2000), W(x, 0, x - 2000, 0)},
+                               {c.east, {0, 3000}, {0, 3000}});
+        const CInsectItemList items = Items(w, {3, 3, 3});
+        CInsectItemList leftover;
+        leftover.Add(items[1]);
+        CInsectImpComplex solver;
+        EXPECT_EQ(solver.DoInsect(&m_map, items, leftover), c.cut ? 1 : 0);
+        EXPECT_DOUBLE_EQ(w[1]->edges[0].GetPointBegin().y, c.cut ? 100.0 : 0.0);
+        x += 10000;
+    }
+}
+
 TEST_F(RecordTest, ArmMeetingBothFacesAtOnePointTakesTheCentreLineItsRunPicks) {
     // The halves' faces lie on one line, their centre lines apart (the west half is wider): the
     // arm's centre line meets both faces at one point. Ending at the node it is cut to the next

@@ -11,9 +11,11 @@
 // 2 the end. End flags and trim masks: bit 1 the begin, bit 2 the end. Side index: 0 left,
 // 1 right.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 #include "analysis/IdTable.h"
 #include "base/qdcommon.h"
@@ -171,6 +173,12 @@ public:
     }
     // The elevation ranges (lowest bottom to highest top) of the two walls overlap.
     int IsBGInsect(const CGeWall* other) const;
+    // The low and high ends of the range IsBGInsect compares for this wall, in the order its
+    // range test takes them.
+    std::pair<double, double> ElevationSpan() const {
+        const double bottom = std::min(bottomBegin, bottomEnd), top = std::max(topBegin, topEnd);
+        return {std::min(bottom, top), std::max(bottom, top)};
+    }
     int IsPtIn(const AcGePoint3d& pt) const;
     int IsPtNear(const AcGePoint3d& pt, double distance) const;
     // 0 beyond the left side, 1 beyond the right side, 2 on a side or between them. Needs three
