@@ -154,14 +154,16 @@ void SetBordersAndLeanButt(CGeWall* host, CGeWall* butting, int atBegin) {
 
 void UpdateEndAndLeanButt(CGeWall* host, CGeWall* butting, int atBegin) {
     {
-        // Opened as the typed guard opens it, its class asked once for both kinds.
+        // Opened as the typed guard opens it, its class asked once for both kinds: a wall's class
+        // runs on through the trimmable entity's, so only what is not a wall is asked for that.
         CQdAcDbOpenAction action;
         AcDbObject* obj = nullptr;
         if (action.OpenObject(obj, butting->id, AcDb::kForWrite) == AcDb::eOk) {
             const AcRxClass* cls = obj->isA();
-            if (cls != nullptr && cls->isDerivedFrom(CQdAcTrimableEnt::desc())) {
+            const bool wall = cls != nullptr && cls->isDerivedFrom(CQdAcWall::desc());
+            if (wall || (cls != nullptr && cls->isDerivedFrom(CQdAcTrimableEnt::desc()))) {
                 butting->UpdateEndToEnt(*static_cast<CQdAcTrimableEnt*>(obj), atBegin ? 0 : 1);
-                if (cls->isDerivedFrom(CQdAcWall::desc())) {
+                if (wall) {
                     BordersAndLeanButt(host, butting, *static_cast<CQdAcWall*>(obj), atBegin);
                     return;
                 }
