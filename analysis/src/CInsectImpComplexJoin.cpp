@@ -466,8 +466,8 @@ static int CutCentreToFirstMet(Between& b, CGeBorder& c) {
 
 // The wall overlaps both neighbours in elevation as CGeWall::IsBGInsect tells it, from its range
 // read once: the overlap of two ranges is the lower high end less the higher low end, and one that
-// is not a number is no overlap.
-static bool LevelsMeet(const Between& b) {
+// is not a number is no overlap. Inlined into both joins, as every leftover end asks it.
+[[gnu::always_inline]] static inline bool LevelsMeet(const Between& b) {
     const auto overlaps = [](std::pair<double, double> x, std::pair<double, double> y) {
         return std::min(x.second, y.second) - std::max(x.first, y.first) > 1.0;
     };
