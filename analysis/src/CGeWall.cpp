@@ -190,13 +190,6 @@ int CGeWall::SideToEdge(int side, int& edgeCode) {
 
 int CGeWall::CapOfEnd(int endNumber) { return endNumber == 1 ? 3 : 1; }
 
-void CGeWall::SetClose(int endFlags, int value) {
-    if (endFlags & 1) beginClose = value;
-    if (endFlags & 2) endClose = value;
-}
-
-void CGeWall::SetCorner(int endIndex, const AcGePoint3d& pt) { (endIndex == 0 ? cornerBegin : cornerEnd) = pt; }
-
 void CGeWall::SetCorners(int endFlags, const AcGePoint3d& pt) {
     if (endFlags & 1) cornerBegin = pt;
     if (endFlags & 2) cornerEnd = pt;
@@ -209,16 +202,6 @@ void CGeWall::SetCornerByLCent(int endIndex) {
 void CGeWall::SetCornersByLCent(int endFlags) {
     if (endFlags & 1) cornerBegin = lCent.GetPointBegin();
     if (endFlags & 2) cornerEnd = lCent.GetPointEnd();
-}
-
-void CGeWall::SetSideFlag(int side, int flags) {
-    if (side == 0) sideFlag0 |= flags;
-    if (side == 2) sideFlag2 |= flags;
-}
-
-void CGeWall::SetSideFlags(int flags) {
-    sideFlag0 |= flags;
-    sideFlag2 |= flags;
 }
 
 void CGeWall::GetSideFlag(int side, int& mask) const {

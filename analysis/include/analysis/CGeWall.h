@@ -138,13 +138,24 @@ public:
     static int CapOfEnd(int endNumber);               // 1 -> 3, other -> 1
 
     // ---- flags and corners, in memory only
-    void SetClose(int endFlags, int value);
-    void SetCorner(int endIndex, const AcGePoint3d& pt);
+    // The solvers set these at every joint, so the setters are inline.
+    void SetClose(int endFlags, int value) {
+        if (endFlags & 1) beginClose = value;
+        if (endFlags & 2) endClose = value;
+    }
+    void SetCorner(int endIndex, const AcGePoint3d& pt) { (endIndex == 0 ? cornerBegin : cornerEnd) = pt; }
     void SetCorners(int endFlags, const AcGePoint3d& pt);
     void SetCornerByLCent(int endIndex);
     void SetCornersByLCent(int endFlags);
-    void SetSideFlag(int side, int flags);  // side 0 or 2; ORs the flags in
-    void SetSideFlags(int flags);
+    // side 0 or 2; ORs the flags in
+    void SetSideFlag(int side, int flags) {
+        if (side == 0) sideFlag0 |= flags;
+        if (side == 2) sideFlag2 |= flags;
+    }
+    void SetSideFlags(int flags) {
+        sideFlag0 |= flags;
+        sideFlag2 |= flags;
+    }
     void GetSideFlag(int side, int& mask) const;
 
     // ---- geometric queries
