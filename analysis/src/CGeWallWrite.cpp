@@ -201,9 +201,10 @@ void OpenEnds(CQdAcTrimableEnt& ent, int endFlags, Ends ends) {
 }
 
 // One side (0 or 2) of the record written at the flagged ends of an entity open for write;
-// centre is the record's centre line's length.
-int WriteSide(const CGeWall& wall, CentreLength& centre, CQdAcTrimableEnt& ent, int side, int endFlags,
-              Ends ends = Ends::kOpen) {
+// centre is the record's centre line's length. Inline, so that WriteSides runs one copy of it for
+// both sides in one call.
+[[gnu::always_inline]] inline int WriteSide(const CGeWall& wall, CentreLength& centre, CQdAcTrimableEnt& ent, int side,
+                                            int endFlags, Ends ends = Ends::kOpen) {
     if (side >= wall.edges.GetSize()) return 0;
     const CGeBorder& record = wall.edges.GetAt(side);
     // Read in place: the side is set only after its last read.
@@ -228,17 +229,16 @@ bool WritesSides(const CGeWall& wall, int endIndex) {
     return wall.changed || ((wall.sideFlag0 | wall.sideFlag2) & EndFlags(endIndex));
 }
 
-// The sides WritesSides names; centre is the record's centre line's length.
-int WriteSides(const CGeWall& wall, CentreLength& centre, CQdAcTrimableEnt& ent, int endIndex,
-               Ends ends = Ends::kOpen) {
+// The sides WritesSides names (bit 1 the left, 2 the right), in one call whose loop, kept rolled,
+// holds one copy of the side write; centre is the record's centre line's length.
+[[gnu::noinline]] int WriteSides(const CGeWall& wall, CentreLength& centre, CQdAcTrimableEnt& ent, int endIndex,
+                                 Ends ends = Ends::kOpen) {
     const int flags = EndFlags(endIndex);
-    if (wall.changed) {
-        WriteSide(wall, centre, ent, 0, flags, ends);
-        return WriteSide(wall, centre, ent, 2, flags, ends);
-    }
+    const int sides = wall.changed ? 3 : ((wall.sideFlag0 & flags) ? 1 : 0) | ((wall.sideFlag2 & flags) ? 2 : 0);
     int result = 0;
-    if (wall.sideFlag0 & flags) result = WriteSide(wall, centre, ent, 0, flags, ends);
-    if (wall.sideFlag2 & flags) result = WriteSide(wall, centre, ent, 2, flags, ends);
+#pragma GCC unroll 1
+    for (int k = 0; k < 2; ++k)
+        if (sides & (1 << k)) result = WriteSide(wall, centre, ent, 2 * k, flags, ends);
     return result;
 }
 
