@@ -139,11 +139,7 @@ void WriteLCent(CQdAcTrimableEnt& ent, CGeBorder present, const CGeBorder& lCent
         ExtendTo(present, 1, lCent.GetPointBegin());
     else
         ExtendTo(present, 0, lCent.GetPointEnd());
-    if (endIndex == 0)
-        ent.setStartPoint(present.GetPointBegin());
-    else
-        ent.setEndPoint(present.GetPointEnd());
-    ent.SetBulge(present.GetBulge());
+    ent.SetPointAndBulge(endIndex, endIndex == 0 ? present.GetPointBegin() : present.GetPointEnd(), present.GetBulge());
 }
 
 // Whether WriteLCent would store only what the entity holds: a straight line, not null, whose
@@ -255,7 +251,8 @@ struct KeptEnds {
     AcGePoint3d left, right;
 };
 
-KeptEnds KeptEndsOf(const CQdAcTrimableEnt& ent, int endIndex) {
+// Inline, as a repeated side write reads them before and after each of its writes.
+[[gnu::always_inline]] inline KeptEnds KeptEndsOf(const CQdAcTrimableEnt& ent, int endIndex) {
     const CGeBorder &left = ent.LeftBorder(), &right = ent.RightBorder();
     if (endIndex == 0) return {left.GetPointEnd(), right.GetPointEnd()};
     return {left.GetPointBegin(), right.GetPointBegin()};

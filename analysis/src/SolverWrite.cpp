@@ -13,10 +13,9 @@ int SidesByCode(const CGeWall& wall, CQdAcTrimableEnt& ent, int edgeCode, int ti
 
 void CentreEnd(const CGeBorder& centre, CQdAcTrimableEnt& ent, int endNumber) {
     if (endNumber == 1)
-        ent.setStartPoint(centre.GetPointBegin());
+        ent.SetPointAndBulge(0, centre.GetPointBegin(), centre.GetBulge());
     else
-        ent.setEndPoint(centre.GetPointEnd());
-    ent.SetBulge(centre.GetBulge());
+        ent.SetPointAndBulge(1, centre.GetPointEnd(), centre.GetBulge());
 }
 
 void CornerBetweenSides(CGeWall& wall, int endNumber) {

@@ -131,6 +131,21 @@ TEST(Trimable, EdgesRebuiltFromTheCentreLine) {
     EXPECT_TRUE(tj.GetRightBorder().IsEqual(CGeBorder(AcGePoint3d(800, 0, 0), AcGePoint3d(800, 1000, 0)), 1e-9));
 }
 
+// Setting one end with the bulge moves that end only, puts the bulge on the line and leaves the
+// sides as they were, as the end's own setter followed by SetBulge does.
+TEST(Trimable, OneEndAndTheBulgeSetTogether) {
+    const AcGePoint3d p(-50, 20, 0);
+    const CQdAcWall before(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), 0, 200);
+    for (int index : {0, 1}) {
+        CQdAcWall wall(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), 0, 200);
+        wall.SetPointAndBulge(index, p, 0.25);
+        EXPECT_EQ(wall.GetBeginPoint(), index == 0 ? p : before.GetBeginPoint()) << index;
+        EXPECT_EQ(wall.GetEndPoint(), index == 1 ? p : before.GetEndPoint()) << index;
+        EXPECT_EQ(wall.GetBulge(), 0.25) << index;
+        EXPECT_TRUE(wall.GetLeftBorder().IsEqual(before.GetLeftBorder(), 0.0)) << index;
+    }
+}
+
 // Drawing records the actual outline as one closed polyline with its bulges.
 TEST(Trimable, DrawsItsActualOutline) {
     CQdAcWall wall(AcGePoint3d(0, 0, 0), AcGePoint3d(2000, 0, 0), 0.25, 200);

@@ -73,6 +73,13 @@ public:
     virtual AcDb::ErrorStatus setStartPoint(const AcGePoint3d& pt);
     virtual AcDb::ErrorStatus setEndPoint(const AcGePoint3d& pt);
     void SetBulge(double bulge) { Verts().at(0).bulge = bulge; }
+    // The begin (index 0) or the end (1) and the bulge, set as setStartPoint or setEndPoint and
+    // SetBulge of this class set them, with one check of the open and no virtual call.
+    void SetPointAndBulge(int index, const AcGePoint3d& pt, double bulge) {
+        std::vector<Vert>& verts = Verts();
+        verts.at(index).pt = pt;
+        verts[0].bulge = bulge;
+    }
     CGeBorder GetBorder() const { return CGeBorder(GetBeginPoint(), GetEndPoint(), GetBulge()); }
 
     // Elevations. Mode bit 1: the bottoms are the entity's own; bit 2: the tops; 0: both follow
