@@ -146,19 +146,21 @@ void WriteLCent(CQdAcTrimableEnt& ent, CGeBorder present, const CGeBorder& lCent
 // end to write lies at the record's end in every bit where ExtendTo keeps it, with plain zeros
 // for that end's z and for the bulge, which the write stores as such.
 [[gnu::always_inline]] inline bool KeepsLCent(const CQdAcTrimableEnt& ent, const CGeBorder& lCent, int endIndex) {
-    const AcGePoint3d begin = ent.GetBeginPoint(), end = ent.GetEndPoint();
+    const CQdAcTrimableEnt::LineInPlace line = ent.GetLineInPlace();
+    const AcGePoint3d &begin = line.begin, &end = line.end;
     if (endIndex == 0 ? !SameBits(begin, lCent.GetPointBegin()) || begin.x == 0.0 || begin.y == 0.0
                       : !SameBits(end, lCent.GetPointEnd()))
         return false;
-    if (std::bit_cast<std::uint64_t>(ent.GetBulge()) != std::bit_cast<std::uint64_t>(0.0)) return false;
+    if (std::bit_cast<std::uint64_t>(line.bulge) != std::bit_cast<std::uint64_t>(0.0)) return false;
     const AcGeVector3d d = end - begin;
     if (!std::isfinite(d.x * d.x + d.y * d.y)) return false;
     if (endIndex != 0 && !SameBits(begin + d, end)) return false;
     return !CGeBorder(begin, end).IsNull();
 }
 
-// The record's centre-line end written to the entity, where that changes anything.
-void WriteLCentEnd(CQdAcTrimableEnt& ent, const CGeBorder& lCent, int endIndex) {
+// The record's centre-line end written to the entity, where that changes anything. Inline, as
+// each end write asks it first.
+[[gnu::always_inline]] inline void WriteLCentEnd(CQdAcTrimableEnt& ent, const CGeBorder& lCent, int endIndex) {
     if (!KeepsLCent(ent, lCent, endIndex)) WriteLCent(ent, ent.GetLCent(), lCent, endIndex);
 }
 

@@ -133,6 +133,13 @@ bool AcDbEntity::worldDraw(AcGiWorldDraw* mode) const {
 
 bool AcDbEntity::subWorldDraw(AcGiWorldDraw*) const { return true; }
 
+// Inline in the binary filing, its only user, as each undo snapshot asks it.
+[[gnu::always_inline]] inline bool AcDbEntity::hasDefaultLook() const {
+    return m_color == AcCmColor() && m_linetype == DefaultLinetype() &&
+           std::bit_cast<std::uint64_t>(m_linetypeScale) == std::bit_cast<std::uint64_t>(1.0) &&
+           m_lineWeight == -1 && m_visible;
+}
+
 AcDb::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     AcDbMemoryFiler* memory = filer->asMemoryFiler();
     // An undo snapshot of an entity whose object fields go as a zero run and whose look is left
@@ -160,12 +167,6 @@ AcDb::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
         write(filer);
     }
     return filer->filerStatus();
-}
-
-bool AcDbEntity::hasDefaultLook() const {
-    return m_color == AcCmColor() && m_linetype == DefaultLinetype() &&
-           std::bit_cast<std::uint64_t>(m_linetypeScale) == std::bit_cast<std::uint64_t>(1.0) &&
-           m_lineWeight == -1 && m_visible;
 }
 
 namespace {

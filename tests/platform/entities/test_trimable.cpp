@@ -132,9 +132,10 @@ TEST(Trimable, EdgesRebuiltFromTheCentreLine) {
 }
 
 // Setting one end with the bulge moves that end only, puts the bulge on the line and leaves the
-// sides as they were, as the end's own setter followed by SetBulge does.
+// sides as they were, as the end's own setter followed by SetBulge does; the line read in place
+// gives the ends, z included, and the bulge.
 TEST(Trimable, OneEndAndTheBulgeSetTogether) {
-    const AcGePoint3d p(-50, 20, 0);
+    const AcGePoint3d p(-50, 20, 7);
     const CQdAcWall before(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), 0, 200);
     for (int index : {0, 1}) {
         CQdAcWall wall(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), 0, 200);
@@ -143,6 +144,10 @@ TEST(Trimable, OneEndAndTheBulgeSetTogether) {
         EXPECT_EQ(wall.GetEndPoint(), index == 1 ? p : before.GetEndPoint()) << index;
         EXPECT_EQ(wall.GetBulge(), 0.25) << index;
         EXPECT_TRUE(wall.GetLeftBorder().IsEqual(before.GetLeftBorder(), 0.0)) << index;
+        const CQdAcWall::LineInPlace line = wall.GetLineInPlace();
+        EXPECT_EQ(line.begin, wall.GetBeginPoint()) << index;
+        EXPECT_EQ(line.end, wall.GetEndPoint()) << index;
+        EXPECT_EQ(line.bulge, 0.25) << index;
     }
 }
 

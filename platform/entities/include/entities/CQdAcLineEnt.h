@@ -81,6 +81,17 @@ public:
         verts[0].bulge = bulge;
     }
     CGeBorder GetBorder() const { return CGeBorder(GetBeginPoint(), GetEndPoint(), GetBulge()); }
+    // The centre line's ends, their z values with them, and its bulge, read in place through one
+    // check of the open: valid while the entity stays open and its line is not set.
+    struct LineInPlace {
+        const AcGePoint3d& begin;
+        const AcGePoint3d& end;
+        double bulge;
+    };
+    LineInPlace GetLineInPlace() const {
+        const std::vector<Vert>& verts = Verts();
+        return {verts.at(0).pt, verts.at(1).pt, verts[0].bulge};
+    }
 
     // Elevations. Mode bit 1: the bottoms are the entity's own; bit 2: the tops; 0: both follow
     // the project. A new entity has mode 0 and every value 0.
