@@ -302,7 +302,7 @@ void CMapWall::BuildMap(double reach) {
     m_near = index.GetLaterInBoundLists();
 }
 
-void CMapWall::GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& others, CWallTouchMap& out) const {
+void CMapWall::GetTouchWalls(const AcDbObjectIdArray& keys, const AcDbObjectIdArray& others, CWallTouchMap& out) const {
     // Per record what the call reads of it, in one place: whether its wall is a key (bit 1) or one
     // of the others (bit 2), walls without a record taking no part; its legs, null for a record
     // taking no part (not marked, or its wall not valid); and for a valid key where the next place

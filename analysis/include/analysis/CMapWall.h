@@ -37,7 +37,7 @@ public:
     void BuildMap(double reach);
     // Appends one entry per candidate item of a key wall that has a record: the walls of keys or
     // others that touch it (possibly none), never the key itself.
-    void GetTouchWalls(AcDbObjectIdArray keys, const AcDbObjectIdArray& others, CWallTouchMap& out) const;
+    void GetTouchWalls(const AcDbObjectIdArray& keys, const AcDbObjectIdArray& others, CWallTouchMap& out) const;
     // Lengthens every record's outline by distance for the later touch tests.
     void ExtendWalls(double distance);
 

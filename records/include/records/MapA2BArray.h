@@ -6,6 +6,7 @@
 // in insertion order.
 
 #include <type_traits>
+#include <utility>
 
 #include "base/QdCast.h"
 #include "mfc/CArray.h"
@@ -47,10 +48,9 @@ public:
     }
     // Room for count items in all, so that adding up to them moves no item.
     void Reserve(int count) { m_items.Reserve(count); }
-    void Add(const K& key, const V& value) {
-        Item item{key, value};
-        m_items.Add(item);
-    }
+    // The pair is made in the map's own room, a value given as a temporary moved there.
+    void Add(const K& key, const V& value) { m_items.Emplace(Item{key, value}); }
+    void Add(const K& key, V&& value) { m_items.Emplace(Item{key, std::move(value)}); }
 
     // Index access; an index outside 0..count-1 throws the invalid-argument exception.
     K GetKeyAt(int i) const { return m_items.GetAt(i).key; }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "mfc/ArrayMemory.h"
@@ -41,6 +42,12 @@ public:
     T* GetData() { return m_items.data(); }
 
     int Add(ARG v) { m_items.push_back(v); return GetSize() - 1; }
+    // An item made at the end from args, in its own room; its index.
+    template <typename... Args>
+    int Emplace(Args&&... args) {
+        m_items.emplace_back(std::forward<Args>(args)...);
+        return GetSize() - 1;
+    }
     int Append(const CArray& other) {
         const int first = GetSize();
         m_items.insert(m_items.end(), other.m_items.begin(), other.m_items.end());
