@@ -163,6 +163,14 @@ struct AcDbDatabase::Mark {
 };
 
 namespace cvhost::detail {
-bool TakeAppendFault();       // true when this append is the one set to fail
-bool TakeOpenForWriteFault(); // true when this open for write is the one set to throw
+// The fault hook's countdowns: the n-th call from now is the one that fails, 0 when off. Read
+// inline, so an open for write with the hook off costs a load and a test.
+extern int gAppendFaultCountdown;
+extern int gOpenForWriteFaultCountdown;
+inline bool TakeFault(int& countdown) {
+    if (countdown <= 0) return false;
+    return --countdown == 0;
+}
+inline bool TakeAppendFault() { return TakeFault(gAppendFaultCountdown); }  // this append is to fail
+inline bool TakeOpenForWriteFault() { return TakeFault(gOpenForWriteFaultCountdown); }  // this open is to throw
 }  // namespace cvhost::detail

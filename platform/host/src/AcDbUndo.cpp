@@ -133,27 +133,12 @@ std::vector<std::uint8_t> AcDbDatabase::dump() const {
     return filer.buffer();
 }
 
-namespace {
-struct Faults {
-    int appendCountdown = 0;
-    int openForWriteCountdown = 0;
-};
-Faults& faults() {
-    static Faults f;
-    return f;
-}
-bool take(int& countdown) {
-    if (countdown <= 0) return false;
-    return --countdown == 0;
-}
-}  // namespace
-
 namespace cvhost {
-void FailNthAppend(int n) { faults().appendCountdown = std::max(0, n); }
-void ThrowOnNthOpenForWrite(int n) { faults().openForWriteCountdown = std::max(0, n); }
-void ClearFaults() { faults() = Faults(); }
 namespace detail {
-bool TakeAppendFault() { return take(faults().appendCountdown); }
-bool TakeOpenForWriteFault() { return take(faults().openForWriteCountdown); }
+int gAppendFaultCountdown = 0;
+int gOpenForWriteFaultCountdown = 0;
 }  // namespace detail
+void FailNthAppend(int n) { detail::gAppendFaultCountdown = std::max(0, n); }
+void ThrowOnNthOpenForWrite(int n) { detail::gOpenForWriteFaultCountdown = std::max(0, n); }
+void ClearFaults() { detail::gAppendFaultCountdown = detail::gOpenForWriteFaultCountdown = 0; }
 }  // namespace cvhost
