@@ -55,9 +55,9 @@ struct StubBlock {
     // The slot of p, or -1 when p is no taken slot's start.
     long slotOf(const void* p) const {
         const auto at = reinterpret_cast<std::uintptr_t>(p), first = reinterpret_cast<std::uintptr_t>(slots);
-        const std::uintptr_t offset = at - first;
-        if (at < first || offset % sizeof(AcDbStub) != 0 || offset / sizeof(AcDbStub) >= taken) return -1;
-        return static_cast<long>(offset / sizeof(AcDbStub));
+        const std::uintptr_t offset = at - first, slot = offset / sizeof(AcDbStub);
+        if (at < first || slot * sizeof(AcDbStub) != offset || slot >= taken) return -1;
+        return static_cast<long>(slot);
     }
 };
 static_assert(sizeof(StubBlock) <= kStubBlockBytes);
