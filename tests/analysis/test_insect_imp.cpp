@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "ArcCircle.h"
+#include "SameBits.h"
 #include "WallTestUtil.h"
 #include "analysis/CInsectImp.h"
 #include "dbaccess/QdFun.h"
@@ -43,14 +43,8 @@ bool Near(const AcGePoint3d& p, double x, double y) { return std::hypot(p.x - x,
 
 // Whether the borders are the same in every bit of their ends and bulge.
 bool SameBits(const CGeBorder& p, const CGeBorder& q) {
-    const auto bits = [](const CGeBorder& b) {
-        const AcGePoint3d s = b.GetPointBegin(), e = b.GetPointEnd();
-        return std::array<std::uint64_t, 7>{std::bit_cast<std::uint64_t>(s.x), std::bit_cast<std::uint64_t>(s.y),
-                                            std::bit_cast<std::uint64_t>(s.z), std::bit_cast<std::uint64_t>(e.x),
-                                            std::bit_cast<std::uint64_t>(e.y), std::bit_cast<std::uint64_t>(e.z),
-                                            std::bit_cast<std::uint64_t>(b.GetBulge())};
-    };
-    return bits(p) == bits(q);
+    return SameBits(p.GetPointBegin(), q.GetPointBegin()) && SameBits(p.GetPointEnd(), q.GetPointEnd()) &&
+           std::bit_cast<std::uint64_t>(p.GetBulge()) == std::bit_cast<std::uint64_t>(q.GetBulge());
 }
 
 TEST(InsectImpCodesTest, SidePairsAndEndConversions) {
@@ -646,10 +640,6 @@ TEST(InsectImpCutTest, MeetingsOnAnArcsCircleChosenAsChoosePtTakesThem) {
         {"a small arc far out", CGeBorder(AcGePoint3d(0, 0, 0) + far, AcGePoint3d(100, 0, 0) + far, 0.05),
          CGeBorder(AcGePoint3d(0, -30, 0) + far, AcGePoint3d(0, 20, 0) + far), 3, false, false},
     };
-    const auto same = [](const AcGePoint3d& p, const AcGePoint3d& q) {
-        return std::bit_cast<std::uint64_t>(p.x) == std::bit_cast<std::uint64_t>(q.x) &&
-               std::bit_cast<std::uint64_t>(p.y) == std::bit_cast<std::uint64_t>(q.y);
-    };
     const double tol = AcGeContext::gTol.equalPoint();
     for (const auto& c : cases) {
         CGeBorder reversed = c.arc;
@@ -666,7 +656,7 @@ TEST(InsectImpCutTest, MeetingsOnAnArcsCircleChosenAsChoosePtTakesThem) {
                 if (chosen < 0) continue;
                 AcGePoint3d pt;
                 ASSERT_EQ(CInsectImp::ChoosePt(*run, first, second, end, pt), 1);
-                EXPECT_TRUE(same(pt, chosen == 1 ? second : first));
+                EXPECT_TRUE(SameBits(pt, chosen == 1 ? second : first));
             }
         }
     }
